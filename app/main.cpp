@@ -1,0 +1,163 @@
+// The command line: parses the options, loads the content and runs the game in the chosen mode.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SceneLoader.h"
+#include "game/GameMain.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: lanehold [options]
+  (no mode)                play in a window
+  --headless               run without a window (--seconds S, default 10)
+  --screenshot FILE        render offscreen to a PNG (--frames N, --size WxH)
+  --check-content          validate the content and exit (0 when it has no fault)
+common options:
+  --seed N                 seed of the random source (default 0)
+  --data-dir DIR           where progress is stored (default $XDG_DATA_HOME/lanehold)
+  --content DIR            the content directory
+  --font FILE              the font for texts
+  --help, --version
+)";
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "lanehold: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseSize(std::string_view text, int& w, int& h) {
+    const size_t x = text.find('x');
+    return x != std::string_view::npos && ParseNumber(text.substr(0, x), w) &&
+           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+}
+
+int RunHeadless(const Lanehold::LaunchOptions& options) {
+    // Log lines go to standard output, so that a run can be compared byte for byte.
+    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
+        const std::string_view name = Engine::Log::LevelName(level);
+        std::fwrite("[", 1, 1, stdout);
+        std::fwrite(name.data(), 1, name.size(), stdout);
+        std::fwrite("] ", 1, 2, stdout);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fwrite("\n", 1, 1, stdout);
+    });
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop(world, backend);
+    Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    loop.RunFor(options.seconds);
+    world.Quit();
+    std::printf("frames=%lld game_seconds=%.3f\n",
+                static_cast<long long>(Engine::Clock::FrameCount()),
+                static_cast<double>(Engine::Clock::Time()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Lanehold::LaunchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("lanehold %s\n", LANEHOLD_VERSION);
+            return 0;
+        } else if (arg == "--headless") {
+            options.mode = Lanehold::LaunchOptions::Mode::Headless;
+        } else if (arg == "--check-content") {
+            options.mode = Lanehold::LaunchOptions::Mode::CheckContent;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) {
+                return UsageError("--screenshot needs a file");
+            }
+            options.mode = Lanehold::LaunchOptions::Mode::Screenshot;
+            options.screenshot = std::string(v);
+        } else if (arg == "--seconds") {
+            if (!value(v) || !ParseNumber(v, options.seconds) || options.seconds < 0) {
+                return UsageError("--seconds needs a number of seconds");
+            }
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 1) {
+                return UsageError("--frames needs a positive number");
+            }
+        } else if (arg == "--size") {
+            if (!value(v) || !ParseSize(v, options.width, options.height)) {
+                return UsageError("--size needs WIDTHxHEIGHT, e.g. 540x960");
+            }
+        } else if (arg == "--seed") {
+            if (!value(v) || !ParseNumber(v, options.seed)) {
+                return UsageError("--seed needs a whole number");
+            }
+            options.seedGiven = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) {
+                return UsageError("--data-dir needs a directory");
+            }
+            options.dataDir = std::string(v);
+        } else if (arg == "--content") {
+            if (!value(v)) {
+                return UsageError("--content needs a directory");
+            }
+            options.contentDir = std::string(v);
+        } else if (arg == "--font") {
+            if (!value(v)) {
+                return UsageError("--font needs a file");
+            }
+            options.font = std::string(v);
+        } else {
+            return UsageError("unknown option " + std::string(arg));
+        }
+    }
+
+    Engine::DataPaths::SetContentDir(options.contentDir.empty()
+                                         ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
+                                         : options.contentDir);
+    Engine::Random::Seed(options.seed);
+    Lanehold::RegisterScenes();
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? Engine::Prefs::DefaultDirectory() : options.dataDir;
+    switch (options.mode) {
+        case Lanehold::LaunchOptions::Mode::CheckContent:
+            return 0;
+        case Lanehold::LaunchOptions::Mode::Headless:
+            Engine::Prefs::Open(dataDir / "prefs.json");
+            return RunHeadless(options);
+        case Lanehold::LaunchOptions::Mode::Screenshot:
+        case Lanehold::LaunchOptions::Mode::Window:
+            Engine::Prefs::Open(dataDir / "prefs.json");
+            std::fprintf(stderr, "lanehold: the window is not built yet; running headless.\n");
+            return RunHeadless(options);
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+class Routine;
+class World;
+using RoutineId = uint64_t;
+
+// Behaviour attached to a scene object. The hooks are named after when they run; see
+// MainLoop.cpp for the frame order they run in.
+class Component {
+  public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *owner_; }
+    Transform& GetTransform() const;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyPending_; }
+    const LifeToken& Life() const { return life_; }
+
+    // Starts a routine on this component's object: it runs at once until its first wait and
+    // ends when the object is deactivated or destroyed. A routine cannot start on an inactive
+    // object (a warning is logged and 0 returned).
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+  protected:
+    virtual void OnCreate() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstActive() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnTriggerEntered(Collider& /*other*/) {}
+    virtual void OnTriggerLeft(Collider& /*other*/) {}
+    // The program is shutting down (before the last disables and destroys).
+    virtual void OnQuit() {}
+
+  private:
+    friend class SceneObject;
+    friend class World;
+    friend class ContactDispatcher;
+    SceneObject* owner_ = nullptr;
+    LifeToken life_ = std::make_shared<LifeFlag>();
+    size_t hookIndex_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabledDelivered_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool buildQueued_ = false;
+    bool destroyPending_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "engine/core/MainLoop.h"
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/io/SceneLoader.h"
+
+namespace Engine {
+
+namespace {
+MainLoop*& CurrentLoop() {
+    static MainLoop* current = nullptr;
+    return current;
+}
+}  // namespace
+
+MainLoop::MainLoop(World& world, Backend& backend) : world_(world), backend_(backend) {
+    CurrentLoop() = this;
+}
+
+MainLoop* MainLoop::Current() {
+    return CurrentLoop();
+}
+
+void MainLoop::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+    handlers_[static_cast<int>(phase)].push_back(std::move(handler));
+}
+
+void MainLoop::RunPhase(FramePhase phase) {
+    for (auto& h : handlers_[static_cast<int>(phase)]) {
+        h();
+    }
+}
+
+// The frame. Several game rules depend on this order (a routine resumes after the frame hooks
+// of the frame whose clock reached its wait; first-active hooks run before the frame hooks of
+// the same frame; destroys land after every hook has run).
+bool MainLoop::RunFrame() {
+    // 1. Input: pointer events are queued for step 4.
+    if (!backend_.PollInput()) {
+        return false;
+    }
+    // 2. Clocks.
+    Clock::BeginFrame(backend_.FrameDelta());
+    // 3. Physics steps while the accumulated game time allows: component hooks, the physics-step
+    //    phase of the runners (tweens), then trigger detection with its enter/leave hooks.
+    for (int steps = Clock::TakePhysicsSteps(); steps > 0; --steps) {
+        Clock::SetInPhysicsStep(true);
+        world_.RunPhysicsStepHooks();
+        RunPhase(FramePhase::PhysicsStepAfterHooks);
+        RunPhase(FramePhase::PhysicsStepContacts);
+        Clock::SetInPhysicsStep(false);
+    }
+    // 4. Pointer events to the user interface (clicks call their handlers).
+    RunPhase(FramePhase::Pointer);
+    // 5. First-active hooks of components that became active since the last frame.
+    world_.RunFirstActiveHooks();
+    // 6. Frame hooks, then the per-frame phase of the runners.
+    world_.RunFrameHooks();
+    RunPhase(FramePhase::FrameAfterHooks);
+    // 7. Routines and task continuations whose waits are over.
+    world_.GetScheduler().ResumeDue();
+    // 8. After-frame hooks, then the after-frame phase of the runners.
+    world_.RunAfterFrameHooks();
+    RunPhase(FramePhase::AfterFrameAfterHooks);
+    // 9. Deferred destroys, then a pending scene switch.
+    world_.FlushDestroys();
+    SceneLoader::ProcessPending(world_);
+    // 10. Draw and present.
+    backend_.Present(world_);
+    return true;
+}
+
+void MainLoop::RunFor(double seconds) {
+    double elapsed = 0;
+    while (elapsed + 1e-9 < seconds) {
+        if (!RunFrame()) {
+            return;
+        }
+        elapsed += Clock::UnscaledDeltaTime();
+    }
+}
+
+}  // namespace Engine

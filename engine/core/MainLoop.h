@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+class Backend;
+class World;
+
+// Points in the frame where engine services and game-wide runners plug in (the tween runner's
+// three phases, trigger detection, the UI's pointer dispatch). See MainLoop.cpp for the order.
+enum class FramePhase {
+    PhysicsStepAfterHooks,  // step 3, after every component's physics-step hook
+    PhysicsStepContacts,    // step 3, trigger detection and its enter/leave hooks
+    Pointer,                // step 4
+    FrameAfterHooks,        // step 6, after every component's frame hook
+    AfterFrameAfterHooks,   // step 8, after every component's after-frame hook
+    Count
+};
+
+class MainLoop {
+  public:
+    MainLoop(World& world, Backend& backend);
+
+    // Runs one whole frame; returns false once the backend asks to quit.
+    bool RunFrame();
+    // Runs frames until `seconds` of real frame time have passed or quit is asked.
+    void RunFor(double seconds);
+
+    void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    static MainLoop* Current();
+
+  private:
+    World& world_;
+    Backend& backend_;
+    std::vector<std::function<void()>> handlers_[static_cast<int>(FramePhase::Count)];
+    void RunPhase(FramePhase phase);
+};
+
+}  // namespace Engine

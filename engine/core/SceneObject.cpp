@@ -1,0 +1,77 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/World.h"
+
+namespace Engine {
+
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() {
+    life_->alive = false;
+    for (auto& c : components_) {
+        c->life_->alive = false;
+    }
+}
+
+SceneObject* SceneObject::Parent() const {
+    return transform_.Parent() ? &transform_.Parent()->Object() : nullptr;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    UpdateHierarchyState();
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (Transform* child : transform_.Children()) {
+        child->Object().SetLayerRecursively(layer);
+    }
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    for (Transform* child : transform_.Children()) {
+        if (child->Object().Name() == name) {
+            return &child->Object();
+        }
+    }
+    return nullptr;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    world_.RegisterComponent(c);
+    world_.RefreshComponent(c);
+}
+
+void SceneObject::OnParentChanged() {
+    UpdateHierarchyState();
+}
+
+void SceneObject::UpdateHierarchyState() {
+    const SceneObject* parent = Parent();
+    const bool now = activeSelf_ && !prototype_ && !destroyedForGood_ &&
+                     (parent ? parent->activeInHierarchy_ : true);
+    if (now == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = now;
+    if (!now) {
+        world_.GetScheduler().StopOwnedBy(*this);
+    }
+    // Index loops: a hook may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        world_.RefreshComponent(*components_[i]);
+    }
+    for (size_t i = 0; i < transform_.ChildCount(); ++i) {
+        transform_.Child(i)->Object().UpdateHierarchyState();
+    }
+}
+
+}  // namespace Engine

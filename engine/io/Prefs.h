@@ -1,0 +1,60 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Stored preferences: named integers, floats and texts in one JSON file, kept across restarts.
+// Every set is written through before it returns, atomically (temporary file, fsync, rename).
+// A Batch groups the sets made while it lives into one atomic write. Until Open() is called the
+// store lives in memory only (tests).
+class Prefs {
+  public:
+    // Opens the store in `file`, creating its directory. A file that does not parse is moved
+    // aside as "<file>.corrupt-<time>" and the last good backup ("<file>.bak") is used if any;
+    // an error is logged and the game goes on. Returns false only when the file cannot be used
+    // at all (the store then stays in memory and says so in the log).
+    static bool Open(const std::filesystem::path& file);
+    // Back to an empty in-memory store.
+    static void Close();
+    // The open file; empty while the store is in memory only.
+    static const std::filesystem::path& File();
+    // $XDG_DATA_HOME/lanehold, else ~/.local/share/lanehold.
+    static std::filesystem::path DefaultDirectory();
+    // The store's file name inside a data directory, and DefaultDirectory() / that name.
+    static constexpr std::string_view FileName = "prefs.json";
+    static std::filesystem::path DefaultFile();
+    // True between a successful Open() and Close(); otherwise sets live in memory only.
+    static bool IsOpen();
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // A value of another kind under the key reads as the default. A write that fails (disk full,
+    // no permission) is logged and the value stays in memory; the next write stores everything.
+    // Each write also keeps the previous file as "<file>.bak".
+
+    // While a Batch lives, sets are held and written once, together, when the outermost batch
+    // ends (or Commit() is called). Nested batches join the outermost one: Commit() on a nested
+    // batch only leaves it.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        void Commit();
+
+      private:
+        bool open_ = true;
+    };
+};
+
+}  // namespace Engine

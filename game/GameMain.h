@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Lanehold {
+
+// What the command line asks of one run of the game.
+struct LaunchOptions {
+    enum class Mode { Window, Headless, Screenshot, CheckContent };
+    Mode mode = Mode::Window;
+    double seconds = 10.0;  // headless
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::filesystem::path dataDir;     // empty: the user's data directory
+    std::filesystem::path contentDir;  // empty: the built-in content directory
+    std::filesystem::path screenshot;
+    int frames = 1;
+    int width = 540;
+    int height = 960;
+    std::filesystem::path font;
+};
+
+// Registers the game's scenes with the engine's scene loader.
+void RegisterScenes();
+// The name of the scene a run starts in.
+const char* FirstScene();
+
+}  // namespace Lanehold

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/io/SceneLoader.h"
+
+namespace {
+
+using Engine::Component;
+using Engine::SceneObject;
+
+// Records every hook it gets into a shared journal.
+struct Recorder : Component {
+    std::vector<std::string>* journal = nullptr;
+    std::string id;
+    void Note(const char* what) {
+        if (journal) {
+            journal->push_back(id + ":" + what);
+        }
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnabled() override { Note("enable"); }
+    void OnFirstActive() override { Note("first"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisabled() override { Note("disable"); }
+    void OnDestroyed() override { Note("destroy"); }
+};
+
+struct WorldFixture : ::testing::Test {
+    WorldFixture() { Engine::Clock::Reset(); }
+    std::vector<std::string> journal;  // outlives the world, whose teardown still notes hooks
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop{world, backend};
+
+    Recorder& AddRecorder(SceneObject& o, std::string id) {
+        auto& r = o.AddComponent<Recorder>();
+        r.journal = &journal;
+        r.id = std::move(id);
+        return r;
+    }
+};
+
+TEST_F(WorldFixture, SceneBuildRunsEveryCreationHookBeforeAnyFirstActiveHook) {
+    Engine::SceneLoader::Register("HookOrder", [this](Engine::World& w) {
+        for (const char* id : {"a", "b", "c"}) {
+            // Components are configured after they are added, as a scene builder does.
+            SceneObject& o = w.CreateObject(id);
+            AddRecorder(o, id);
+        }
+    });
+    Engine::SceneLoader::LoadNow(world, "HookOrder");
+    loop.RunFrame();
+    const std::vector<std::string> expected = {"a:create", "b:create", "c:create", "a:enable",
+                                               "b:enable", "c:enable", "a:first",  "b:first",
+                                               "c:first",  "a:frame",  "b:frame",  "c:frame"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(WorldFixture, DestroyIsDeferredToTheEndOfTheFrameAndRefsThenReadNone) {
+    SceneObject& o = world.CreateObject("doomed");
+    Recorder& r = AddRecorder(o, "x");
+    Engine::Ref<SceneObject> objectRef(&o);
+    Engine::Ref<Recorder> componentRef(&r);
+    loop.RunFrame();
+    world.Destroy(o);
+    EXPECT_TRUE(objectRef) << "still there until the frame ends";
+    EXPECT_TRUE(o.IsDestroyed());
+    journal.clear();
+    loop.RunFrame();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_TRUE(objectRef == nullptr);
+    // The frame hook still ran in the frame of the destroy, then disable and destroy hooks.
+    const std::vector<std::string> expected = {"x:frame", "x:disable", "x:destroy"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(WorldFixture, DeactivatingAParentDisablesChildrenAndReactivatingDoesNotRepeatCreation) {
+    SceneObject& parent = world.CreateObject("parent");
+    SceneObject& child = world.CreateObject("child", &parent.GetTransform());
+    AddRecorder(child, "c");
+    loop.RunFrame();
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    parent.SetActive(true);
+    loop.RunFrame();
+    const std::vector<std::string> expected = {"c:disable", "c:enable", "c:frame"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(WorldFixture, InactiveObjectGetsItsCreationHookWhenFirstActivated) {
+    SceneObject& o = world.CreateObject("pooled");
+    o.SetActive(false);
+    AddRecorder(o, "p");
+    EXPECT_TRUE(journal.empty());
+    o.SetActive(true);
+    const std::vector<std::string> expected = {"p:create", "p:enable"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(WorldFixture, InstantiateNamesTheCopyAndRunsHooksAfterTheBuild) {
+    Engine::ObjectTemplate zombie("Zombie", [this](SceneObject& root) {
+        AddRecorder(root, "root");
+        SceneObject& head = root.GetWorld().CreateObject("Head", &root.GetTransform());
+        AddRecorder(head, "head");
+        EXPECT_TRUE(journal.empty()) << "no hook may run while the template is being built";
+    });
+    SceneObject& copy = world.Instantiate(zombie, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(copy.Name(), "Zombie(Clone)");
+    EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(1, 2, 3));
+    ASSERT_NE(copy.FindChild("Head"), nullptr);
+    const std::vector<std::string> expected = {"root:create", "head:create", "root:enable",
+                                               "head:enable"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(WorldFixture, PrototypeNeverRunsHooksAndIsNotFound) {
+    Engine::ObjectTemplate t("Thing", [this](SceneObject& root) { AddRecorder(root, "t"); });
+    Recorder* proto = t.PrototypeComponent<Recorder>();
+    ASSERT_NE(proto, nullptr);
+    EXPECT_EQ(world.FindFirst<Recorder>(true), nullptr);
+    loop.RunFrame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(t.PrototypeComponent<Recorder>(), proto) << "built once";
+}
+
+TEST_F(WorldFixture, SceneSwitchKeepsObjectsKeptAcrossLoads) {
+    Engine::SceneLoader::Register("Empty", [](Engine::World&) {});
+    SceneObject& kept = world.CreateObject("kept");
+    world.KeepAcrossLoads(kept);
+    world.CreateObject("dropped");
+    Engine::Ref<SceneObject> keptRef(&kept);
+    Engine::SceneLoader::LoadAsync("Empty");
+    loop.RunFrame();
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(world.FindObject("dropped"), nullptr);
+    EXPECT_EQ(Engine::SceneLoader::ActiveScene(), "Empty");
+}
+
+TEST(TransformTest, WorldAndLocalPositionsFollowTheParent) {
+    Engine::World world;
+    SceneObject& parent = world.CreateObject("p");
+    SceneObject& child = world.CreateObject("c", &parent.GetTransform());
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetRotation(Engine::Transform::Euler({0, 90, 0}));
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+    const glm::vec3 p = child.GetTransform().Position();
+    EXPECT_NEAR(p.x, 11, 1e-5);
+    EXPECT_NEAR(p.z, 0, 1e-5);
+    child.GetTransform().SetPosition({10, 0, 5});
+    const glm::vec3 l = child.GetTransform().LocalPosition();
+    EXPECT_NEAR(l.x, -5, 1e-5);
+    EXPECT_NEAR(l.z, 0, 1e-5);
+}
+
+TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
+    Engine::World world;
+    SceneObject& o = world.CreateObject("o");
+    o.GetTransform().SetPosition({0, 0, 0});
+    o.GetTransform().LookAt({3, 0, 4});
+    const glm::vec3 f = o.GetTransform().Forward();
+    EXPECT_NEAR(f.x, 0.6f, 1e-5);
+    EXPECT_NEAR(f.z, 0.8f, 1e-5);
+    EXPECT_NEAR(o.GetTransform().Right().x, 0.8f, 1e-5);
+}
+
+}  // namespace
