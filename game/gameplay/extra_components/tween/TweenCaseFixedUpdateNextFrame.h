@@ -1,0 +1,16 @@
+#pragma once
+#include "game/gameplay/extra_components/tween/Tween.h"
+#include "game/gameplay/extra_components/tween/TweenCaseNextFrame.h"
+
+namespace Korvex::DGTween {
+
+// A next-frame call counted in passes of the physics-step phase.
+class TweenCaseFixedUpdateNextFrame : public TweenCaseNextFrame {
+  public:
+    using TweenCaseNextFrame::TweenCaseNextFrame;
+
+  protected:
+    int CurrentFrame() const override { return Tween::FixedUpdateFramesCount(); }
+};
+
+}  // namespace Korvex::DGTween
