@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace Korvex {
+
+// A one-of-a-kind component found on demand: the newest created copy is the instance; when
+// there is none yet, the first active one in the scene becomes it.
+template <class T>
+class MonoSingleton : public Engine::Component {
+  public:
+    static T* Instance() {
+        if (QuittingNow()) {
+            return nullptr;
+        }
+        if (!instance) {
+            if (Engine::World* world = Engine::World::CurrentOrNull()) {
+                instance = world->FindFirst<T>();
+            }
+        }
+        return instance;
+    }
+
+  protected:
+    // The flag outlives a world that quit; a newer world that runs clears it.
+    static bool QuittingNow() {
+        if (applicationIsQuitting) {
+            Engine::World* world = Engine::World::CurrentOrNull();
+            if (!world || world->IsQuitting()) {
+                return true;
+            }
+            applicationIsQuitting = false;
+        }
+        return false;
+    }
+
+    void OnCreate() override { instance = static_cast<T*>(this); }
+    void OnDestroyed() override {
+        if (instance == this) {
+            instance = nullptr;
+        }
+    }
+    void OnQuit() override { applicationIsQuitting = true; }
+
+    static inline T* instance = nullptr;
+    static inline bool applicationIsQuitting = false;
+};
+
+}  // namespace Korvex

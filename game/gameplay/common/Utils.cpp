@@ -1,0 +1,126 @@
+#include "game/gameplay/common/Utils.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr HitType H = HitType::Hit;
+constexpr HitType R = HitType::HitResist;
+constexpr HitType W = HitType::HitWeakness;
+
+// Row: the shot's element; column: the enemy's. An enemy resists its own element and the one
+// its own beats, and is weak to the one that beats its own.
+constexpr HitType kElementTable[ElementTypeCount][ElementTypeCount] = {
+    //          None Fire Ice Electric Wind
+    /* None */ {H, H, H, H, H},
+    /* Fire */ {H, R, W, H, R},
+    /* Ice */ {H, R, R, W, H},
+    /* Electric */ {H, H, R, R, W},
+    /* Wind */ {H, W, H, R, R},
+};
+
+bool InTable(ElementType type) {
+    const auto i = static_cast<int32_t>(type);
+    return i >= 0 && i < ElementTypeCount;
+}
+
+// Nearest integer, halves to even, kept inside the int range so a huge value cannot overflow.
+int RoundToInt(double value) {
+    const double r = std::nearbyint(value);
+    if (!(r > static_cast<double>(std::numeric_limits<int>::min()))) {
+        return std::isnan(r) ? 0 : std::numeric_limits<int>::min();
+    }
+    if (r >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(r);
+}
+
+}  // namespace
+
+HitType Utils::GetHitType(ElementType attackerElement, ElementType defenderElement) {
+    if (!InTable(attackerElement) || !InTable(defenderElement)) {
+        return HitType::Hit;
+    }
+    return kElementTable[static_cast<int32_t>(attackerElement)]
+                        [static_cast<int32_t>(defenderElement)];
+}
+
+std::pair<float, HitType> Utils::CalculateElementalDamage(float baseDamage,
+                                                          ElementType attackerElement,
+                                                          ElementType defenderElement,
+                                                          float resistanceFactor,
+                                                          float weaknessFactor) {
+    const HitType hit = GetHitType(attackerElement, defenderElement);
+    switch (hit) {
+        case HitType::HitResist:
+            return {baseDamage * resistanceFactor, hit};
+        case HitType::HitWeakness:
+            return {baseDamage * (1.0f + weaknessFactor), hit};
+        case HitType::Hit:
+            break;
+    }
+    return {baseDamage, HitType::Hit};
+}
+
+int Utils::CalculateEnemyStat(int baseValue, int level, float growthPerLevel) {
+    if (level <= 0) {
+        return baseValue;
+    }
+    // The integer product is taken wide so that no authored level can overflow it.
+    const int64_t product = static_cast<int64_t>(baseValue) * (static_cast<int64_t>(level) - 1);
+    const float value =
+        static_cast<float>(product) * growthPerLevel + static_cast<float>(baseValue);
+    return RoundToInt(static_cast<double>(value));
+}
+
+double Utils::CalculateExpForNextLevel(int level, int baseExp, float growthFactor) {
+    if (level < 1) {
+        throw std::invalid_argument("Level must be at least 1.");
+    }
+    const double value =
+        std::pow(static_cast<double>(growthFactor), static_cast<double>(level - 1)) *
+        static_cast<double>(baseExp);
+    return std::nearbyint(value);
+}
+
+int Utils::RandomByWeight(std::span<const float> weights) {
+    if (weights.empty()) {
+        throw std::invalid_argument("Weights array cannot be null or empty");
+    }
+    float total = 0.0f;
+    for (const float w : weights) {
+        if (w < 0.0f) {
+            throw std::invalid_argument("Weights cannot be negative");
+        }
+        // A NaN or infinite weight would make every draw land on the last index.
+        if (!std::isfinite(w)) {
+            throw std::invalid_argument("Weights must be finite numbers");
+        }
+        total += w;
+    }
+    const float r = Engine::Random::Range(0.0f, total);
+    float running = 0.0f;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        running += weights[i];
+        if (running >= r) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+glm::vec3 Utils::GetRandomPositionAroundX(const glm::vec3& center, float radius) {
+    const float theta = Engine::Random::Range(0.0f, kTwoPi);
+    const float d = Engine::Random::Range(0.0f, radius);
+    return {center.x + d * std::cos(theta), center.y, center.z};
+}
+
+glm::vec3 Utils::GetRandomPositionAround(const glm::vec3& center, float radius) {
+    const float theta = Engine::Random::Range(0.0f, kTwoPi);
+    const float d = Engine::Random::Range(0.0f, radius);
+    const float c = d * std::cos(theta);
+    return {center.x + c, center.y + c, center.z + d * std::sin(theta)};
+}
