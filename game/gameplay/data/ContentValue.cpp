@@ -1,0 +1,269 @@
+#include "game/gameplay/data/ContentValue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Korvex {
+
+using Engine::Json::Describe;
+
+std::string ContentValue::JoinPath(std::string_view path, std::string_view segment) {
+    std::string joined(path);
+    if (!joined.empty() && !segment.empty() && segment.front() != '[') {
+        joined += '.';
+    }
+    joined += segment;
+    return joined;
+}
+
+bool ContentValue::ExpectObject() const {
+    if (value_->is_object()) {
+        return true;
+    }
+    Fault("expected an object, found " + Describe(*value_));
+    return false;
+}
+
+bool ContentValue::ExpectArray() const {
+    if (value_->is_array()) {
+        return true;
+    }
+    Fault("expected an array, found " + Describe(*value_));
+    return false;
+}
+
+ContentValue ContentValue::Child(std::string_view name, const Engine::Json::Value& value) const {
+    return ContentValue(*file_, value, JoinPath(path_, name));
+}
+
+ContentValue ContentValue::Child(std::size_t index, const Engine::Json::Value& value) const {
+    return ContentValue(*file_, value, path_ + "[" + std::to_string(index) + "]");
+}
+
+std::vector<ContentValue> ContentValue::Elements() const {
+    std::vector<ContentValue> elements;
+    if (!ExpectArray()) {
+        return elements;
+    }
+    elements.reserve(value_->size());
+    for (std::size_t i = 0; i < value_->size(); ++i) {
+        elements.push_back(Child(i, (*value_)[i]));
+    }
+    return elements;
+}
+
+namespace {
+
+template <class T>
+bool ReadInteger(const ContentValue& value, T& out) {
+    const auto& json = value.Json();
+    if (json.is_number_unsigned()) {
+        const auto v = json.get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+            value.Fault("integer " + json.dump() + " is out of range");
+            return false;
+        }
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (json.is_number_integer()) {
+        const auto v = json.get<int64_t>();
+        if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            v > static_cast<int64_t>(std::numeric_limits<T>::max())) {
+            value.Fault("integer " + json.dump() + " is out of range");
+            return false;
+        }
+        out = static_cast<T>(v);
+        return true;
+    }
+    value.Fault("expected an integer, found " + Describe(json));
+    return false;
+}
+
+template <class T>
+bool ReadFloating(const ContentValue& value, T& out) {
+    const auto& json = value.Json();
+    if (!json.is_number()) {
+        value.Fault("expected a number, found " + Describe(json));
+        return false;
+    }
+    const double v = json.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
+        value.Fault("number " + json.dump() + " is out of range");
+        return false;
+    }
+    out = static_cast<T>(v);
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool ReadHexColor(const ContentValue& value, const std::string& text, glm::vec4& out) {
+    const bool shapeOk =
+        (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+        std::all_of(text.begin() + 1, text.end(), [](char c) { return HexDigit(c) >= 0; });
+    if (!shapeOk) {
+        value.Fault("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " +
+                    Describe(value.Json()));
+        return false;
+    }
+    glm::vec4 colour{1.0f};
+    for (std::size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
+        const int byte = HexDigit(text[1 + channel * 2]) * 16 + HexDigit(text[2 + channel * 2]);
+        colour[static_cast<int>(channel)] = static_cast<float>(byte) / 255.0f;
+    }
+    out = colour;
+    return true;
+}
+
+}  // namespace
+
+bool ReadValue(const ContentValue& value, int& out) {
+    return ReadInteger(value, out);
+}
+bool ReadValue(const ContentValue& value, int64_t& out) {
+    return ReadInteger(value, out);
+}
+bool ReadValue(const ContentValue& value, float& out) {
+    return ReadFloating(value, out);
+}
+bool ReadValue(const ContentValue& value, double& out) {
+    return ReadFloating(value, out);
+}
+
+bool ReadValue(const ContentValue& value, bool& out) {
+    if (!value.Json().is_boolean()) {
+        value.Fault("expected true or false, found " + Describe(value.Json()));
+        return false;
+    }
+    out = value.Json().get<bool>();
+    return true;
+}
+
+bool ReadValue(const ContentValue& value, std::string& out) {
+    if (!value.Json().is_string()) {
+        value.Fault("expected a string, found " + Describe(value.Json()));
+        return false;
+    }
+    out = value.Json().get<std::string>();
+    return true;
+}
+
+bool ReadValue(const ContentValue& value, glm::vec3& out) {
+    const auto& json = value.Json();
+    glm::vec3 result{0.0f};
+    if (json.is_array()) {
+        if (json.size() != 3) {
+            value.Fault("expected [x, y, z], found an array of " + std::to_string(json.size()) +
+                        " values");
+            return false;
+        }
+        bool ok = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+            ok = ReadValue(value.Child(i, json[i]), result[static_cast<int>(i)]) && ok;
+        }
+        if (ok) {
+            out = result;
+        }
+        return ok;
+    }
+    if (json.is_object()) {
+        ContentObject object(value);
+        bool ok = true;
+        const char* names[] = {"x", "y", "z"};
+        for (int i = 0; i < 3; ++i) {
+            auto member = object.Required(names[i]);
+            ok = member && ReadValue(*member, result[i]) && ok;
+        }
+        object.End();
+        if (ok) {
+            out = result;
+        }
+        return ok;
+    }
+    value.Fault("expected [x, y, z], found " + Describe(json));
+    return false;
+}
+
+bool ReadValue(const ContentValue& value, glm::vec4& out) {
+    const auto& json = value.Json();
+    if (json.is_string()) {
+        return ReadHexColor(value, json.get<std::string>(), out);
+    }
+    if (json.is_array() && (json.size() == 3 || json.size() == 4)) {
+        glm::vec4 colour{1.0f};
+        bool ok = true;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const ContentValue channel = value.Child(i, json[i]);
+            float v = 0.0f;
+            if (!ReadValue(channel, v)) {
+                ok = false;
+            } else if (v < 0.0f || v > 1.0f) {
+                channel.Fault("a colour channel must lie in 0..1, found " + json[i].dump());
+                ok = false;
+            } else {
+                colour[static_cast<int>(i)] = v;
+            }
+        }
+        if (ok) {
+            out = colour;
+        }
+        return ok;
+    }
+    value.Fault("expected a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1), found " +
+                Describe(json));
+    return false;
+}
+
+ContentObject::ContentObject(const ContentValue& value)
+    : value_(value), valid_(value.ExpectObject()) {}
+
+std::optional<ContentValue> ContentObject::Member(std::string_view name) {
+    if (!valid_) {
+        return std::nullopt;
+    }
+    if (std::find(known_.begin(), known_.end(), name) == known_.end()) {
+        known_.emplace_back(name);
+    }
+    const auto& json = value_.Json();
+    const auto it = json.find(std::string(name));
+    if (it == json.end()) {
+        return std::nullopt;
+    }
+    return value_.Child(name, *it);
+}
+
+std::optional<ContentValue> ContentObject::Required(std::string_view name) {
+    auto member = Member(name);
+    if (!member && valid_) {
+        value_.Fault("missing member \"" + std::string(name) + "\"");
+    }
+    return member;
+}
+
+void ContentObject::End() {
+    // Meant to be called once; a second call must not repeat the faults.
+    if (!valid_ || ended_) {
+        return;
+    }
+    ended_ = true;
+    for (auto it = value_.Json().begin(); it != value_.Json().end(); ++it) {
+        if (std::find(known_.begin(), known_.end(), it.key()) == known_.end()) {
+            value_.Child(it.key(), it.value()).Fault("unknown member \"" + it.key() + "\"");
+        }
+    }
+}
+
+}  // namespace Korvex

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "game/gameplay/data/ConfigElemental.h"
+#include "game/gameplay/data/GameConfig.h"
+#include "game/gameplay/enemy/EnemiesDatabase.h"
+#include "game/gameplay/level_system/LevelsDatabase.h"
+#include "game/gameplay/upgrades/UpgradesDatabase.h"
+
+namespace Korvex {
+
+// Every authored data asset, as loaded from content/. Read-only once loaded; the scene
+// builders hand its parts to the components that use them.
+struct GameContent {
+    Combat::EnemiesDatabase enemiesDatabase;      // enemies.json
+    LevelSystem::LevelsDatabase levelsDatabase;   // levels.json
+    GameConfig gameConfig;                        // game_config.json
+    ConfigElemental configElemental;              // elements.json
+    Upgrades::UpgradesDatabase upgradesDatabase;  // weapons.json
+
+    // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
+    // records before that.
+    static const GameContent& Current() { return *CurrentShared(); }
+    static std::shared_ptr<const GameContent> CurrentShared();
+    static void SetCurrent(std::shared_ptr<const GameContent> content);
+
+    // A part of the current content that shares its lifetime, e.g.
+    // Share(&GameContent::upgradesDatabase) for a component that keeps it.
+    template <class T>
+    static std::shared_ptr<const T> Share(T GameContent::*member) {
+        auto content = CurrentShared();
+        const T* part = &((*content).*member);
+        return std::shared_ptr<const T>(std::move(content), part);
+    }
+};
+
+}  // namespace Korvex
