@@ -1,0 +1,29 @@
+#include "game/gameplay/data/ContentCheck.h"
+
+#include <ostream>
+
+#include "engine/io/DataPaths.h"
+#include "game/gameplay/data/ContentLoad.h"
+
+namespace Korvex {
+
+Engine::ContentReport LoadContentAtStartUp() {
+    Engine::ContentReport report;
+    auto content = ContentLoad::LoadAll(Engine::DataPaths::ContentDir(), report);
+    if (report.Ok()) {
+        GameContent::SetCurrent(std::move(content));
+    }
+    return report;
+}
+
+int RunContentCheck(std::ostream& out) {
+    Engine::ContentReport report;
+    ContentLoad::LoadAll(Engine::DataPaths::ContentDir(), report);
+    for (const Engine::ContentFault& fault : report.Faults()) {
+        out << fault.ToString() << '\n';
+    }
+    out.flush();
+    return report.Ok() ? 0 : 2;
+}
+
+}  // namespace Korvex

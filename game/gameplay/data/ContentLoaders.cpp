@@ -1,0 +1,28 @@
+#include "game/gameplay/data/ContentLoaders.h"
+
+#include "game/gameplay/data/loaders/ElementsLoader.h"
+#include "game/gameplay/data/loaders/EnemiesLoader.h"
+#include "game/gameplay/data/loaders/GameConfigLoader.h"
+#include "game/gameplay/data/loaders/LevelsLoader.h"
+#include "game/gameplay/data/loaders/WeaponsLoader.h"
+
+namespace Korvex {
+
+namespace {
+
+// Every kind of content the game reads, in load order. To add one: write its loader (a
+// ContentLoaderFunction, beside the others in loaders/), add the records it fills to
+// GameContent, and list it here after the files it refers to.
+constexpr ContentLoaderEntry kContentLoaders[] = {
+    {"game_config.json", LoadGameConfigContent}, {"elements.json", LoadElementsContent},
+    {"enemies.json", LoadEnemiesContent},        {"levels.json", LoadLevelsContent},
+    {"weapons.json", LoadWeaponsContent},
+};
+
+}  // namespace
+
+std::span<const ContentLoaderEntry> ContentLoaders() {
+    return kContentLoaders;
+}
+
+}  // namespace Korvex

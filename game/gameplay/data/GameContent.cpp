@@ -1,0 +1,20 @@
+#include "game/gameplay/data/GameContent.h"
+
+namespace Korvex {
+
+namespace {
+std::shared_ptr<const GameContent>& Slot() {
+    static std::shared_ptr<const GameContent> current = std::make_shared<GameContent>();
+    return current;
+}
+}  // namespace
+
+std::shared_ptr<const GameContent> GameContent::CurrentShared() {
+    return Slot();
+}
+
+void GameContent::SetCurrent(std::shared_ptr<const GameContent> content) {
+    Slot() = content ? std::move(content) : std::make_shared<GameContent>();
+}
+
+}  // namespace Korvex

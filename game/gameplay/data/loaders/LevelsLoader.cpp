@@ -1,0 +1,152 @@
+#include "game/gameplay/data/loaders/LevelsLoader.h"
+
+#include <string>
+
+namespace Korvex {
+
+using Combat::LevelType;
+using LevelSystem::LevelData;
+using LevelSystem::RoundData;
+
+namespace {
+
+// The spawner divides both intervals by up to 3 as the level's time budget is used up.
+constexpr int kLargestDelayDivisor = 3;
+
+void ReadEnemyEntities(const ContentValue& list, RoundData& round, const GameContent& content,
+                       bool enemiesLoaded) {
+    for (const ContentValue& entry : list.Elements()) {
+        std::string id;
+        if (!ReadValue(entry, id)) {
+            continue;
+        }
+        if (auto enemy = content.enemiesDatabase.FindById(id)) {
+            round.enemyEntities.push_back(std::move(enemy));
+        } else if (enemiesLoaded) {
+            entry.Fault("no enemy with id \"" + id + "\" in enemies.json");
+        }
+    }
+}
+
+// Reads one round, resolving its enemy ids against enemies.json.
+void ReadRound(const ContentValue& value, RoundData& round, const GameContent& content,
+               bool enemiesLoaded) {
+    ContentObject object(value);
+    object.Read("type", round.type);
+    if (auto list = object.Required("enemyEntities")) {
+        ReadEnemyEntities(*list, round, content, enemiesLoaded);
+        if (list->Json().is_array() && list->Json().empty()) {
+            list->Fault(round.type == LevelType::Boss
+                            ? "the Boss round needs at least one enemy: a level is won only "
+                              "when an enemy dies after the boss round is out"
+                            : "a round needs at least one enemy to pick its spawns from");
+        }
+    }
+    object.ReadChecked(
+        "enemiesAmount", round.enemiesAmount, [](int v) { return v >= 0; }, "must not be negative");
+    object.End();
+}
+
+// A wave reports the nominal time it took; one that takes no time would make the spawner loop
+// forever without reaching the boss round.
+bool WaveTakesTime(const LevelData& level, const RoundData& round) {
+    const int roundDelay = level.intervalEachRound / kLargestDelayDivisor;
+    const int enemyDelay = level.intervalEachEnemy / kLargestDelayDivisor;
+    return roundDelay > 0 || (round.enemiesAmount > 0 && enemyDelay > 0);
+}
+
+void CheckChapter(const ContentValue& chapter, const ContentValue* roundsValue,
+                  const LevelData& level) {
+    const auto& rounds = level.roundDatas;
+    const auto fault = [&](const std::string& message) {
+        (roundsValue ? *roundsValue : chapter).Fault(message);
+    };
+    if (rounds.empty()) {
+        fault("a chapter needs at least one round");
+        return;
+    }
+    bool hasDefault = false;
+    bool hasBoss = false;
+    for (const RoundData& round : rounds) {
+        hasDefault = hasDefault || round.type == LevelType::Default;
+        hasBoss = hasBoss || round.type == LevelType::Boss;
+    }
+    if (!hasDefault) {
+        fault("a chapter needs at least one Default round");
+    }
+    if (!hasBoss) {
+        fault(
+            "a chapter needs a Boss round: a level is won only when an enemy dies after the "
+            "boss round is out");
+    }
+    if (!roundsValue) {
+        return;
+    }
+    // The rounds a wave can play: every Default round, and a Boss round right after another
+    // Boss round (the spawner skips one boss round at a time).
+    const auto& json = roundsValue->Json();
+    for (std::size_t i = 0; i < rounds.size() && i < json.size(); ++i) {
+        const RoundData& previous = rounds[(i + rounds.size() - 1) % rounds.size()];
+        const bool playedAsWave = rounds[i].type != LevelType::Boss ||
+                                  (rounds.size() > 1 && previous.type == LevelType::Boss);
+        if (playedAsWave && !WaveTakesTime(level, rounds[i])) {
+            roundsValue->Child(i, json[i])
+                .Fault("a wave of this round would take no time (intervalEachRound " +
+                       std::to_string(level.intervalEachRound) + " ms, intervalEachEnemy " +
+                       std::to_string(level.intervalEachEnemy) +
+                       " ms, both divided by up to 3), so the spawning would never end");
+        }
+    }
+}
+
+}  // namespace
+
+static void ReadLevels(const ContentValue& root, GameContent& content, const ContentLoad& load) {
+    const bool enemiesLoaded = load.Loaded("enemies.json");
+    ContentObject file(root);
+    auto list = file.Required("levels");
+    file.End();
+    if (!list || !list->ExpectArray()) {
+        return;
+    }
+    if (list->Json().empty()) {
+        list->Fault("there must be at least one chapter");
+    }
+    for (const ContentValue& chapter : list->Elements()) {
+        LevelData level;
+        ContentObject object(chapter);
+        if (!object.Valid()) {
+            content.levelsDatabase.levels.push_back(std::move(level));
+            continue;
+        }
+        auto roundsValue = object.Member("roundDatas");
+        if (roundsValue) {
+            for (const ContentValue& roundValue : roundsValue->Elements()) {
+                RoundData round;
+                ReadRound(roundValue, round, content, enemiesLoaded);
+                level.roundDatas.push_back(std::move(round));
+            }
+        }
+        object.ReadChecked(
+            "totalLevelTime", level.totalLevelTime, [](int v) { return v > 0; },
+            "must be positive");
+        object.ReadChecked(
+            "intervalEachEnemy", level.intervalEachEnemy, [](int v) { return v >= 0; },
+            "must not be negative");
+        object.ReadChecked(
+            "intervalEachRound", level.intervalEachRound, [](int v) { return v >= 0; },
+            "must not be negative");
+        object.End();
+        CheckChapter(chapter,
+                     roundsValue && roundsValue->Json().is_array() ? &*roundsValue : nullptr,
+                     level);
+        content.levelsDatabase.levels.push_back(std::move(level));
+    }
+}
+
+void LoadLevelsContent(ContentLoad& load, GameContent& content) {
+    load.ReadFile("levels.json",
+                  [&](const ContentValue& root) { ReadLevels(root, content, load); });
+}
+
+}  // namespace Korvex
