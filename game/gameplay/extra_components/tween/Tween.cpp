@@ -5,6 +5,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "game/gameplay/extra_components/tween/TweenCaseDefault.h"
 #include "game/gameplay/extra_components/tween/TweenCaseFixedUpdateNextFrame.h"
 #include "game/gameplay/extra_components/tween/TweenCaseLateUpdateNextFrame.h"
@@ -72,7 +74,44 @@ void Tween::Clear(Phase& phase) {
     phase.maxActiveLookupID = -1;
 }
 
+void Tween::OnCreate() {
+    if (instance == nullptr) {
+        instance = this;
+        Object().GetWorld().KeepAcrossLoads(Object());
+    }
+}
+
+void Tween::OnDestroyed() {
+    if (instance == this) {
+        DestroyObject();
+        instance = nullptr;
+    }
+}
+
+void Tween::RegisterPhases(Engine::MainLoop& loop) {
+    loop.AddPhaseHandler(Engine::FramePhase::FrameAfterHooks, [] { RunUpdate(); });
+    loop.AddPhaseHandler(Engine::FramePhase::PhysicsStepAfterHooks, [] { RunFixedUpdate(); });
+    loop.AddPhaseHandler(Engine::FramePhase::AfterFrameAfterHooks, [] { RunLateUpdate(); });
+}
+
+Engine::RoutineId Tween::StartRunnerRoutine(Engine::Routine routine) {
+    if (instance == nullptr) {
+        Engine::Log::Warning("[Tween]: No tween runner to start the routine on.");
+        return 0;
+    }
+    return instance->StartRoutine(std::move(routine));
+}
+
+void Tween::StopRunnerRoutine(Engine::RoutineId id) {
+    if (instance != nullptr) {
+        instance->StopRoutine(id);
+    }
+}
+
 void Tween::DestroyObject() {
+    if (instance != nullptr) {
+        instance->StopAllRoutines();
+    }
     for (int i = 0; i < 3; ++i) {
         Clear(*PhaseOf(static_cast<TweenType>(i)));
     }

@@ -5,7 +5,9 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/MainLoop.h"
+#include "engine/routine/Routine.h"
 #include "game/gameplay/extra_components/tween/TweenCase.h"
 #include "game/gameplay/extra_components/tween/TweenCaseCollection.h"
 #include "game/gameplay/extra_components/tween/TweenCaseColor.h"
@@ -24,19 +26,19 @@ namespace Korvex::DGTween {
 // A case killed during a pass keeps its slot until the pass ends, so slots never shift while
 // callbacks run; the holes are compacted before the next pass or registration. Steady state
 // allocates nothing: arrays are sized up front and grow only past their capacity.
-class Tween {
+//
+// The runner's state is class-wide; the component is the runner's presence in the scene: the
+// first one becomes `instance`, lives across scene loads and runs routines for callers that
+// have no object of their own.
+class Tween : public Engine::Component {
   public:
     using Callback = std::function<void()>;
     using TweenList = std::vector<std::shared_ptr<TweenCase>>;
 
     // Sizes the three phase arrays; drops whatever was registered before.
     static void Init(int update, int fixed, int late, bool systemLogs);
-    // Hooks the three passes into the engine's frame.
-    static void RegisterPhases(Engine::MainLoop& loop) {
-        loop.AddPhaseHandler(Engine::FramePhase::FrameAfterHooks, [] { RunUpdate(); });
-        loop.AddPhaseHandler(Engine::FramePhase::PhysicsStepAfterHooks, [] { RunFixedUpdate(); });
-        loop.AddPhaseHandler(Engine::FramePhase::AfterFrameAfterHooks, [] { RunLateUpdate(); });
-    }
+    // Hooks the three passes into the engine's frame; call once per loop.
+    static void RegisterPhases(Engine::MainLoop& loop);
 
     // One pass of each phase. The physics-step pass advances by the physics step (scaled, or
     // unscaled for real-time cases); the other two by the frame's deltas.
@@ -81,8 +83,15 @@ class Tween {
     static void PauseAll();
     static void ResumeAll();
     static void RemoveAll();
-    // Empties all three arrays at once, without completing or killing anything.
+    // Stops the runner's routines and empties all three arrays at once, without completing or
+    // killing anything.
     static void DestroyObject();
+
+    // A routine on the runner's object, for callers without an object of their own; 0 (and a
+    // warning) when there is no runner.
+    static Engine::RoutineId StartRunnerRoutine(Engine::Routine routine);
+    static void StopRunnerRoutine(Engine::RoutineId id);
+    static Tween* Instance() { return instance; }
 
     static int UpdateFramesCount() { return updateFramesCount; }
     static const TweenList& UpdateTweens() { return updateTweens; }
@@ -93,6 +102,10 @@ class Tween {
     // Live cases of a phase (0 for an unknown phase).
     static int TweensCount(TweenType tweenType);
     static bool SystemLogs() { return systemLogs; }
+
+  protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
 
   private:
     friend class TweenCase;
@@ -137,6 +150,7 @@ class Tween {
     static inline std::shared_ptr<TweenCaseCollection> activeTweenCaseCollection;
     static inline bool isActiveTweenCaseCollectionEnabled = false;
 
+    static inline Tween* instance = nullptr;
     static inline bool systemLogs = false;
 };
 

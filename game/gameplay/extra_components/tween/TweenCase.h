@@ -3,12 +3,17 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Ref.h"
 #include "engine/media/Curve.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/IEasingFunction.h"
 #include "game/gameplay/extra_components/tween/TweenCallbackList.h"
 #include "game/gameplay/extra_components/tween/TweenCaseAllocator.h"
 #include "game/gameplay/extra_components/tween/TweenType.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Korvex::DGTween {
 
@@ -44,6 +49,8 @@ class TweenCase : public std::enable_shared_from_this<TweenCase> {
     bool isKilling = false;
     std::shared_ptr<IEasingFunction> easeFunction;
     TweenCallbackList onCompleteCallback;
+    // The object whose life the tween depends on (set by property tweens).
+    Engine::Ref<Engine::SceneObject> parentObject;
 
     // Registers the case with the runner in its phase.
     virtual std::shared_ptr<TweenCase> StartTween();

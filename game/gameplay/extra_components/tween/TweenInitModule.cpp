@@ -1,13 +1,16 @@
 #include "game/gameplay/extra_components/tween/TweenInitModule.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 
 namespace Korvex::DGTween {
 
-void TweenInitModule::CreateComponent() const {
-    Tween::Init(tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount, verboseLogging);
+Tween& TweenInitModule::CreateComponent(Engine::SceneObject& initialiserObject) const {
+    Tween& tween = initialiserObject.AddComponent<Tween>();
+    tween.Init(tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount, verboseLogging);
     Ease::Initialise(easingSettings.get());
+    return tween;
 }
 
 }  // namespace Korvex::DGTween

@@ -4,7 +4,13 @@
 
 #include "game/gameplay/extra_components/tween/EasingSettings.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Korvex::DGTween {
+
+class Tween;
 
 // Start-up module of the tween runner: the phase capacities and the custom easing curves.
 class TweenInitModule {
@@ -16,8 +22,9 @@ class TweenInitModule {
     int tweensLateUpdateCount = 0;
     bool verboseLogging = false;
 
-    // Sizes the runner's arrays and registers the custom easing curves.
-    void CreateComponent() const;
+    // Adds the runner to the initialiser's object, sizes its arrays and registers the custom
+    // easing curves.
+    Tween& CreateComponent(Engine::SceneObject& initialiserObject) const;
 };
 
 }  // namespace Korvex::DGTween
