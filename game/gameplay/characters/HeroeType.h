@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+namespace Korvex {
+
+// The kind of a hero. Main is the hero the base always starts with; the others are summoned.
+// A hero's key in the progression store is its value in decimal ("0" for Main).
+enum class HeroeType : int32_t {
+    Main = 0,
+    Mage = 1,
+    Archer = 2,
+    Assassin = 3,
+    Ninja = 4,
+    IceMage = 5,
+    LightningMaster = 6,
+};
+
+inline constexpr int32_t HeroeTypeCount = 7;
+
+}  // namespace Korvex

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace TemplateSystems {
+
+// Talent kinds; the rules take them as their names ("HP", "Attack", "Defense").
+enum class TypeTalents : int32_t {
+    Attack = 0,
+    HP = 1,
+    Defense = 2,
+};
+
+std::string_view ToString(TypeTalents type);
+std::optional<TypeTalents> ParseTypeTalents(std::string_view name);
+
+}  // namespace TemplateSystems
