@@ -9,10 +9,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/media/Curve.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/TweenCaseCollection.h"
 #include "game/gameplay/extra_components/tween/TweenCaseDefault.h"
+#include "game/gameplay/extra_components/tween/TweenInitModule.h"
 
 namespace Korvex::DGTween {
 namespace {
@@ -556,6 +559,38 @@ TEST_F(TweenTest, CustomEasingsAreFoundByNameOrHashAndTheFirstOfEqualNamesWins) 
     })->SetCustomEasing(Ease::GetCustomEasingFunction("Drop"));
     Frame(0.25);
     EXPECT_NEAR(value, 7.5f, 1e-5f);
+}
+
+TEST_F(TweenTest, InitModuleAddsTheOneRunnerWithItsCapacitiesAndCurves) {
+    {
+        Engine::World world;
+        Engine::SceneObject& initialiser = world.CreateObject("Initialiser");
+        auto settings = std::make_shared<EasingSettings>();
+        settings->customEasingFunctions.push_back(
+            std::make_shared<CustomEasingFunction>("Pop", Engine::Curve::Line(0, 0, 1, 1)));
+        TweenInitModule module;
+        module.easingSettings = settings;
+        EXPECT_EQ(module.moduleName, "Tween");
+
+        Tween& runner = module.CreateComponent(initialiser);
+        EXPECT_EQ(Tween::Instance(), &runner);
+        EXPECT_TRUE(initialiser.KeptAcrossLoads());
+        EXPECT_EQ(Tween::UpdateTweens().size(), 300u);
+        EXPECT_EQ(Tween::FixedTweens().size(), 30u);
+        EXPECT_EQ(Tween::LateTweens().size(), 0u);
+        EXPECT_FALSE(Tween::SystemLogs());
+        EXPECT_EQ(Ease::GetCustomEasingFunction("Pop"), settings->customEasingFunctions[0]);
+
+        // A second runner does not take over.
+        Engine::SceneObject& other = world.CreateObject("Other");
+        other.AddComponent<Tween>();
+        EXPECT_EQ(Tween::Instance(), &runner);
+        EXPECT_FALSE(other.KeptAcrossLoads());
+    }
+    EXPECT_EQ(Tween::Instance(), nullptr);
+    Engine::LogCapture log;
+    EXPECT_EQ(Tween::StartRunnerRoutine(Engine::Routine()), 0u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 
 }  // namespace

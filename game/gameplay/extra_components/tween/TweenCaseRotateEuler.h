@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Transform.h"
+#include "game/gameplay/extra_components/tween/TweenCaseFunction.h"
+#include "game/gameplay/extra_components/tween/TweenValues.h"
+
+namespace Korvex::DGTween {
+
+// World rotation, blended angle by angle (degrees).
+class TweenCaseRotateEuler : public TweenCaseFunction<Engine::Transform, glm::vec3> {
+  public:
+    TweenCaseRotateEuler(Engine::Transform& target, glm::vec3 result)
+        : TweenCaseFunction(target, target.EulerAngles(), result) {}
+
+    void Invoke(float) override {
+        Apply(LerpUnclamped(startValue, resultValue, Interpolate(state)));
+    }
+    void DefaultComplete() override { Apply(resultValue); }
+
+  private:
+    void Apply(glm::vec3 value) { tweenObject->SetEulerAngles(value); }
+};
+
+}  // namespace Korvex::DGTween
