@@ -4,6 +4,7 @@
 #include "game/gameplay/data/loaders/EnemiesLoader.h"
 #include "game/gameplay/data/loaders/GameConfigLoader.h"
 #include "game/gameplay/data/loaders/LevelsLoader.h"
+#include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
 
 namespace Korvex {
@@ -16,7 +17,7 @@ namespace {
 constexpr ContentLoaderEntry kContentLoaders[] = {
     {"game_config.json", LoadGameConfigContent}, {"elements.json", LoadElementsContent},
     {"enemies.json", LoadEnemiesContent},        {"levels.json", LoadLevelsContent},
-    {"weapons.json", LoadWeaponsContent},
+    {"weapons.json", LoadWeaponsContent},        {"progression/*.json", LoadProgressionContent},
 };
 
 }  // namespace

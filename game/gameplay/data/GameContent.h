@@ -6,17 +6,19 @@
 #include "game/gameplay/enemy/EnemiesDatabase.h"
 #include "game/gameplay/level_system/LevelsDatabase.h"
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
+#include "game/template/progression/ProgressionTables.h"
 
 namespace Korvex {
 
 // Every authored data asset, as loaded from content/. Read-only once loaded; the scene
 // builders hand its parts to the components that use them.
 struct GameContent {
-    Combat::EnemiesDatabase enemiesDatabase;      // enemies.json
-    LevelSystem::LevelsDatabase levelsDatabase;   // levels.json
-    GameConfig gameConfig;                        // game_config.json
-    ConfigElemental configElemental;              // elements.json
-    Upgrades::UpgradesDatabase upgradesDatabase;  // weapons.json
+    Combat::EnemiesDatabase enemiesDatabase;               // enemies.json
+    LevelSystem::LevelsDatabase levelsDatabase;            // levels.json
+    GameConfig gameConfig;                                 // game_config.json
+    ConfigElemental configElemental;                       // elements.json
+    Upgrades::UpgradesDatabase upgradesDatabase;           // weapons.json
+    TemplateSystems::ProgressionTables progressionTables;  // progression/*.json
 
     // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
     // records before that.

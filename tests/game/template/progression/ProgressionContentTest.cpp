@@ -10,6 +10,7 @@
 
 #include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
+#include "game/gameplay/data/ContentLoad.h"
 #include "game/template/progression/ItemId.h"
 
 namespace {
@@ -38,6 +39,17 @@ TEST(ProgressionContentTest, TheGameContentLoadsWithoutFaults) {
         }
     }
     EXPECT_EQ(tables.herosInfoData->Data.front().Id, "0");
+}
+
+TEST(ProgressionContentTest, TheGameContentLoadCarriesTheTablesAndTheirFaults) {
+    ContentReport report;
+    const auto content = Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report);
+    for (const auto& fault : report.Faults()) {
+        EXPECT_FALSE(fault.file.starts_with("progression/")) << fault.ToString();
+    }
+    ASSERT_NE(content->progressionTables.equipmentInfoData, nullptr);
+    EXPECT_FALSE(content->progressionTables.equipmentInfoData->Data.empty());
+    EXPECT_FALSE(content->progressionTables.herosInfoData->Data.empty());
 }
 
 TEST(ProgressionContentTest, BonusesAndValuesGrowWithRarity) {
