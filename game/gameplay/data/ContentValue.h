@@ -112,8 +112,9 @@ bool ReadValue(const ContentValue& value, E& out) {
         known += name;
     }
     if (json.is_string() || json.is_number_integer() || json.is_number_unsigned()) {
-        value.Fault("unknown value " + Engine::Json::Describe(json) + " (expected one of " + known +
-                    ")");
+        value.Fault("unknown value " +
+                    json.dump(-1, ' ', false, Engine::Json::Value::error_handler_t::replace) +
+                    " (expected one of " + known + ")");
     } else {
         value.Fault("expected a name (one of " + known + "), found " +
                     Engine::Json::Describe(json));

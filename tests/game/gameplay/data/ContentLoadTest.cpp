@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/io/ContentReport.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/Json.h"
+#include "engine/io/TempDirectory.h"
+#include "game/gameplay/data/ContentCheck.h"
+#include "game/gameplay/data/ContentLoad.h"
+#include "game/gameplay/extra_components/upgrades/LavaLauncherUpgrade.h"
+#include "game/gameplay/extra_components/upgrades/MinigunUpgrade.h"
+#include "game/gameplay/extra_components/upgrades/ShotgunUpgrade.h"
+#include "game/gameplay/extra_components/upgrades/TeslaGunUpgrade.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::ContentFault;
+using Engine::ContentReport;
+using Engine::Json::Value;
+using Korvex::ContentLoad;
+using Korvex::GameContent;
+using Korvex::WeaponType;
+using Korvex::Combat::LevelType;
+
+const fs::path kShippedContent = LANEHOLD_CONTENT_DIR;
+
+std::string Faults(const ContentReport& report) {
+    std::string text;
+    for (const ContentFault& fault : report.Faults()) {
+        text += fault.ToString() + "\n";
+    }
+    return text;
+}
+
+Value ReadShipped(const std::string& file) {
+    Value value;
+    std::string error;
+    EXPECT_TRUE(Engine::Json::ReadFile(kShippedContent / file, value, error)) << error;
+    return value;
+}
+
+// A copy of the shipped content in a temporary folder, to break one file at a time.
+struct ContentCopy : ::testing::Test {
+    ContentCopy() { fs::copy(kShippedContent, dir.Path(), fs::copy_options::recursive); }
+
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(dir / file, std::ios::binary | std::ios::trunc) << text;
+    }
+    void Change(const std::string& file, const std::function<void(Value&)>& change) {
+        Value value = ReadShipped(file);
+        change(value);
+        Write(file, value.dump(2));
+    }
+    ContentReport Load() {
+        ContentReport report;
+        content = ContentLoad::LoadAll(dir.Path(), report);
+        return report;
+    }
+
+    Engine::Testing::TempDirectory dir;
+    std::shared_ptr<GameContent> content;
+};
+
+TEST(ShippedContent, LoadsWithoutAFault) {
+    ContentReport report;
+    const auto content = ContentLoad::LoadAll(kShippedContent, report);
+    EXPECT_TRUE(report.Ok()) << Faults(report);
+    ASSERT_NE(content, nullptr);
+
+    const auto& levels = content->levelsDatabase.LevelDatas();
+    EXPECT_GE(levels.size(), 5u);
+    for (const auto& level : levels) {
+        int bosses = 0;
+        for (const auto& round : level.RoundDatas()) {
+            bosses += round.Type() == LevelType::Boss ? 1 : 0;
+            for (const auto& enemy : round.EnemyEntities()) {
+                // Rounds share the database's records rather than copies of them.
+                EXPECT_EQ(content->enemiesDatabase.FindById(enemy->id), enemy);
+            }
+        }
+        EXPECT_EQ(bosses, 1);
+    }
+    EXPECT_EQ(content->configElemental.elementData.size(), 5u);
+}
+
+TEST(ShippedContent, EveryWeaponTypeHasATableOfTheKindItsBehaviourAsksFor) {
+    ContentReport report;
+    const auto content = ContentLoad::LoadAll(kShippedContent, report);
+    ASSERT_TRUE(report.Ok()) << Faults(report);
+    const auto& tables = content->upgradesDatabase.Upgrades();
+    ASSERT_EQ(tables.size(), 7u);
+    const auto kindOf = [&](WeaponType type) -> std::shared_ptr<Korvex::Upgrades::BaseUpgrade> {
+        for (const auto& table : tables) {
+            if (table->UpgradeType() == type) {
+                return table;
+            }
+        }
+        return nullptr;
+    };
+    using std::dynamic_pointer_cast;
+    EXPECT_NE(dynamic_pointer_cast<Korvex::MinigunUpgrade>(kindOf(WeaponType::Crossbow)), nullptr);
+    EXPECT_NE(dynamic_pointer_cast<Korvex::MinigunUpgrade>(kindOf(WeaponType::Knife)), nullptr);
+    EXPECT_NE(dynamic_pointer_cast<Korvex::ShotgunUpgrade>(kindOf(WeaponType::Bow)), nullptr);
+    EXPECT_NE(dynamic_pointer_cast<Korvex::TeslaGunUpgrade>(kindOf(WeaponType::Shuriken)), nullptr);
+    for (WeaponType staff :
+         {WeaponType::Staff_Fire, WeaponType::Staff_Ice, WeaponType::Staff_Lightning}) {
+        EXPECT_NE(dynamic_pointer_cast<Korvex::LavaLauncherUpgrade>(kindOf(staff)), nullptr)
+            << ToString(staff);
+    }
+    for (const auto& table : tables) {
+        EXPECT_GE(table->UpgradesCount(), 4u) << ToString(table->UpgradeType());
+    }
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    std::function<void(Value&)> change;
+    const char* path;
+    const char* message;  // a part of the fault's message
+};
+
+TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
+    const BrokenCase cases[] = {
+        {"unknown enemy", "levels.json",
+         [](Value& v) { v["levels"][2]["roundDatas"][0]["enemyEntities"][1] = "nobody"; },
+         "levels[2].roundDatas[0].enemyEntities[1]", "no enemy with id \"nobody\""},
+        {"no chapters", "levels.json", [](Value& v) { v["levels"] = Value::array(); }, "levels",
+         "at least one chapter"},
+        {"no boss round", "levels.json",
+         [](Value& v) {
+             v["levels"][1]["roundDatas"].erase(v["levels"][1]["roundDatas"].size() - 1);
+         },
+         "levels[1].roundDatas", "needs a Boss round"},
+        {"only boss rounds", "levels.json",
+         [](Value& v) {
+             for (auto& round : v["levels"][0]["roundDatas"]) {
+                 round["type"] = "Boss";
+             }
+         },
+         "levels[0].roundDatas", "at least one Default round"},
+        {"no rounds", "levels.json", [](Value& v) { v["levels"][3].erase("roundDatas"); },
+         "levels[3]", "at least one round"},
+        {"empty default round", "levels.json",
+         [](Value& v) { v["levels"][0]["roundDatas"][0]["enemyEntities"] = Value::array(); },
+         "levels[0].roundDatas[0].enemyEntities", "at least one enemy"},
+        {"empty boss round", "levels.json",
+         [](Value& v) { v["levels"][0]["roundDatas"].back()["enemyEntities"] = Value::array(); },
+         "levels[0].roundDatas[3].enemyEntities", "Boss round needs at least one enemy"},
+        {"zero level time", "levels.json", [](Value& v) { v["levels"][0]["totalLevelTime"] = 0; },
+         "levels[0].totalLevelTime", "must be positive"},
+        {"level time of the wrong type", "levels.json",
+         [](Value& v) { v["levels"][0]["totalLevelTime"] = "long"; }, "levels[0].totalLevelTime",
+         "expected an integer, found a string"},
+        {"fractional amount", "levels.json",
+         [](Value& v) { v["levels"][0]["roundDatas"][1]["enemiesAmount"] = 2.5; },
+         "levels[0].roundDatas[1].enemiesAmount", "expected an integer, found 2.5"},
+        {"misspelt member", "levels.json",
+         [](Value& v) { v["levels"][0]["roundDatas"][0]["enemiesAmmount"] = 3; },
+         "levels[0].roundDatas[0].enemiesAmmount", "unknown member"},
+        {"unknown round type", "levels.json",
+         [](Value& v) { v["levels"][0]["roundDatas"][0]["type"] = "Bos"; },
+         "levels[0].roundDatas[0].type", "unknown value \"Bos\" (expected one of Default, Boss)"},
+        {"waves that take no time", "levels.json",
+         [](Value& v) {
+             v["levels"][4]["intervalEachRound"] = 2;
+             v["levels"][4]["intervalEachEnemy"] = 2;
+         },
+         "levels[4].roundDatas[0]", "would take no time"},
+        {"combo tiers out of order", "game_config.json",
+         [](Value& v) { v["comboTiers"][2]["clicksRequired"] = 40; },
+         "comboTiers[2].clicksRequired", "rising clicksRequired"},
+        {"falling experience curve", "game_config.json",
+         [](Value& v) { v["factorGrowthExperience"] = 0.9; }, "factorGrowthExperience",
+         "must be at least 1"},
+        {"bad tier colour", "game_config.json",
+         [](Value& v) { v["comboTiers"][0]["Color"] = "#GG0000"; }, "comboTiers[0].Color",
+         "expected a colour"},
+        {"colour channel above one", "game_config.json",
+         [](Value& v) {
+             v["comboTiers"][0]["Color"] = Value::array({1.0, 2.0, 0.0});
+         },
+         "comboTiers[0].Color[1]", "must lie in 0..1"},
+        {"duplicate enemy id", "enemies.json",
+         [](Value& v) { v["enemies"][1]["id"] = v["enemies"][0]["id"]; }, "enemies[1].id",
+         "already used by enemies[0]"},
+        {"damage range upside down", "enemies.json",
+         [](Value& v) {
+             v["enemies"][0]["stats"]["damage"] = {{"firstValue", 9}, {"secondValue", 3}};
+         },
+         "enemies[0].stats.damage", "firstValue 9 must not exceed secondValue 3"},
+        {"enemy without a template", "enemies.json",
+         [](Value& v) { v["enemies"][0].erase("enemyTemplate"); }, "enemies[0]",
+         "missing member \"enemyTemplate\""},
+        {"unknown enemy type", "enemies.json", [](Value& v) { v["enemies"][0]["enemyType"] = 42; },
+         "enemies[0].enemyType", "unknown value 42"},
+        {"duplicate weapon table", "weapons.json",
+         [](Value& v) { v["upgrades"][1]["upgradeType"] = v["upgrades"][0]["upgradeType"]; },
+         "upgrades[1].upgradeType", "already given by upgrades[0]"},
+        {"weapon type without a table", "weapons.json", [](Value& v) { v["upgrades"].erase(1); },
+         "upgrades", "no stage table for weapon type Staff_Fire"},
+        {"table without stages", "weapons.json",
+         [](Value& v) { v["upgrades"][0]["upgrades"] = Value::array(); }, "upgrades[0].upgrades",
+         "at least one stage"},
+        {"unknown table kind", "weapons.json",
+         [](Value& v) { v["upgrades"][0]["kind"] = "RocketUpgrade"; }, "upgrades[0].kind",
+         "unknown table kind \"RocketUpgrade\""},
+        {"no bullets per shot", "weapons.json",
+         [](Value& v) {
+             v["upgrades"][3]["upgrades"][2]["bulletsPerShot"] = Value::array({0, 0});
+         },
+         "upgrades[3].upgrades[2].bulletsPerShot", "at least one bullet"},
+        {"duplicate element", "elements.json",
+         [](Value& v) { v["elementData"][2]["elementType"] = "Fire"; },
+         "elementData[2].elementType", "Fire is already described by elementData[1]"},
+        {"element left out", "elements.json", [](Value& v) { v["elementData"].erase(2); },
+         "elementData", "no entry for element Ice"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::copy(kShippedContent / c.file, dir / c.file, fs::copy_options::overwrite_existing);
+        Change(c.file, c.change);
+        const ContentReport report = Load();
+        bool found = false;
+        for (const ContentFault& fault : report.Faults()) {
+            found = found || (fault.file == c.file && fault.path == c.path &&
+                              fault.message.find(c.message) != std::string::npos);
+        }
+        EXPECT_TRUE(found) << "expected " << c.file << ": " << c.path << ": ..." << c.message
+                           << "...\nfound:\n"
+                           << Faults(report);
+        fs::copy(kShippedContent / c.file, dir / c.file, fs::copy_options::overwrite_existing);
+    }
+    EXPECT_TRUE(Load().Ok()) << Faults(Load());
+}
+
+TEST_F(ContentCopy, EveryFaultOfAFileIsListedNotOnlyTheFirst) {
+    Change("levels.json", [](Value& v) {
+        v["levels"][0]["totalLevelTime"] = -5;
+        v["levels"][1]["roundDatas"][0]["enemyEntities"][0] = "ghost";
+        v["levels"][2]["intervalEachEnemy"] = -1;
+    });
+    const ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 3u) << Faults(report);
+    EXPECT_EQ(report.Faults()[0].path, "levels[0].totalLevelTime");
+    EXPECT_EQ(report.Faults()[1].path, "levels[1].roundDatas[0].enemyEntities[0]");
+    EXPECT_EQ(report.Faults()[2].path, "levels[2].intervalEachEnemy");
+}
+
+TEST_F(ContentCopy, MissingFileIsOneFaultNamingIt) {
+    fs::remove(dir / "levels.json");
+    const ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    EXPECT_EQ(report.Faults()[0].file, "levels.json");
+    EXPECT_EQ(report.Faults()[0].path, "(file)");
+    EXPECT_NE(report.Faults()[0].message.find("file not found"), std::string::npos);
+}
+
+TEST_F(ContentCopy, MissingEnemiesDoNotFloodTheRoundsWithUnknownIds) {
+    fs::remove(dir / "enemies.json");
+    const ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    EXPECT_EQ(report.Faults()[0].file, "enemies.json");
+}
+
+TEST_F(ContentCopy, ParseErrorNamesLineAndColumn) {
+    Write("levels.json", "{\n  \"levels\": [\n    {,\n  ]\n}\n");
+    const ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    EXPECT_EQ(report.Faults()[0].file, "levels.json");
+    EXPECT_EQ(report.Faults()[0].path, "line 3, column 6");
+    EXPECT_EQ(report.Faults()[0].message.rfind("not valid JSON: ", 0), 0u)
+        << report.Faults()[0].message;
+}
+
+TEST_F(ContentCopy, EmptyFileIsAParseError) {
+    Write("game_config.json", "");
+    const ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    EXPECT_EQ(report.Faults()[0].file, "game_config.json");
+    EXPECT_NE(report.Faults()[0].message.find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(ContentCopy, RootOfTheWrongTypeIsReportedAtTheRoot) {
+    Write("weapons.json", "[]");
+    const ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    EXPECT_EQ(report.Faults()[0].ToString(),
+              "weapons.json: (root): expected an object, found an array");
+}
+
+TEST_F(ContentCopy, MissingTuningMembersKeepTheirDefaults) {
+    Write("game_config.json", "{}");
+    ASSERT_TRUE(Load().Ok());
+    const Korvex::GameConfig defaults;
+    EXPECT_EQ(content->gameConfig.baseExperience, defaults.baseExperience);
+    EXPECT_EQ(content->gameConfig.guide, defaults.guide);
+    EXPECT_EQ(content->gameConfig.comboTiers.size(), 5u);
+}
+
+TEST_F(ContentCopy, EnumsReadByNameOrNumberAndColoursByHexOrChannels) {
+    Change("game_config.json", [](Value& v) {
+        v["comboTiers"][0]["Color"] = "#FF000080";
+        v["comboTiers"][1]["Color"] = Value::array({0.0, 0.5, 1.0});
+    });
+    Change("levels.json", [](Value& v) { v["levels"][0]["roundDatas"][0]["type"] = 0; });
+    ASSERT_TRUE(Load().Ok());
+    EXPECT_EQ(content->gameConfig.comboTiers[0].Color,
+              glm::vec4(1.0f, 0.0f, 0.0f, 128.0f / 255.0f));
+    EXPECT_EQ(content->gameConfig.comboTiers[1].Color, glm::vec4(0.0f, 0.5f, 1.0f, 1.0f));
+    EXPECT_EQ(content->levelsDatabase.levels[0].roundDatas[0].type, LevelType::Default);
+}
+
+// Points the content folder somewhere else for one test and back afterwards.
+struct ContentDirScope {
+    explicit ContentDirScope(const fs::path& dir) : previous(Engine::DataPaths::ContentDir()) {
+        Engine::DataPaths::SetContentDir(dir);
+    }
+    ~ContentDirScope() {
+        Engine::DataPaths::SetContentDir(previous);
+        GameContent::SetCurrent(nullptr);
+    }
+    fs::path previous;
+};
+
+TEST_F(ContentCopy, CheckPrintsEveryFaultOnItsOwnLine) {
+    Change("levels.json", [](Value& v) { v["levels"][0]["totalLevelTime"] = 0; });
+    Change("weapons.json", [](Value& v) { v["upgrades"][0]["upgrades"][0]["fireRate"] = 0; });
+    ContentDirScope scope(dir.Path());
+    std::ostringstream out;
+    EXPECT_NE(Korvex::RunContentCheck(out), 0);
+    EXPECT_EQ(out.str(),
+              "levels.json: levels[0].totalLevelTime: must be positive, found 0\n"
+              "weapons.json: upgrades[0].upgrades[0].fireRate: must be positive: a weapon with "
+              "no rate fires once and never again, found 0\n");
+}
+
+TEST(ContentCheck, ShippedContentPassesWithNothingPrinted) {
+    ContentDirScope scope(kShippedContent);
+    std::ostringstream out;
+    EXPECT_EQ(Korvex::RunContentCheck(out), 0);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ContentCopy, StartUpLoadInstallsContentOnlyWhenItHasNoFault) {
+    ContentDirScope scope(dir.Path());
+    Change("levels.json", [](Value& v) { v["levels"] = Value::array(); });
+    const ContentReport broken = Korvex::LoadContentAtStartUp();
+    EXPECT_FALSE(broken.Ok());
+    EXPECT_TRUE(GameContent::Current().levelsDatabase.levels.empty());
+
+    fs::copy(kShippedContent / "levels.json", dir / "levels.json",
+             fs::copy_options::overwrite_existing);
+    const ContentReport good = Korvex::LoadContentAtStartUp();
+    EXPECT_TRUE(good.Ok()) << Faults(good);
+    EXPECT_GE(GameContent::Current().levelsDatabase.levels.size(), 5u);
+    // A part shared out keeps the whole content alive after it is replaced.
+    const auto upgrades = GameContent::Share(&GameContent::upgradesDatabase);
+    GameContent::SetCurrent(nullptr);
+    EXPECT_EQ(upgrades->Upgrades().size(), 7u);
+}
+
+}  // namespace
