@@ -111,6 +111,18 @@ void DataManager::SaveLevel(int32_t value) {
 
 void DataManager::LoadData() {
     if (Prefs::GetInt(FIRST_REWARD_KEY, 0) == 0) {
+        // Progress stored without the flag (a store recovered in part) is read first, so the
+        // gift is added to it instead of being written over it. On a real first run there is
+        // nothing to read.
+        LoadHeroEquipment();
+        LoadBagEquipment();
+        const bool stored = Prefs::HasKey(UISystems::PlayerPrefsManager::COINSKEY) ||
+                            !heroEquipmentData.empty() || !bagEquipmentData.empty();
+        if (stored) {
+            Log::Warning(
+                "[DataManager] The first-run flag is missing but progress is stored; "
+                "the gift is added to it and the balance kept");
+        }
         // The flag, the gift and the first balance are one write: a crash in between must
         // neither lose the gift nor give it twice.
         Change change;
@@ -125,7 +137,9 @@ void DataManager::LoadData() {
             bagEquipmentData.push_back(std::make_shared<EquipmentItemData>(
                 EquipmentItemData{grade->ID, 0, grade->HP, grade->Damage, grade->Rarity}));
         }
-        UISystems::PlayerPrefsManager::SaveCoins(100);
+        if (!Prefs::HasKey(UISystems::PlayerPrefsManager::COINSKEY)) {
+            UISystems::PlayerPrefsManager::SaveCoins(100);
+        }
         SaveData();
     }
     GetCoins();

@@ -49,6 +49,23 @@ TEST_F(DataManagerTest, FirstRunGivesTheGiftOnceAndASecondStartKeepsTheBalance) 
     EXPECT_EQ(Ids(again.BagEquipmentData()), (std::vector<std::string>{"100002", "130010"}));
 }
 
+TEST_F(DataManagerTest, AMissingFirstRunFlagDoesNotWriteOverStoredProgress) {
+    // A store recovered in part: progress without the flag.
+    Prefs::SetInt("COINS", 640);
+    Prefs::SetString("BagEquipment",
+                     R"([{"Id":"151012","Level":7,"HP":1,"Damage":2,"Rarity":10}])");
+    Prefs::SetString("HeroEquipment", R"({"0":{"Equipment":{},"Talents":{"LevelHP":5}}})");
+    LogCapture log;
+    DataManager store(ContentTables());
+    store.LoadData();
+    EXPECT_EQ(Prefs::GetInt("FirstReward"), 1);
+    EXPECT_EQ(DataManager::COINS, 640);
+    EXPECT_EQ(Ids(store.BagEquipmentData()),
+              (std::vector<std::string>{"151012", "100002", "130010"}));
+    EXPECT_EQ(store.HeroEquipmentData().at("0")->Talents.LevelHP, 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "first-run flag is missing"));
+}
+
 TEST_F(DataManagerTest, AMissingGiftGradeIsReportedAndTheOtherGiven) {
     auto tables = ContentTables();
     std::erase_if(tables.equipmentInfoData->Data,
