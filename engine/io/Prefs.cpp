@@ -1,0 +1,573 @@
+#include "engine/io/Prefs.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/io/Json.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entry = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Entry, std::less<>>;
+
+struct Store {
+    Values values;
+    fs::path file;
+    bool open = false;
+    int batchDepth = 0;
+    bool pending = false;  // sets made inside a batch that are not on disk yet
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += std::string(suffix);
+    return result;
+}
+
+std::string SystemError(std::string_view what, const fs::path& path) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+enum class Outcome { Missing, Unreadable, Damaged, Good };
+
+struct ReadResult {
+    Outcome outcome = Outcome::Missing;
+    Values values;        // for a damaged file: the entries that could still be read
+    std::string problem;  // what was wrong
+};
+
+bool ReadWhole(const fs::path& file, std::string& content, std::string& error) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    content.clear();
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        content.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// The file is one object; each member is a key holding {"int": n}, {"float": x} or {"text": s}.
+ReadResult ReadStoreFile(const fs::path& file) {
+    ReadResult result;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            result.outcome = Outcome::Missing;
+        } else {
+            result.outcome = Outcome::Unreadable;
+            result.problem = std::strerror(errno);
+        }
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.outcome = Outcome::Unreadable;
+        result.problem = "not a regular file";
+        return result;
+    }
+    std::string content;
+    if (!ReadWhole(file, content, result.problem)) {
+        result.outcome = Outcome::Unreadable;
+        return result;
+    }
+    Json::Value root;
+    std::string parseError;
+    if (!Json::Parse(content, root, &parseError)) {
+        result.outcome = Outcome::Damaged;
+        result.problem = content.empty() ? "the file is empty" : "does not parse: " + parseError;
+        return result;
+    }
+    if (!root.is_object()) {
+        result.outcome = Outcome::Damaged;
+        result.problem = "expected an object of stored values, found " + Json::Describe(root);
+        return result;
+    }
+    size_t bad = 0;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& key = it.key();
+        const Json::Value& value = it.value();
+        std::string problem;
+        try {
+            if (!value.is_object() || value.size() != 1) {
+                problem = "expected {\"int\": ...}, {\"float\": ...} or {\"text\": ...}, found " +
+                          Json::Describe(value);
+            } else if (const std::string& kind = value.begin().key(); kind == "int") {
+                int number = 0;
+                Json::Decode(value.begin().value(), number);
+                result.values.insert_or_assign(key, number);
+            } else if (kind == "float") {
+                float number = 0.0f;
+                Json::Decode(value.begin().value(), number);
+                result.values.insert_or_assign(key, number);
+            } else if (kind == "text") {
+                std::string text;
+                Json::Decode(value.begin().value(), text);
+                result.values.insert_or_assign(key, std::move(text));
+            } else {
+                problem = "unknown kind \"" + kind + "\"";
+            }
+        } catch (const Json::Error& e) {
+            problem = e.Problem();
+        }
+        if (!problem.empty()) {
+            if (bad++ == 0) {
+                result.problem = "entry \"" + key + "\": " + problem;
+            }
+        }
+    }
+    if (bad > 0) {
+        if (bad > 1) {
+            result.problem += " (and " + std::to_string(bad - 1) + " more bad entries)";
+        }
+        result.outcome = Outcome::Damaged;
+        return result;
+    }
+    result.outcome = Outcome::Good;
+    return result;
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+std::string Serialise(const Values& values) {
+    Json::Value root = Json::Value::object();
+    for (const auto& [key, entry] : values) {
+        Json::Value item = Json::Value::object();
+        if (const int* i = std::get_if<int>(&entry)) {
+            item["int"] = *i;
+        } else if (const float* f = std::get_if<float>(&entry)) {
+            item["float"] = Json::Encode(*f);
+        } else {
+            item["text"] = std::get<std::string>(entry);
+        }
+        root[key] = std::move(item);
+    }
+    try {
+        return root.dump(2) + "\n";
+    } catch (const Json::Value::type_error&) {
+        Log::Warning(
+            "Prefs: a stored key or text is not valid UTF-8; writing it with "
+            "replacement characters");
+        return root.dump(2, ' ', false, Json::Value::error_handler_t::replace) + "\n";
+    }
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Writes `content` to `file` completely and durably, or fails leaving `file` as it was.
+bool WriteDurably(const fs::path& file, std::string_view content, std::string& error) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = SystemError("cannot create", file);
+        return false;
+    }
+    if (!WriteAll(fd, content)) {
+        error = SystemError("cannot write", file);
+        ::close(fd);
+        return false;
+    }
+    if (::fsync(fd) != 0) {
+        error = SystemError("cannot flush", file);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = SystemError("cannot close", file);
+        return false;
+    }
+    return true;
+}
+
+fs::path DirectoryOf(const fs::path& file) {
+    fs::path parent = file.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+void SyncDirectory(const fs::path& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The current file becomes the backup: hard-linked where the file system allows, else copied.
+// The backup is replaced by a rename, so it is always one whole file.
+bool KeepBackup(const fs::path& file, std::string& error) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return true;  // nothing to keep yet
+        }
+        error = SystemError("cannot inspect", file);
+        return false;
+    }
+    const fs::path backup = WithSuffix(file, ".bak");
+    const fs::path staged = WithSuffix(file, ".bak.new");
+    if (::unlink(staged.c_str()) != 0 && errno != ENOENT) {
+        error = SystemError("cannot remove", staged);
+        return false;
+    }
+    if (::link(file.c_str(), staged.c_str()) != 0) {
+        std::string content;
+        std::string readError;
+        if (!ReadWhole(file, content, readError)) {
+            error = "cannot read " + file.string() + " to back it up: " + readError;
+            return false;
+        }
+        if (!WriteDurably(staged, content, error)) {
+            ::unlink(staged.c_str());
+            return false;
+        }
+    }
+    if (::rename(staged.c_str(), backup.c_str()) != 0) {
+        error = SystemError("cannot rename into", backup);
+        ::unlink(staged.c_str());
+        return false;
+    }
+    return true;
+}
+
+// At every moment either `file` or "<file>.bak" is a whole good file: the new content goes to
+// "<file>.tmp" and is flushed, the current file is kept as the backup, then the new one is
+// renamed over the file and the directory flushed.
+bool WriteAtomically(const fs::path& file, std::string_view content, std::string& error) {
+    const fs::path temporary = WithSuffix(file, ".tmp");
+    if (!WriteDurably(temporary, content, error)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (!KeepBackup(file, error)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = SystemError("cannot rename over", file);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncDirectory(DirectoryOf(file));
+    return true;
+}
+
+void WriteStore() {
+    Store& store = TheStore();
+    if (!store.open) {
+        return;
+    }
+    if (store.batchDepth > 0) {
+        store.pending = true;
+        return;
+    }
+    store.pending = false;
+    try {
+        std::string error;
+        if (!WriteAtomically(store.file, Serialise(store.values), error)) {
+            Log::Error("Prefs: could not save " + store.file.string() + ": " + error +
+                       "; the values are kept in memory");
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Prefs: could not save " + store.file.string() + ": " + e.what() +
+                   "; the values are kept in memory");
+    }
+}
+
+// ---- damaged files ---------------------------------------------------------------------------
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &parts);
+    return text;
+}
+
+// Renames a damaged file to "<file>.corrupt-<UTC time>" so that nothing is ever silently lost.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+    const std::string stamp = UtcStamp();
+    fs::path target = WithSuffix(file, ".corrupt-" + stamp);
+    for (int n = 2; ::access(target.c_str(), F_OK) == 0; ++n) {
+        target = WithSuffix(file, ".corrupt-" + stamp + "-" + std::to_string(n));
+    }
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        error = SystemError("cannot rename", file);
+        return std::nullopt;
+    }
+    return target;
+}
+
+template <typename T>
+const T* Lookup(std::string_view key) {
+    const Values& values = TheStore().values;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+template <typename T>
+void Assign(std::string_view key, T value) {
+    Values& values = TheStore().values;
+    auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    WriteStore();
+}
+
+}  // namespace
+
+bool Prefs::Open(const fs::path& file) {
+    Close();
+    Store& store = TheStore();
+    std::error_code ec;
+    fs::path path = fs::absolute(file, ec);
+    if (ec) {
+        path = file;
+    }
+    const std::string name = path.string();
+    const fs::path backup = WithSuffix(path, ".bak");
+
+    fs::create_directories(DirectoryOf(path), ec);
+    if (ec) {
+        Log::Error("Prefs: cannot create the directory of " + name + ": " + ec.message() +
+                   "; preferences are kept in memory only");
+        return false;
+    }
+
+    ReadResult main = ReadStoreFile(path);
+    bool rewrite = false;
+    switch (main.outcome) {
+        case Outcome::Good:
+            store.values = std::move(main.values);
+            break;
+        case Outcome::Unreadable:
+            Log::Error("Prefs: cannot read " + name + ": " + main.problem +
+                       "; preferences are kept in memory only");
+            return false;
+        case Outcome::Missing: {
+            ReadResult saved = ReadStoreFile(backup);
+            if (saved.outcome == Outcome::Good) {
+                // A save was stopped between keeping the backup and renaming the new file in.
+                store.values = std::move(saved.values);
+                rewrite = true;
+                Log::Warning("Prefs: " + name + " is missing; restored it from " + backup.string());
+            } else if (saved.outcome == Outcome::Damaged) {
+                std::string error;
+                auto aside = MoveAside(backup, error);
+                Log::Error("Prefs: " + name + " is missing and its backup " + backup.string() +
+                           " is damaged (" + saved.problem + "); " +
+                           (aside ? "moved it aside as " + aside->string() : error) +
+                           "; starting with empty preferences");
+            } else if (saved.outcome == Outcome::Unreadable) {
+                Log::Error("Prefs: " + name + " is missing and its backup " + backup.string() +
+                           " cannot be read (" + saved.problem +
+                           "); starting with empty preferences");
+            }
+            break;
+        }
+        case Outcome::Damaged: {
+            std::string error;
+            auto aside = MoveAside(path, error);
+            if (!aside) {
+                Log::Error("Prefs: " + name + " is damaged (" + main.problem +
+                           ") and cannot be moved aside (" + error +
+                           "); preferences are kept in memory only");
+                return false;
+            }
+            std::string message = "Prefs: " + name + " is damaged (" + main.problem +
+                                  "); moved it aside as " + aside->string() + "; ";
+            ReadResult saved = ReadStoreFile(backup);
+            if (saved.outcome == Outcome::Good) {
+                store.values = std::move(saved.values);
+                message += "using the backup " + backup.string();
+            } else {
+                if (saved.outcome == Outcome::Damaged) {
+                    std::string backupError;
+                    auto backupAside = MoveAside(backup, backupError);
+                    message +=
+                        "the backup is damaged too (" + saved.problem + ", " +
+                        (backupAside ? "moved aside as " + backupAside->string() : backupError) +
+                        "); ";
+                } else if (saved.outcome == Outcome::Unreadable) {
+                    message += "the backup cannot be read (" + saved.problem + "); ";
+                } else {
+                    message += "there is no backup; ";
+                }
+                message += "kept the " + std::to_string(main.values.size()) +
+                           " values that could still be read";
+                store.values = std::move(main.values);
+            }
+            Log::Error(message);
+            rewrite = true;
+            break;
+        }
+    }
+    store.file = std::move(path);
+    store.open = true;
+    if (rewrite) {
+        WriteStore();
+    }
+    return true;
+}
+
+void Prefs::Close() {
+    Store& store = TheStore();
+    store.values.clear();
+    store.file.clear();
+    store.open = false;
+    store.pending = false;
+}
+
+const fs::path& Prefs::File() {
+    return TheStore().file;
+}
+
+bool Prefs::IsOpen() {
+    return TheStore().open;
+}
+
+fs::path Prefs::DefaultDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome && fs::path(dataHome).is_absolute()) {
+        return fs::path(dataHome) / "lanehold";
+    }
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        return fs::path(home) / ".local" / "share" / "lanehold";
+    }
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) {
+        return fs::path(entry->pw_dir) / ".local" / "share" / "lanehold";
+    }
+    return fs::path("lanehold");
+}
+
+fs::path Prefs::DefaultFile() {
+    return DefaultDirectory() / FileName;
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return TheStore().values.contains(key);
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Lookup<int>(key);
+    return value ? *value : defaultValue;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Lookup<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Lookup<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Assign(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Prefs: refused to store a value that is not a finite number under \"" +
+                     std::string(key) + "\"");
+        return;
+    }
+    Assign(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Assign(key, std::string(value));
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    Values& values = TheStore().values;
+    auto it = values.find(key);
+    if (it != values.end()) {
+        values.erase(it);
+        WriteStore();
+    }
+}
+
+void Prefs::DeleteAll() {
+    TheStore().values.clear();
+    WriteStore();
+}
+
+Prefs::Batch::Batch() {
+    ++TheStore().batchDepth;
+}
+
+Prefs::Batch::~Batch() {
+    Commit();
+}
+
+void Prefs::Batch::Commit() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    Store& store = TheStore();
+    if (store.batchDepth > 0) {
+        --store.batchDepth;
+    }
+    if (store.batchDepth == 0 && store.pending) {
+        WriteStore();
+    }
+}
+
+}  // namespace Engine

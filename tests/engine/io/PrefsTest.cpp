@@ -1,0 +1,338 @@
+#include "engine/io/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cctype>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Json.h"
+#include "engine/io/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::Prefs;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+// The int stored under `key` in a prefs file as it lies on disk.
+std::optional<int> StoredInt(const fs::path& file, const std::string& key) {
+    Engine::Json::Value root;
+    std::string error;
+    if (!Engine::Json::ReadFile(file, root, error) || !root.contains(key)) {
+        return std::nullopt;
+    }
+    return root[key]["int"].get<int>();
+}
+
+// "prefs.json.corrupt-" followed by a UTC time yyyymmddThhmmss.
+bool IsCorruptName(const std::string& name) {
+    const std::string prefix = "prefs.json.corrupt-";
+    if (name.size() != prefix.size() + 15 || !name.starts_with(prefix)) {
+        return false;
+    }
+    for (size_t i = 0; i < 15; ++i) {
+        const char c = name[prefix.size() + i];
+        if (i == 8 ? c != 'T' : !std::isdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<fs::path> CorruptFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+class PrefsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Prefs::Close(); }
+    void TearDown() override { Prefs::Close(); }
+
+    Engine::Testing::TempDirectory dir_;
+    fs::path file_ = dir_ / "prefs.json";
+};
+
+TEST_F(PrefsTest, AbsentKeysAndKeysOfAnotherKindGiveTheDefault) {
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_FALSE(Prefs::HasKey("COINS"));
+    EXPECT_EQ(Prefs::GetInt("COINS", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("volume", 0.75f), 0.75f);
+    EXPECT_EQ(Prefs::GetString("HeroEquipment"), "");
+
+    Prefs::SetFloat("volume", 0.5f);
+    EXPECT_TRUE(Prefs::HasKey("volume"));
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Prefs::GetInt("volume", 7), 7);
+    EXPECT_EQ(Prefs::GetString("volume", "d"), "d");
+
+    Prefs::SetInt("volume", 3);  // a set replaces the kind too
+    EXPECT_EQ(Prefs::GetInt("volume"), 3);
+    EXPECT_EQ(Prefs::GetFloat("volume", -1.0f), -1.0f);
+
+    Prefs::DeleteKey("volume");
+    EXPECT_FALSE(Prefs::HasKey("volume"));
+    EXPECT_TRUE(Prefs::File().empty());
+}
+
+TEST_F(PrefsTest, ValuesSurviveAReopenAndTheDirectoryIsCreated) {
+    const fs::path nested = dir_ / "a" / "b" / "prefs.json";
+    ASSERT_TRUE(Prefs::Open(nested));
+    EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
+    EXPECT_EQ(Prefs::File(), nested);
+    const std::string text = "{\"Id\":\"100002\",\"quote\":\"\\\"\"} é \n";
+    Prefs::SetInt("COINS", 100);
+    Prefs::SetInt("negative", -2147483647 - 1);
+    Prefs::SetFloat("volume", 0.1f);
+    Prefs::SetString("HeroEquipment", text);
+    Prefs::SetString("empty", "");
+    Prefs::SetInt("gone", 1);
+    Prefs::DeleteKey("gone");
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::HasKey("COINS"));
+
+    ASSERT_TRUE(Prefs::Open(nested));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 100);
+    EXPECT_EQ(Prefs::GetInt("negative"), -2147483647 - 1);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("HeroEquipment"), text);
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "x"), "");
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+
+    Prefs::DeleteAll();
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(nested));
+    EXPECT_FALSE(Prefs::HasKey("COINS"));
+}
+
+TEST_F(PrefsTest, EverySetIsOnDiskBeforeItReturnsAndKeepsTheLastFileAsBackup) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 1);
+    EXPECT_EQ(StoredInt(file_, "COINS"), 1);
+    Prefs::SetInt("COINS", 2);
+    EXPECT_EQ(StoredInt(file_, "COINS"), 2);
+    EXPECT_EQ(StoredInt(WithSuffix(file_, ".bak"), "COINS"), 1);
+    EXPECT_FALSE(fs::exists(WithSuffix(file_, ".tmp")));
+}
+
+TEST_F(PrefsTest, ABatchWritesOnceWhenTheOutermostBatchEnds) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 1);
+    const std::string before = ReadText(file_);
+    {
+        Prefs::Batch batch;
+        Prefs::SetInt("COINS", 2);
+        Prefs::SetString("BagEquipment", "[]");
+        {
+            Prefs::Batch inner;
+            Prefs::SetInt("FirstReward", 1);
+            inner.Commit();  // only leaves the inner batch
+            EXPECT_EQ(ReadText(file_), before);
+        }
+        EXPECT_EQ(ReadText(file_), before);
+        EXPECT_EQ(Prefs::GetInt("COINS"), 2);  // reads see the held values
+    }
+    EXPECT_EQ(StoredInt(file_, "COINS"), 2);
+    EXPECT_EQ(StoredInt(file_, "FirstReward"), 1);
+    // One write for the whole batch: the backup is the file from before it.
+    EXPECT_EQ(ReadText(WithSuffix(file_, ".bak")), before);
+
+    Prefs::Batch early;
+    Prefs::SetInt("COINS", 3);
+    early.Commit();
+    EXPECT_EQ(StoredInt(file_, "COINS"), 3);
+    Prefs::SetInt("COINS", 4);  // no batch any more: written at once
+    EXPECT_EQ(StoredInt(file_, "COINS"), 4);
+}
+
+TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheBackupUsed) {
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* problem;  // part of the logged error
+    };
+    const Case cases[] = {
+        {"truncated", R"({"COINS":{"int":)", "does not parse: parse error at line 1"},
+        {"empty", "", "the file is empty"},
+        {"not an object", "[1,2]", "expected an object of stored values, found an array"},
+        {"bad entry", R"({"COINS":{"int":"many"}})",
+         R"(entry "COINS": expected an integer, found a string ("many"))"},
+        {"unknown kind", R"({"COINS":{"bool":true}})", R"(entry "COINS": unknown kind "bool")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::TempDirectory dir;
+        const fs::path file = dir / "prefs.json";
+        ASSERT_TRUE(Prefs::Open(file));
+        Prefs::SetInt("COINS", 50);
+        Prefs::SetInt("COINS", 70);  // the backup now holds 50
+        Prefs::Close();
+        WriteText(file, c.content);
+
+        LogCapture log;
+        ASSERT_TRUE(Prefs::Open(file));
+        EXPECT_EQ(Prefs::GetInt("COINS"), 50);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        const std::string& message = log.Entries().front().text;
+        EXPECT_NE(message.find(file.string() + " is damaged"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+        EXPECT_NE(message.find("using the backup"), std::string::npos) << message;
+
+        std::vector<fs::path> aside = CorruptFiles(dir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(IsCorruptName(aside[0].filename().string())) << aside[0];
+        EXPECT_EQ(ReadText(aside[0]), c.content);  // nothing thrown away
+        EXPECT_EQ(StoredInt(file, "COINS"), 50);   // the file is whole again
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, WithoutABackupTheReadableEntriesOfADamagedFileAreKept) {
+    WriteText(file_, R"({"COINS":{"int":5},"volume":{"float":"loud"},"name":{"text":"x"}})");
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 5);
+    EXPECT_EQ(Prefs::GetString("name"), "x");
+    EXPECT_FALSE(Prefs::HasKey("volume"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "entry \"volume\": expected a number"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "there is no backup"));
+    EXPECT_EQ(CorruptFiles(dir_.Path()).size(), 1u);
+
+    // A damaged backup is moved aside as well rather than overwritten later.
+    Prefs::Close();
+    WriteText(file_, "garbage");
+    WriteText(WithSuffix(file_, ".bak"), "more garbage");
+    log.Clear();
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_FALSE(Prefs::HasKey("COINS"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the backup is damaged too"));
+    EXPECT_EQ(CorruptFiles(dir_.Path()).size(), 3u);
+}
+
+TEST_F(PrefsTest, AMissingFileIsRestoredFromItsBackup) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 10);
+    Prefs::SetInt("COINS", 20);
+    Prefs::Close();
+    fs::remove(file_);  // as if stopped between keeping the backup and renaming the new file in
+
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 10);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "restored it from"));
+    EXPECT_EQ(StoredInt(file_, "COINS"), 10);
+}
+
+TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 1);
+    // A directory where the temporary file has to go makes every write fail, even for root.
+    fs::create_directory(WithSuffix(file_, ".tmp"));
+    {
+        LogCapture log;
+        Prefs::SetInt("COINS", 2);
+        EXPECT_EQ(Prefs::GetInt("COINS"), 2);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "could not save " + file_.string()));
+        EXPECT_EQ(StoredInt(file_, "COINS"), 1);  // the old file is untouched
+    }
+    fs::remove(WithSuffix(file_, ".tmp"));
+    Prefs::SetInt("other", 3);  // the next write stores everything held
+    EXPECT_EQ(StoredInt(file_, "COINS"), 2);
+    EXPECT_EQ(StoredInt(file_, "other"), 3);
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeUsedLeavesTheStoreInMemory) {
+    WriteText(dir_ / "blocker", "a file, not a directory");
+    LogCapture log;
+    EXPECT_FALSE(Prefs::Open(dir_ / "blocker" / "prefs.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot create the directory"));
+    EXPECT_FALSE(Prefs::IsOpen());
+    Prefs::SetInt("COINS", 4);
+    EXPECT_EQ(Prefs::GetInt("COINS"), 4);
+
+    log.Clear();
+    fs::create_directory(dir_ / "isdir.json");
+    EXPECT_FALSE(Prefs::Open(dir_ / "isdir.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read"));
+}
+
+TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
+    LogCapture log;
+    Prefs::SetFloat("volume", 0.5f);
+    Prefs::SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("volume", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "volume"), 2u);
+}
+
+class PrefsDirectoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Save("XDG_DATA_HOME", xdg_);
+        Save("HOME", home_);
+    }
+    void TearDown() override {
+        Restore("XDG_DATA_HOME", xdg_);
+        Restore("HOME", home_);
+    }
+    static void Save(const char* name, std::optional<std::string>& slot) {
+        if (const char* value = std::getenv(name)) {
+            slot = value;
+        }
+    }
+    static void Restore(const char* name, const std::optional<std::string>& slot) {
+        if (slot) {
+            ::setenv(name, slot->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    std::optional<std::string> xdg_;
+    std::optional<std::string> home_;
+};
+
+TEST_F(PrefsDirectoryTest, UsesXdgDataHomeElseHome) {
+    ::setenv("HOME", "/home/player", 1);
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(Prefs::DefaultDirectory(), fs::path("/data/xdg/lanehold"));
+    EXPECT_EQ(Prefs::DefaultFile(), fs::path("/data/xdg/lanehold/prefs.json"));
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(Prefs::DefaultDirectory(), fs::path("/home/player/.local/share/lanehold"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Prefs::DefaultDirectory(), fs::path("/home/player/.local/share/lanehold"));
+}
+
+}  // namespace
