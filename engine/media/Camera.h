@@ -1,0 +1,53 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class World;
+
+// A perspective view from its object's position along its forward axis (+z local, with +y up
+// and +x right). The backend draws the world through the active camera.
+class Camera : public Component {
+  public:
+    // Vertical field of view in degrees.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees);
+    float NearClip() const { return near_; }
+    float FarClip() const { return far_; }
+    // Keeps 0 < near < far.
+    void SetClipPlanes(float nearClip, float farClip);
+    glm::vec4 ClearColor() const { return clearColor_; }
+    void SetClearColor(glm::vec4 color) { clearColor_ = color; }
+    // Among several active cameras the one with the highest priority draws.
+    int Priority() const { return priority_; }
+    void SetPriority(int priority) { priority_ = priority; }
+
+    // World to view space (x right, y up, z the distance ahead); scale is ignored.
+    glm::mat4 ViewMatrix() const;
+    // View space to clip space for a width / height ratio.
+    glm::mat4 ProjectionMatrix(float aspect) const;
+
+    // Where a world point lands in a screen of `size` pixels: x from the left, y from the top,
+    // z the distance ahead of the camera. False when the point is not ahead of the near plane.
+    bool WorldToScreen(glm::vec3 world, glm::vec2 size, glm::vec3& out) const;
+    // The ray from the camera through a screen pixel (direction normalised).
+    void ScreenToRay(glm::vec2 pixel, glm::vec2 size, glm::vec3& origin,
+                     glm::vec3& direction) const;
+
+    // The active and enabled camera of highest priority (the first one found on a tie).
+    static Camera* Active(const World& world);
+
+  private:
+    float fieldOfView_ = 60.0f;
+    float near_ = 0.3f;
+    float far_ = 200.0f;
+    glm::vec4 clearColor_{0.19f, 0.3f, 0.47f, 1.0f};
+    int priority_ = 0;
+};
+
+}  // namespace Engine
