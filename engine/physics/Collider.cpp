@@ -1,0 +1,41 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+Collider::~Collider() {
+    // Normally forgotten when destroyed; this covers a collider torn down without its hooks.
+    if (physics_) {
+        physics_->Forget(*this, false);
+    }
+}
+
+int Collider::Layer() const {
+    return Object().Layer();
+}
+
+void Collider::OnEnabled() {
+    if (PhysicsWorld* physics = PhysicsWorld::Of(Object().GetWorld())) {
+        physics->Register(*this);
+    }
+}
+
+void Collider::OnDisabled() {
+    if (physics_) {
+        physics_->Unregister(*this);
+    }
+}
+
+void Collider::OnDestroyed() {
+    if (physics_) {
+        physics_->Forget(*this, true);
+    }
+}
+
+glm::vec3 Collider::WorldCentre() const {
+    return GetTransform().TransformPoint(centre_);
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/physics/WorldShape.h"
+
+namespace Engine {
+
+class PhysicsWorld;
+
+// Base of the shapes that take part in contacts and queries. A collider joins its world's
+// physics when it becomes active and enabled, and leaves it when it is disabled, its object is
+// deactivated, or it is destroyed. It uses its object's layer and tag, and takes its pose from
+// the object's transform: the centre is an offset in the object's local space, and the size is
+// scaled by the transform's world scale.
+//
+// A contact needs at least one trigger among the two colliders; the components on both objects
+// then get their enter hook when the shapes start to overlap and their leave hook when they
+// stop (see PhysicsWorld for the exact timing).
+class Collider : public Component {
+  public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return trigger_; }
+    void SetTrigger(bool trigger) { trigger_ = trigger; }
+    glm::vec3 Centre() const { return centre_; }
+    void SetCentre(glm::vec3 centre) { centre_ = centre; }
+    // The object's layer.
+    int Layer() const;
+
+    // The shape placed in the world by the object's transform as it is now.
+    virtual WorldShape ComputeWorldShape() const = 0;
+    Aabb WorldBounds() const { return ComputeWorldShape().Bounds(); }
+    // Whether the physics currently counts this collider (active, enabled, a physics world).
+    bool IsRegistered() const { return slot_ >= 0; }
+
+  protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    // The world position of the centre offset.
+    glm::vec3 WorldCentre() const;
+
+  private:
+    friend class PhysicsWorld;
+    PhysicsWorld* physics_ = nullptr;  // set from the first registration until it is forgotten
+    int32_t slot_ = -1;
+    glm::vec3 centre_{0.0f};
+    bool trigger_ = false;
+};
+
+}  // namespace Engine

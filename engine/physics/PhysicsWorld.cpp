@@ -1,0 +1,452 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<PhysicsWorld*>& Registry() {
+    static std::vector<PhysicsWorld*> worlds;
+    return worlds;
+}
+
+bool Finite(const Aabb& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
+           std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
+}
+
+bool BoundsOverlap(const Aabb& a, const Aabb& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+bool InMask(int layer, int mask) {
+    return layer >= 0 && layer < LayerTable::kCount &&
+           ((static_cast<uint32_t>(mask) >> layer) & 1u) != 0;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), handle_(std::make_shared<PhysicsWorld*>(this)) {
+    std::fill(std::begin(collisionMask_), std::end(collisionMask_), ~uint32_t{0});
+    slots_.reserve(256);
+    freeSlots_.reserve(256);
+    added_.reserve(256);
+    dying_.reserve(256);
+    passAdded_.reserve(256);
+    passDying_.reserve(256);
+    sweep_.reserve(256);
+    enters_.reserve(128);
+    leaves_.reserve(128);
+    dropScratch_.reserve(32);
+    if (Of(world)) {
+        Log::Error("A physics world already exists for this world; the second one stays empty");
+        return;
+    }
+    Registry().push_back(this);
+    registered_ = true;
+    // Colliders that were active before the physics existed join now.
+    for (const auto& object : world.Objects()) {
+        if (!object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->Components()) {
+            auto* collider = dynamic_cast<Collider*>(component.get());
+            if (collider && collider->IsActiveAndEnabled()) {
+                Register(*collider);
+            }
+        }
+    }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    *handle_ = nullptr;
+    for (Slot& s : slots_) {
+        if (s.collider) {
+            s.collider->physics_ = nullptr;
+            s.collider->slot_ = -1;
+        }
+    }
+    if (registered_) {
+        std::erase(Registry(), this);
+    }
+}
+
+PhysicsWorld* PhysicsWorld::Of(const World& world) {
+    for (PhysicsWorld* p : Registry()) {
+        if (&p->world_ == &world) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    World* world = World::CurrentOrNull();
+    return world ? Of(*world) : nullptr;
+}
+
+void PhysicsWorld::InstallInto(MainLoop& loop) {
+    std::shared_ptr<PhysicsWorld*> handle = handle_;
+    loop.AddPhaseHandler(FramePhase::PhysicsStepContacts, [handle] {
+        if (*handle) {
+            (*handle)->DetectContacts();
+        }
+    });
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA >= LayerTable::kCount || layerB < 0 || layerB >= LayerTable::kCount) {
+        Log::Warning("Layer collision between layers " + std::to_string(layerA) + " and " +
+                     std::to_string(layerB) + " ignored: layers run from 0 to 31");
+        return;
+    }
+    const uint32_t bitA = 1u << layerA;
+    const uint32_t bitB = 1u << layerB;
+    if (collide) {
+        collisionMask_[layerA] |= bitB;
+        collisionMask_[layerB] |= bitA;
+    } else {
+        collisionMask_[layerA] &= ~bitB;
+        collisionMask_[layerB] &= ~bitA;
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    return layerA >= 0 && layerA < LayerTable::kCount &&
+           InMask(layerB, static_cast<int>(collisionMask_[layerA]));
+}
+
+bool PhysicsWorld::InContact(const Collider& a, const Collider& b) const {
+    if (a.physics_ != this || b.physics_ != this || a.slot_ < 0 || b.slot_ < 0) {
+        return false;
+    }
+    return pairs_.Contains(
+        PairSet::Key(static_cast<uint32_t>(a.slot_), static_cast<uint32_t>(b.slot_)));
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.slot_ >= 0) {
+        return;
+    }
+    uint32_t index;
+    if (freeSlots_.empty()) {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& s = slots_[index];
+    s = Slot{};
+    s.collider = &collider;
+    s.object = &collider.Object();
+    s.state = SlotState::Live;
+    collider.physics_ = this;
+    collider.slot_ = static_cast<int32_t>(index);
+    added_.push_back(index);
+    ++liveCount_;
+    Sync(index);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.physics_ != this || collider.slot_ < 0) {
+        return;
+    }
+    const auto index = static_cast<uint32_t>(collider.slot_);
+    collider.slot_ = -1;
+    slots_[index].state = SlotState::Dead;
+    dying_.push_back(index);
+    --liveCount_;
+}
+
+void PhysicsWorld::Forget(Collider& collider, bool deliver) {
+    if (collider.physics_ != this) {
+        return;
+    }
+    Unregister(collider);
+    // Once the world is shutting down no component is active to hear of it, and nothing
+    // detects contacts any more: the slots only let go of the collider.
+    const bool quick = world_.IsQuitting();
+    for (std::vector<uint32_t>* list : {&dying_, &passDying_}) {
+        // Index loop: a leave hook may switch colliders on or off.
+        for (size_t i = 0; i < list->size(); ++i) {
+            const uint32_t index = (*list)[i];
+            if (slots_[index].collider == &collider) {
+                if (!quick) {
+                    DropSlotPairs(index, deliver);
+                }
+                slots_[index].collider = nullptr;
+                slots_[index].object = nullptr;
+            }
+        }
+    }
+    collider.physics_ = nullptr;
+}
+
+void PhysicsWorld::DropSlotPairs(uint32_t index, bool deliver) {
+    if (slots_[index].pairCount == 0) {
+        return;
+    }
+    dropScratch_.clear();
+    pairs_.ForEach([&](uint64_t key) {
+        if (PairSet::First(key) == index || PairSet::Second(key) == index) {
+            dropScratch_.push_back(key);
+        }
+    });
+    std::sort(dropScratch_.begin(), dropScratch_.end());
+    Collider* self = slots_[index].collider;
+    for (uint64_t key : dropScratch_) {
+        pairs_.Erase(key);
+        const uint32_t other =
+            PairSet::First(key) == index ? PairSet::Second(key) : PairSet::First(key);
+        --slots_[index].pairCount;
+        --slots_[other].pairCount;
+        Collider* otherCollider = slots_[other].collider;
+        if (deliver && self && otherCollider) {
+            ContactDispatcher::DeliverLeft(*otherCollider, *self);
+        }
+    }
+}
+
+void PhysicsWorld::Sync(uint32_t index) {
+    Slot& s = slots_[index];
+    const Collider& c = *s.collider;
+    s.shape = c.ComputeWorldShape();
+    s.bounds = s.shape.Bounds();
+    s.valid = Finite(s.bounds);
+    s.layer = c.Object().Layer();
+    s.trigger = c.IsTrigger();
+}
+
+void PhysicsWorld::FillEntry(SweepEntry& e, uint32_t index) const {
+    const Slot& s = slots_[index];
+    e.slot = index;
+    e.layer = static_cast<int16_t>(s.layer >= 0 && s.layer < LayerTable::kCount ? s.layer : -1);
+    e.trigger = s.trigger;
+    e.valid = s.valid;
+    if (s.valid) {
+        e.minX = s.bounds.min.x;
+        e.maxX = s.bounds.max.x;
+        e.minY = s.bounds.min.y;
+        e.maxY = s.bounds.max.y;
+        e.minZ = s.bounds.min.z;
+        e.maxZ = s.bounds.max.z;
+    } else {
+        // A broken pose (not a number) keeps the collider out of every contact.
+        const float inf = std::numeric_limits<float>::infinity();
+        e.minX = e.maxX = e.minY = e.maxY = e.minZ = e.maxZ = inf;
+    }
+}
+
+void PhysicsWorld::SortSweep() {
+    // Frame to frame the list is nearly sorted, so an insertion sort costs little; after a big
+    // change (a scene built at once) it gives way to a full sort.
+    const size_t n = sweep_.size();
+    const size_t budget = 8 * n + 256;
+    size_t moves = 0;
+    for (size_t i = 1; i < n; ++i) {
+        const SweepEntry e = sweep_[i];
+        size_t j = i;
+        while (j > 0 && sweep_[j - 1].minZ > e.minZ) {
+            sweep_[j] = sweep_[j - 1];
+            --j;
+            ++moves;
+        }
+        sweep_[j] = e;
+        if (moves > budget) {
+            std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) {
+                return a.minZ < b.minZ || (a.minZ == b.minZ && a.slot < b.slot);
+            });
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::FindPairs() {
+    // Sort and sweep along z, the lane's axis: only entries whose z ranges meet are compared.
+    nextPairs_.Clear();
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweepEntry& a = sweep_[i];
+        if (!a.valid || a.layer < 0) {
+            continue;
+        }
+        const uint32_t maskA = collisionMask_[a.layer];
+        for (size_t j = i + 1; j < n && sweep_[j].minZ <= a.maxZ; ++j) {
+            const SweepEntry& b = sweep_[j];
+            if (!(a.trigger || b.trigger) || b.layer < 0 || ((maskA >> b.layer) & 1u) == 0 ||
+                b.minX > a.maxX || b.maxX < a.minX || b.minY > a.maxY || b.maxY < a.minY) {
+                continue;
+            }
+            const Slot& sa = slots_[a.slot];
+            const Slot& sb = slots_[b.slot];
+            if (sa.object == sb.object || !sa.shape.Overlaps(sb.shape)) {
+                continue;
+            }
+            const uint64_t key = PairSet::Key(a.slot, b.slot);
+            nextPairs_.Insert(key);
+            if (!pairs_.Contains(key)) {
+                enters_.push_back(key);
+            }
+        }
+    }
+    pairs_.ForEach([&](uint64_t key) {
+        if (!nextPairs_.Contains(key)) {
+            leaves_.push_back(key);
+        }
+    });
+    std::swap(pairs_, nextPairs_);
+}
+
+void PhysicsWorld::DetectContacts() {
+    if (detecting_) {
+        Log::Warning("Contact detection asked for from inside a contact hook; ignored");
+        return;
+    }
+    detecting_ = true;
+    // Registrations made by the hooks below belong to the next pass.
+    passAdded_.swap(added_);
+    passDying_.swap(dying_);
+
+    // 1. Poses: drop the colliders that left, read every pose, add the newcomers, sort by z.
+    size_t kept = 0;
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const uint32_t index = sweep_[i].slot;
+        if (slots_[index].state != SlotState::Live) {
+            slots_[index].inSweep = false;
+            continue;
+        }
+        Sync(index);
+        FillEntry(sweep_[kept++], index);
+    }
+    sweep_.resize(kept);
+    for (uint32_t index : passAdded_) {
+        Slot& s = slots_[index];
+        if (s.state == SlotState::Live && !s.inSweep) {
+            s.inSweep = true;
+            Sync(index);
+            sweep_.emplace_back();
+            FillEntry(sweep_.back(), index);
+        }
+    }
+    SortSweep();
+
+    // 2. Pairs, compared with the last pass's.
+    FindPairs();
+    for (uint64_t key : enters_) {
+        ++slots_[PairSet::First(key)].pairCount;
+        ++slots_[PairSet::Second(key)].pairCount;
+    }
+    for (uint64_t key : leaves_) {
+        --slots_[PairSet::First(key)].pairCount;
+        --slots_[PairSet::Second(key)].pairCount;
+    }
+    std::sort(leaves_.begin(), leaves_.end());
+    std::sort(enters_.begin(), enters_.end());
+
+    // 3. Hooks: every leave first, then the enters.
+    for (uint64_t key : leaves_) {
+        Collider* a = slots_[PairSet::First(key)].collider;
+        Collider* b = slots_[PairSet::Second(key)].collider;
+        if (a && b) {
+            ContactDispatcher::DeliverLeft(*a, *b);
+            ContactDispatcher::DeliverLeft(*b, *a);
+        }
+    }
+    for (uint64_t key : enters_) {
+        const uint32_t ia = PairSet::First(key);
+        const uint32_t ib = PairSet::Second(key);
+        if (slots_[ia].state != SlotState::Live || slots_[ib].state != SlotState::Live) {
+            // Switched off by an earlier hook of this pass: it never began, so it never ends.
+            pairs_.Erase(key);
+            --slots_[ia].pairCount;
+            --slots_[ib].pairCount;
+            continue;
+        }
+        ContactDispatcher::DeliverEntered(*slots_[ia].collider, *slots_[ib].collider);
+        ContactDispatcher::DeliverEntered(*slots_[ib].collider, *slots_[ia].collider);
+    }
+
+    // 4. Slots that left before this pass have given their leaves and can be reused.
+    for (uint32_t index : passDying_) {
+        Slot& s = slots_[index];
+        s = Slot{};
+        freeSlots_.push_back(index);
+    }
+    passAdded_.clear();
+    passDying_.clear();
+    enters_.clear();
+    leaves_.clear();
+    detecting_ = false;
+}
+
+bool PhysicsWorld::Accepts(const Slot& s, int layerMask, TriggerQuery triggers) const {
+    return s.state == SlotState::Live && s.valid && InMask(s.layer, layerMask) &&
+           (triggers == TriggerQuery::Include || !s.trigger);
+}
+
+size_t PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& results,
+                                   int layerMask, TriggerQuery triggers) {
+    results.clear();
+    if (!(radius >= 0.0f) || !std::isfinite(centre.x + centre.y + centre.z)) {
+        return 0;
+    }
+    const WorldShape probe = WorldShape::Sphere(centre, radius);
+    const Aabb probeBounds = probe.Bounds();
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].state != SlotState::Live) {
+            continue;
+        }
+        Sync(i);
+        const Slot& s = slots_[i];
+        if (Accepts(s, layerMask, triggers) && BoundsOverlap(s.bounds, probeBounds) &&
+            s.shape.Overlaps(probe)) {
+            results.push_back(s.collider);
+        }
+    }
+    return results.size();
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                            float maxDistance, int layerMask,
+                                            TriggerQuery triggers) {
+    const float length = glm::length(direction);
+    if (!(length > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(length) ||
+        !std::isfinite(origin.x + origin.y + origin.z)) {
+        return std::nullopt;
+    }
+    const glm::vec3 dir = direction / length;
+    std::optional<RayHit> best;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].state != SlotState::Live) {
+            continue;
+        }
+        Sync(i);
+        const Slot& s = slots_[i];
+        if (!Accepts(s, layerMask, triggers)) {
+            continue;
+        }
+        const float reach = best ? best->distance : maxDistance;
+        float distance = 0.0f;
+        glm::vec3 normal(0.0f);
+        if (s.shape.Raycast(origin, dir, reach, distance, normal) &&
+            (!best || distance < best->distance)) {
+            best = RayHit{s.collider, origin + dir * distance, normal, distance};
+        }
+    }
+    return best;
+}
+
+}  // namespace Engine

@@ -1,0 +1,148 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/LayerTable.h"
+#include "engine/physics/PairSet.h"
+#include "engine/physics/WorldShape.h"
+
+namespace Engine {
+
+class Collider;
+class MainLoop;
+class SceneObject;
+class World;
+
+// Whether a query reports trigger colliders too.
+enum class TriggerQuery { Include, Ignore };
+
+// The first collider a ray meets.
+struct RayHit {
+    Collider* collider = nullptr;  // valid during the current call only
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+// The colliders of one World: trigger contacts after each physics step, and the queries.
+//
+// Make one beside the World (it finds the colliders that are already active) and install it
+// into the main loop, which then runs DetectContacts() after every physics step:
+//
+//     Engine::PhysicsWorld physics{world};
+//     physics.InstallInto(loop);
+//
+// Contacts. After each physics step every pair of overlapping colliders that involves at least
+// one trigger, whose layers collide (SetLayerCollision) and that sit on two different objects,
+// is a contact. A new contact calls the enter hook on every active, enabled component of both
+// objects; a contact that ends calls the leave hook the same way. A contact ends when the shapes
+// part, when the pair stops qualifying (the trigger flag cleared, a layer changed), or when
+// either collider is disabled or its object deactivated: the leave then comes with the next
+// contact pass, so hooks never run inside SetActive() or SetEnabled(). Re-enabling a collider
+// starts anew, so a pooled object reused within the frame gets a leave and then a fresh enter.
+// A collider destroyed while in contact gives its leaves while it is destroyed (step 9 of the
+// frame), while it can still be read; it is never handed to a hook afterwards. A contact whose
+// collider was switched off by an earlier hook of the same pass is dropped without any hook.
+//
+// Queries see every active, enabled collider at its current pose (they read the transforms
+// when asked), triggers included unless told otherwise.
+class PhysicsWorld {
+  public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics of a world, or of the current world; null when there is none.
+    static PhysicsWorld* Of(const World& world);
+    static PhysicsWorld* Current();
+
+    World& GetWorld() const { return world_; }
+    // Runs DetectContacts() in the loop's contact phase, after each physics step.
+    void InstallInto(MainLoop& loop);
+    // Reads every collider's pose, finds the contacts and calls the enter and leave hooks.
+    void DetectContacts();
+
+    // Colliders that touch or lie within `radius` of `centre`, on the layers of `layerMask`,
+    // written into `results` (cleared first; its storage is reused). Returns their number.
+    size_t OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& results,
+                         int layerMask = LayerTable::kEverything,
+                         TriggerQuery triggers = TriggerQuery::Include);
+    // The nearest collider on the layers of `layerMask` that a ray from `origin` along
+    // `direction` enters within `maxDistance`. A collider holding the origin is not hit.
+    std::optional<RayHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                  int layerMask = LayerTable::kEverything,
+                                  TriggerQuery triggers = TriggerQuery::Include);
+
+    // Whether colliders on these two layers make contacts (all layers do by default).
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool LayersCollide(int layerA, int layerB) const;
+
+    size_t ColliderCount() const { return liveCount_; }
+    size_t ContactCount() const { return pairs_.Size(); }
+    // Whether the two colliders were in contact at the last contact pass.
+    bool InContact(const Collider& a, const Collider& b) const;
+
+    // Called by Collider.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    // The collider is going away: its pending leaves are given now (unless `deliver` is
+    // false) and nothing refers to it afterwards.
+    void Forget(Collider& collider, bool deliver);
+
+  private:
+    enum class SlotState : uint8_t { Free, Live, Dead };
+    struct Slot {
+        Collider* collider = nullptr;
+        const SceneObject* object = nullptr;
+        WorldShape shape;
+        Aabb bounds;
+        uint32_t pairCount = 0;
+        int layer = 0;
+        SlotState state = SlotState::Free;
+        bool trigger = false;
+        bool valid = false;  // the pose gave finite bounds
+        bool inSweep = false;
+    };
+    // One collider in the z-sorted sweep list, with what the broad phase reads.
+    struct SweepEntry {
+        float minZ, maxZ, minX, maxX, minY, maxY;
+        uint32_t slot;
+        int16_t layer;
+        bool trigger;
+        bool valid;
+    };
+
+    void Sync(uint32_t slot);
+    void FillEntry(SweepEntry& entry, uint32_t slot) const;
+    void SortSweep();
+    void FindPairs();
+    bool Accepts(const Slot& slot, int layerMask, TriggerQuery triggers) const;
+    void DropSlotPairs(uint32_t slot, bool deliver);
+
+    World& world_;
+    std::shared_ptr<PhysicsWorld*> handle_;  // read by the installed loop handler
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> added_;  // registered since the last pass
+    std::vector<uint32_t> dying_;  // unregistered since the last pass
+    std::vector<uint32_t> passAdded_;
+    std::vector<uint32_t> passDying_;
+    std::vector<SweepEntry> sweep_;
+    PairSet pairs_;
+    PairSet nextPairs_;
+    std::vector<uint64_t> enters_;
+    std::vector<uint64_t> leaves_;
+    std::vector<uint64_t> dropScratch_;
+    uint32_t collisionMask_[LayerTable::kCount];
+    size_t liveCount_ = 0;
+    bool registered_ = false;
+    bool detecting_ = false;
+};
+
+}  // namespace Engine
