@@ -16,6 +16,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
 #include "game/GameMain.h"
+#include "game/gameplay/data/ContentCheck.h"
 
 namespace {
 
@@ -144,6 +145,21 @@ int main(int argc, char** argv) {
                                          : options.contentDir);
     Engine::Random::Seed(options.seed);
     Lanehold::RegisterScenes();
+
+    if (options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
+        return Korvex::RunContentCheck(std::cout);
+    }
+    // Broken content stops the start with the first fault: a level built on it would be wrong.
+    const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
+    if (!report.Ok()) {
+        std::fprintf(stderr, "lanehold: content error: %s\n",
+                     report.Faults().front().ToString().c_str());
+        if (report.Faults().size() > 1) {
+            std::fprintf(stderr, "lanehold: %zu more; run --check-content to list them all\n",
+                         report.Faults().size() - 1);
+        }
+        return 2;
+    }
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::Prefs::DefaultDirectory() : options.dataDir;

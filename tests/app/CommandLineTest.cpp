@@ -33,8 +33,10 @@ Run RunLanehold(const std::string& args) {
 
 TEST(CommandLine, HeadlessRunsWithTheSameSeedPrintTheSameBytes) {
     Engine::Testing::TempDirectory a, b;
-    const Run first = RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + a.Path().string());
-    const Run second = RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + b.Path().string());
+    const Run first =
+        RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + a.Path().string());
+    const Run second =
+        RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + b.Path().string());
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(first.out, second.out);
     const std::string last = first.out.substr(first.out.rfind("frames="));
@@ -44,6 +46,45 @@ TEST(CommandLine, HeadlessRunsWithTheSameSeedPrintTheSameBytes) {
 TEST(CommandLine, UnknownOptionIsAUsageErrorWithStatusTwo) {
     EXPECT_EQ(RunLanehold("--no-such-option").status, 2);
     EXPECT_EQ(RunLanehold("--seconds").status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, CheckContentPassesOnTheShippedContent) {
+    const Run r = RunLanehold("--check-content");
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST(CommandLine, BrokenContentStopsStartUpNamingFileAndPathWithStatusTwo) {
+    Engine::Testing::TempDirectory dir;
+    std::filesystem::copy(LANEHOLD_CONTENT_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive);
+    {
+        FILE* f = std::fopen((dir / "levels.json").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("{\"levels\": [ {\"roundDatas\": [], \"totalLevelTime\": 0} ]}", f);
+        std::fclose(f);
+    }
+    const std::string content = " --content " + dir.Path().string();
+    const Run check = RunLanehold("--check-content" + content);
+    EXPECT_NE(check.status, 0) << check.out;
+    EXPECT_NE(check.out.find("levels.json: levels[0]"), std::string::npos) << check.out;
+
+    const std::string command = std::string(LANEHOLD_BINARY) + " --headless --seconds 1" + content +
+                                " --data-dir " + (dir / "data").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        err.append(buffer.data(), n);
+    }
+    const int raw = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_NE(err.find("content error: levels.json: levels[0]"), std::string::npos) << err;
 }
 
 }  // namespace
