@@ -1,0 +1,75 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Rectangle.h"
+
+namespace Engine::Ui {
+
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+}  // namespace
+
+Canvas::Canvas() {
+    Registry().push_back(this);
+}
+
+Canvas::~Canvas() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
+
+Rectangle* Canvas::Rect() const {
+    return Object().GetComponent<Rectangle>();
+}
+
+float Canvas::ScaleFactor() {
+    const float sx = static_cast<float>(Display::Width()) / kReferenceWidth;
+    const float sy = static_cast<float>(Display::Height()) / kReferenceHeight;
+    return std::min(sx, sy);
+}
+
+Bounds Canvas::ScreenArea() {
+    const float s = ScaleFactor();
+    const glm::vec2 size(kReferenceWidth * s, kReferenceHeight * s);
+    const glm::vec2 display(static_cast<float>(Display::Width()),
+                            static_cast<float>(Display::Height()));
+    const glm::vec2 offset = (display - size) * 0.5f;
+    return Bounds{offset, offset + size};
+}
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
+    const Bounds area = ScreenArea();
+    const Rectangle* rect = Rect();
+    const Bounds local =
+        rect ? rect->LocalBounds() : Bounds{glm::vec2(0.0f), {kReferenceWidth, kReferenceHeight}};
+    // Fractions of the letterboxed area, y turned upwards.
+    const glm::vec2 f((pixel.x - area.min.x) / area.Width(),
+                      (area.max.y - pixel.y) / area.Height());
+    return local.min + f * local.Size();
+}
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 point) const {
+    const Bounds area = ScreenArea();
+    const Rectangle* rect = Rect();
+    const Bounds local =
+        rect ? rect->LocalBounds() : Bounds{glm::vec2(0.0f), {kReferenceWidth, kReferenceHeight}};
+    const glm::vec2 f = (point - local.min) / local.Size();
+    return glm::vec2(area.min.x + f.x * area.Width(), area.max.y - f.y * area.Height());
+}
+
+glm::vec3 Canvas::CanvasToWorld(glm::vec2 point) const {
+    return GetTransform().TransformPoint(glm::vec3(point, 0.0f));
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Bounds.h"
+
+namespace Engine::Ui {
+
+class Rectangle;
+
+enum class CanvasMode : int32_t {
+    // Drawn over the world, 1080 x 1920 canvas units scaled to the display and letterboxed so
+    // that its 9:16 shape is kept. Takes pointer input.
+    Screen = 0,
+    // Placed in the world by its transform (one world unit per canvas unit before the
+    // transform's scale), drawn with the world's camera: health bars, floating numbers. Takes
+    // no pointer input.
+    World = 1,
+};
+
+// The root of a user-interface tree: every object under it with a Rectangle is an element of
+// it. Needs a Rectangle on its own object (CreateCanvas makes both). Canvases are drawn by sort
+// order, lowest first; equal orders keep their creation order.
+class Canvas : public Component {
+  public:
+    static constexpr float kReferenceWidth = 1080.0f;
+    static constexpr float kReferenceHeight = 1920.0f;
+
+    Canvas();
+    ~Canvas() override;
+
+    int SortOrder() const { return sortOrder_; }
+    void SetSortOrder(int order) { sortOrder_ = order; }
+    CanvasMode Mode() const { return mode_; }
+    void SetMode(CanvasMode mode) { mode_ = mode; }
+    Rectangle* Rect() const;
+
+    // Screen canvases: pixels per canvas unit, the letterboxed area on the display in pixels
+    // (top-left origin, y down), and conversions between display pixels and the canvas's own
+    // space (canvas units around its pivot, y up).
+    static float ScaleFactor();
+    static Bounds ScreenArea();
+    glm::vec2 ScreenToCanvas(glm::vec2 pixel) const;
+    glm::vec2 CanvasToScreen(glm::vec2 point) const;
+    // World canvases: a point of the canvas's space in the world.
+    glm::vec3 CanvasToWorld(glm::vec2 point) const;
+
+    // Every canvas alive, in creation order (inactive ones included).
+    static const std::vector<Canvas*>& All();
+
+  private:
+    int sortOrder_ = 0;
+    CanvasMode mode_ = CanvasMode::Screen;
+    uint64_t serial_ = 0;
+};
+
+}  // namespace Engine::Ui

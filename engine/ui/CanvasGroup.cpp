@@ -1,0 +1,56 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine::Ui {
+
+namespace {
+// Calls f on this group and every enabled group above it, up to and including the canvas's
+// object.
+template <class F>
+void ForGroupsAbove(const CanvasGroup& self, F&& f) {
+    f(self);
+    const SceneObject* o = self.Object().Parent();
+    if (self.Object().GetComponent<Canvas>()) {
+        return;
+    }
+    for (; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            if (g && g->Enabled() && !g->IsDestroyed()) {
+                f(*g);
+            }
+        }
+        if (o->GetComponent<Canvas>()) {
+            return;
+        }
+    }
+}
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+float CanvasGroup::EffectiveAlpha() const {
+    float a = 1.0f;
+    ForGroupsAbove(*this, [&](const CanvasGroup& g) { a *= g.alpha_; });
+    return a;
+}
+
+bool CanvasGroup::EffectiveInteractable() const {
+    bool on = true;
+    ForGroupsAbove(*this, [&](const CanvasGroup& g) { on = on && g.interactable_; });
+    return on;
+}
+
+bool CanvasGroup::EffectiveBlocksTouches() const {
+    bool on = true;
+    ForGroupsAbove(*this, [&](const CanvasGroup& g) { on = on && g.blocksTouches_; });
+    return on;
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,16 @@
+#include "engine/ui/Display.h"
+
+namespace Engine::Ui {
+
+void Display::SetSize(int width, int height) {
+    width_ = width < 1 ? 1 : width;
+    height_ = height < 1 ? 1 : height;
+}
+
+void Display::Reset() {
+    width_ = kDefaultWidth;
+    height_ = kDefaultHeight;
+    dpi_ = kDefaultDpi;
+}
+
+}  // namespace Engine::Ui

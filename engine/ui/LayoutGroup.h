@@ -1,0 +1,102 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Align.h"
+#include "engine/ui/Bounds.h"
+
+namespace Engine::Ui {
+
+class Rectangle;
+
+struct Padding {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
+// Places the active children of its element (those with a Rectangle) inside its rectangle,
+// less the padding, in hierarchy order. A child's anchors are set to its parent's top-left
+// corner; its pivot and scale are kept. With FitsContent the group's own rectangle grows or
+// shrinks along its main direction to hold its children (a scroll view's content). The layout
+// pass applies every enabled group before drawing and before pointer events; Apply() does it now.
+class LayoutGroup : public Component {
+  public:
+    Padding GetPadding() const { return padding_; }
+    void SetPadding(Padding padding) { padding_ = padding; }
+    Align ChildAlignment() const { return alignment_; }
+    void SetChildAlignment(Align alignment) { alignment_ = alignment; }
+    bool FitsContent() const { return fitsContent_; }
+    void SetFitsContent(bool fits) { fitsContent_ = fits; }
+
+    void Apply();
+
+  protected:
+    // Lays out `children` inside `area` (the group's rectangle less the padding, in the group's
+    // own space); returns the size the content needs, padding included.
+    virtual glm::vec2 Arrange(const std::vector<Rectangle*>& children, const Bounds& area) = 0;
+    // Which directions FitsContent resizes.
+    virtual glm::bvec2 FitDirections() const = 0;
+
+  private:
+    Padding padding_;
+    Align alignment_ = Align::TopLeft;
+    bool fitsContent_ = false;
+    std::vector<Rectangle*> children_;
+};
+
+// Children one after another, left to right (horizontal) or top to bottom (vertical), each at
+// its own size along the line; across the line they are aligned, or stretched to the area when
+// StretchesChildren is on.
+class LinearLayout : public LayoutGroup {
+  public:
+    bool IsVertical() const { return vertical_; }
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float spacing) { spacing_ = spacing; }
+    bool StretchesChildren() const { return stretch_; }
+    void SetStretchesChildren(bool stretch) { stretch_ = stretch; }
+
+  protected:
+    explicit LinearLayout(bool vertical) : vertical_(vertical) {}
+    glm::vec2 Arrange(const std::vector<Rectangle*>& children, const Bounds& area) override;
+    glm::bvec2 FitDirections() const override { return glm::bvec2(!vertical_, vertical_); }
+
+  private:
+    bool vertical_;
+    float spacing_ = 0.0f;
+    bool stretch_ = false;
+};
+
+class HorizontalLayout : public LinearLayout {
+  public:
+    HorizontalLayout() : LinearLayout(false) {}
+};
+
+class VerticalLayout : public LinearLayout {
+  public:
+    VerticalLayout() : LinearLayout(true) {}
+};
+
+// Children in cells of one size, row by row from the top-left. Columns() fixes the number of
+// columns; 0 fits as many as the width allows (at least one). FitsContent sets the height.
+class GridLayout : public LayoutGroup {
+  public:
+    glm::vec2 CellSize() const { return cellSize_; }
+    void SetCellSize(glm::vec2 size) { cellSize_ = size; }
+    glm::vec2 Spacing() const { return spacing_; }
+    void SetSpacing(glm::vec2 spacing) { spacing_ = spacing; }
+    int Columns() const { return columns_; }
+    void SetColumns(int columns) { columns_ = columns < 0 ? 0 : columns; }
+
+  protected:
+    glm::vec2 Arrange(const std::vector<Rectangle*>& children, const Bounds& area) override;
+    glm::bvec2 FitDirections() const override { return glm::bvec2(false, true); }
+
+  private:
+    glm::vec2 cellSize_{100.0f};
+    glm::vec2 spacing_{0.0f};
+    int columns_ = 0;
+};
+
+}  // namespace Engine::Ui

@@ -1,0 +1,12 @@
+#include "engine/ui/Visual.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Rectangle.h"
+
+namespace Engine::Ui {
+
+Rectangle* Visual::Rect() const {
+    return Object().GetComponent<Rectangle>();
+}
+
+}  // namespace Engine::Ui
