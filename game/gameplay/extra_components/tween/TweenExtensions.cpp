@@ -81,6 +81,45 @@ std::shared_ptr<TweenCaseScale> TweenExtensions::DOScale(Engine::Transform& targ
     return DOScale(target, glm::vec3(resultValue), time, delay, unscaledTime, tweenType);
 }
 
+std::shared_ptr<TweenCaseCanvasGroupFade> TweenExtensions::DOFade(Engine::Ui::CanvasGroup& target,
+                                                                  float resultValue, float time,
+                                                                  float delay, bool unscaledTime,
+                                                                  TweenType tweenType) {
+    return Run(TweenCase::Create<TweenCaseCanvasGroupFade>(target, resultValue), time, delay,
+               unscaledTime, tweenType);
+}
+
+std::shared_ptr<TweenCaseVisualFade> TweenExtensions::DOFade(Engine::Ui::Visual& target,
+                                                             float resultValue, float time,
+                                                             float delay, bool unscaledTime,
+                                                             TweenType tweenType) {
+    return Run(TweenCase::Create<TweenCaseVisualFade>(target, resultValue), time, delay,
+               unscaledTime, tweenType);
+}
+
+std::shared_ptr<TweenCaseVisualColor> TweenExtensions::DOColor(Engine::Ui::Visual& target,
+                                                               glm::vec4 resultValue, float time,
+                                                               float delay, bool unscaledTime,
+                                                               TweenType tweenType) {
+    return Run(TweenCase::Create<TweenCaseVisualColor>(target, resultValue), time, delay,
+               unscaledTime, tweenType);
+}
+
+std::shared_ptr<TweenCaseImageFill> TweenExtensions::DOFillAmount(Engine::Ui::Image& target,
+                                                                  float resultValue, float time,
+                                                                  float delay, bool unscaledTime,
+                                                                  TweenType tweenType) {
+    return Run(TweenCase::Create<TweenCaseImageFill>(target, resultValue), time, delay,
+               unscaledTime, tweenType);
+}
+
+std::shared_ptr<TweenCaseAnchoredPosition> TweenExtensions::DOAnchoredPosition(
+    Engine::Ui::Rectangle& target, glm::vec2 resultValue, float time, float delay,
+    bool unscaledTime, TweenType tweenType) {
+    return Run(TweenCase::Create<TweenCaseAnchoredPosition>(target, resultValue), time, delay,
+               unscaledTime, tweenType);
+}
+
 bool TweenExtensions::KillActive(const std::shared_ptr<TweenCase>& tweenCase) {
     if (tweenCase && tweenCase->isActive) {
         tweenCase->Kill();

@@ -6,8 +6,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/Visual.h"
 #include "game/gameplay/extra_components/tween/TweenCase.h"
 #include "game/gameplay/extra_components/tween/TweenCaseAction.h"
+#include "game/gameplay/extra_components/tween/TweenCaseAnchoredPosition.h"
+#include "game/gameplay/extra_components/tween/TweenCaseCanvasGroupFade.h"
+#include "game/gameplay/extra_components/tween/TweenCaseImageFill.h"
 #include "game/gameplay/extra_components/tween/TweenCaseLocalMove.h"
 #include "game/gameplay/extra_components/tween/TweenCaseLocalMoveZ.h"
 #include "game/gameplay/extra_components/tween/TweenCaseLocalRotateEuler.h"
@@ -17,6 +24,8 @@
 #include "game/gameplay/extra_components/tween/TweenCaseRotateEuler.h"
 #include "game/gameplay/extra_components/tween/TweenCaseRotateQuaternion.h"
 #include "game/gameplay/extra_components/tween/TweenCaseScale.h"
+#include "game/gameplay/extra_components/tween/TweenCaseVisualColor.h"
+#include "game/gameplay/extra_components/tween/TweenCaseVisualFade.h"
 #include "game/gameplay/extra_components/tween/TweenType.h"
 
 namespace Korvex::DGTween {
@@ -66,6 +75,25 @@ class TweenExtensions {
                                                    float time, float delay = 0,
                                                    bool unscaledTime = false,
                                                    TweenType tweenType = TweenType::Update);
+
+    // Alpha of a canvas group, or of a UI image or text.
+    static std::shared_ptr<TweenCaseCanvasGroupFade> DOFade(
+        Engine::Ui::CanvasGroup& target, float resultValue, float time, float delay = 0,
+        bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+    static std::shared_ptr<TweenCaseVisualFade> DOFade(Engine::Ui::Visual& target,
+                                                       float resultValue, float time,
+                                                       float delay = 0, bool unscaledTime = false,
+                                                       TweenType tweenType = TweenType::Update);
+    static std::shared_ptr<TweenCaseVisualColor> DOColor(Engine::Ui::Visual& target,
+                                                         glm::vec4 resultValue, float time,
+                                                         float delay = 0, bool unscaledTime = false,
+                                                         TweenType tweenType = TweenType::Update);
+    static std::shared_ptr<TweenCaseImageFill> DOFillAmount(
+        Engine::Ui::Image& target, float resultValue, float time, float delay = 0,
+        bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+    static std::shared_ptr<TweenCaseAnchoredPosition> DOAnchoredPosition(
+        Engine::Ui::Rectangle& target, glm::vec2 resultValue, float time, float delay = 0,
+        bool unscaledTime = false, TweenType tweenType = TweenType::Update);
 
     // Calls `action` with (start, result, eased progress) each pass.
     template <class T>
