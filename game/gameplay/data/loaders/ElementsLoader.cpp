@@ -5,7 +5,9 @@
 
 namespace Korvex {
 
-static void ReadElements(const ContentValue& root, GameContent& content) {
+namespace {
+
+void ReadElements(const ContentValue& root, GameContent& content) {
     ContentObject file(root);
     auto list = file.Required("elementData");
     file.End();
@@ -43,6 +45,8 @@ static void ReadElements(const ContentValue& root, GameContent& content) {
         }
     }
 }
+
+}  // namespace
 
 void LoadElementsContent(ContentLoad& load, GameContent& content) {
     load.ReadFile("elements.json", [&](const ContentValue& root) { ReadElements(root, content); });

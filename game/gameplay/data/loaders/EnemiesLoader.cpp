@@ -40,9 +40,7 @@ void ReadStats(ContentObject& record, Combat::EnemyStats& stats) {
     object.End();
 }
 
-}  // namespace
-
-static void ReadEnemies(const ContentValue& root, GameContent& content) {
+void ReadEnemies(const ContentValue& root, GameContent& content) {
     ContentObject file(root);
     auto list = file.Required("enemies");
     file.End();
@@ -80,6 +78,8 @@ static void ReadEnemies(const ContentValue& root, GameContent& content) {
         content.enemiesDatabase.enemies.push_back(std::move(enemy));
     }
 }
+
+}  // namespace
 
 void LoadEnemiesContent(ContentLoad& load, GameContent& content) {
     load.ReadFile("enemies.json", [&](const ContentValue& root) { ReadEnemies(root, content); });

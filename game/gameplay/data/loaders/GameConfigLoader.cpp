@@ -36,9 +36,7 @@ void ReadComboTiers(const ContentValue& list, GameConfig& config) {
     }
 }
 
-}  // namespace
-
-static void ReadGameConfig(const ContentValue& root, GameContent& content) {
+void ReadGameConfig(const ContentValue& root, GameContent& content) {
     GameConfig& config = content.gameConfig;
     ContentObject object(root);
     object.ReadChecked(
@@ -61,6 +59,8 @@ static void ReadGameConfig(const ContentValue& root, GameContent& content) {
     }
     object.End();
 }
+
+}  // namespace
 
 void LoadGameConfigContent(ContentLoad& load, GameContent& content) {
     load.ReadFile("game_config.json",

@@ -99,9 +99,7 @@ void CheckChapter(const ContentValue& chapter, const ContentValue* roundsValue,
     }
 }
 
-}  // namespace
-
-static void ReadLevels(const ContentValue& root, GameContent& content, const ContentLoad& load) {
+void ReadLevels(const ContentValue& root, GameContent& content, const ContentLoad& load) {
     const bool enemiesLoaded = load.Loaded("enemies.json");
     ContentObject file(root);
     auto list = file.Required("levels");
@@ -143,6 +141,8 @@ static void ReadLevels(const ContentValue& root, GameContent& content, const Con
         content.levelsDatabase.levels.push_back(std::move(level));
     }
 }
+
+}  // namespace
 
 void LoadLevelsContent(ContentLoad& load, GameContent& content) {
     load.ReadFile("levels.json",

@@ -118,9 +118,7 @@ std::shared_ptr<BaseWeaponUpgrade> ReadTable(const ContentValue& value) {
     return table;
 }
 
-}  // namespace
-
-static void ReadWeapons(const ContentValue& root, GameContent& content) {
+void ReadWeapons(const ContentValue& root, GameContent& content) {
     ContentObject file(root);
     auto list = file.Required("upgrades");
     file.End();
@@ -152,6 +150,8 @@ static void ReadWeapons(const ContentValue& root, GameContent& content) {
         }
     }
 }
+
+}  // namespace
 
 void LoadWeaponsContent(ContentLoad& load, GameContent& content) {
     load.ReadFile("weapons.json", [&](const ContentValue& root) { ReadWeapons(root, content); });
