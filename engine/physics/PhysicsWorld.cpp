@@ -206,16 +206,19 @@ void PhysicsWorld::DropSlotPairs(uint32_t index, bool deliver) {
         }
     });
     std::sort(dropScratch_.begin(), dropScratch_.end());
-    Collider* self = slots_[index].collider;
     for (uint64_t key : dropScratch_) {
         pairs_.Erase(key);
-        const uint32_t other =
-            PairSet::First(key) == index ? PairSet::Second(key) : PairSet::First(key);
-        --slots_[index].pairCount;
-        --slots_[other].pairCount;
-        Collider* otherCollider = slots_[other].collider;
-        if (deliver && self && otherCollider) {
-            ContactDispatcher::DeliverLeft(*otherCollider, *self);
+        const uint32_t ia = PairSet::First(key);
+        const uint32_t ib = PairSet::Second(key);
+        --slots_[ia].pairCount;
+        --slots_[ib].pairCount;
+        // The components of a dying object are no longer active, so only the other side and
+        // the live components beside a destroyed collider hear of it.
+        Collider* a = slots_[ia].collider;
+        Collider* b = slots_[ib].collider;
+        if (deliver && a && b) {
+            ContactDispatcher::DeliverLeft(*a, *b);
+            ContactDispatcher::DeliverLeft(*b, *a);
         }
     }
 }
