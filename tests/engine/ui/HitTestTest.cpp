@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+
+namespace {
+
+using namespace Engine::Ui;
+
+// A button on the canvas and, over it, a full-screen overlay panel under a canvas group.
+struct Overlay : UiFixture {
+    Button& button = MakeButton("Play", canvas, glm::vec2(0.0f));
+    Rectangle& screen = CreateElement("Screen", canvas);
+    CanvasGroup& group = screen.Object().AddComponent<CanvasGroup>();
+    Image& shade = Panel("Shade", screen, glm::vec2(0.0f), glm::vec2(1080.0f, 1920.0f));
+    int clicks = 0;
+
+    Overlay() {
+        screen.Stretch();
+        button.Clicked().Add([this] { ++clicks; });
+    }
+};
+
+TEST_F(Overlay, BlockingOverlayTakesThePress) {
+    EXPECT_EQ(System::HitTest(Pixel({0, 0})), &shade);
+    EXPECT_FALSE(System::Click(button));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Overlay, HiddenScreenLetsThePressThroughAtOnce) {
+    // A screen being hidden: fading out, but no longer interactable nor blocking.
+    group.SetAlpha(0.4f);
+    group.SetInteractable(false);
+    group.SetBlocksTouches(false);
+    EXPECT_EQ(System::HitTest(Pixel({0, 0})), button.TargetImage());
+    EXPECT_TRUE(System::Click(button));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Overlay, TransparentButBlockingGroupStillBlocks) {
+    group.SetAlpha(0.0f);
+    EXPECT_FALSE(System::Click(button));
+}
+
+TEST_F(Overlay, NonBlockingInnerGroupPassesThroughItsSubtreeOnly) {
+    // The outer group blocks; an inner group around the shade does not.
+    Rectangle& inner = CreateElement("Inner", screen);
+    inner.Stretch();
+    inner.Object().AddComponent<CanvasGroup>().SetBlocksTouches(false);
+    shade.GetTransform().SetParent(&inner.GetTransform(), false);
+    EXPECT_TRUE(System::Click(button));
+
+    // A blocking image beside the inner group, under the same outer group, still blocks.
+    Panel("Frame", screen, glm::vec2(0.0f), glm::vec2(400.0f));
+    EXPECT_FALSE(System::Click(button));
+}
+
+TEST_F(Overlay, OuterNonBlockingGroupOverridesInnerBlockingOne) {
+    group.SetBlocksTouches(false);
+    shade.Object().AddComponent<CanvasGroup>();  // blocks by itself, but the outer one wins
+    EXPECT_TRUE(System::Click(button));
+}
+
+TEST_F(Overlay, DisabledGroupComponentHasNoEffect) {
+    group.SetBlocksTouches(false);
+    group.SetEnabled(false);
+    EXPECT_FALSE(System::Click(button));
+}
+
+TEST_F(Overlay, InactiveOverlayIsNotHit) {
+    screen.Object().SetActive(false);
+    EXPECT_TRUE(System::Click(button));
+}
+
+TEST_F(Overlay, ImageThatCatchesNoTouchesIsTransparentToPresses) {
+    shade.SetCatchesTouches(false);
+    EXPECT_TRUE(System::Click(button));
+}
+
+TEST_F(UiFixture, LaterSiblingAndDeeperChildLieOnTop) {
+    Image& back = Panel("Back", canvas, glm::vec2(0.0f), glm::vec2(400.0f));
+    Image& front = Panel("Front", canvas, glm::vec2(0.0f), glm::vec2(200.0f));
+    Image& child = Panel("Child", back, glm::vec2(150.0f, 0.0f), glm::vec2(50.0f));
+    EXPECT_EQ(System::HitTest(Pixel({0, 0})), &front);
+    EXPECT_EQ(System::HitTest(Pixel({180, 0})), &back);  // outside front
+    EXPECT_EQ(System::HitTest(Pixel({150, 0})), &child);
+    EXPECT_EQ(System::HitTest(Pixel({600, 0})), nullptr);
+}
+
+TEST_F(UiFixture, HigherSortOrderCanvasIsOnTop) {
+    Canvas& top = CreateCanvas(world, "Popup", 5);
+    Canvas& low = CreateCanvas(world, "Background", -1);
+    Image& onTop = Panel("A", top, glm::vec2(0.0f), glm::vec2(100.0f));
+    Panel("B", canvas, glm::vec2(0.0f), glm::vec2(100.0f));
+    Panel("C", low, glm::vec2(0.0f), glm::vec2(100.0f));
+    EXPECT_EQ(System::HitTest(Pixel({0, 0})), &onTop);
+    top.Object().SetActive(false);
+    EXPECT_EQ(System::HitTest(Pixel({0, 0}))->Object().Name(), "B");
+}
+
+TEST_F(UiFixture, LabelOnAButtonLeavesThePressToTheButton) {
+    Button& button = MakeButton("Buy", canvas, glm::vec2(0.0f));
+    auto& caption = Create<Label>("Caption", button);
+    caption.Rect()->Stretch();
+    caption.SetText("Buy");
+    EXPECT_TRUE(System::Click(button));
+}
+
+TEST_F(UiFixture, PressGoesUpToTheNearestHandler) {
+    // The icon has no handler of its own: the tap belongs to the cell's button.
+    Button& cell = MakeButton("Cell", canvas, glm::vec2(0.0f));
+    Panel("Icon", cell, glm::vec2(0.0f), glm::vec2(80.0f));
+    int clicks = 0;
+    cell.Clicked().Add([&] { ++clicks; });
+    System::PressAt(Pixel({0, 0}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, ScaledElementIsHitWhereItIsDrawn) {
+    Button& button = MakeButton("Grow", canvas, glm::vec2(0.0f), glm::vec2(100.0f));
+    int clicks = 0;
+    button.Clicked().Add([&] { ++clicks; });
+    System::PressAt(Pixel({90, 0}));
+    EXPECT_EQ(clicks, 0);
+    button.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    System::PressAt(Pixel({90, 0}));
+    EXPECT_EQ(clicks, 1);
+    button.GetTransform().SetLocalScale(glm::vec3(0.0f));  // popped away
+    System::PressAt(Pixel({0, 0}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, LetterboxedDisplayMapsPixelsToTheCanvas) {
+    // A wide window: the canvas keeps 9:16 in the middle, 230 px bands at the sides.
+    Display::SetSize(1000, 960);
+    EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), 0.5f);
+    const Bounds area = Canvas::ScreenArea();
+    EXPECT_EQ(area.min, glm::vec2(230.0f, 0.0f));
+    EXPECT_EQ(area.max, glm::vec2(770.0f, 960.0f));
+    Image& corner = Panel("Corner", canvas, glm::vec2(0.0f), glm::vec2(100.0f));
+    corner.Rect()->Place(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f), glm::vec2(100.0f));
+    const Bounds b = corner.Rect()->ScreenBounds();
+    EXPECT_EQ(b.min, glm::vec2(230.0f, 0.0f));
+    EXPECT_EQ(b.max, glm::vec2(280.0f, 50.0f));
+    EXPECT_EQ(System::HitTest(glm::vec2(240.0f, 10.0f)), &corner);
+    EXPECT_EQ(System::HitTest(glm::vec2(220.0f, 10.0f)), nullptr);
+}
+
+}  // namespace
