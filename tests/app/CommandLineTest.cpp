@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Run {
+struct ProcessResult {
     int status = -1;
     std::string out;
 };
 
-Run RunLanehold(const std::string& args) {
-    Run r;
+ProcessResult RunLanehold(const std::string& args) {
+    ProcessResult r;
     const std::string command = std::string(LANEHOLD_BINARY) + " " + args + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
@@ -33,9 +33,9 @@ Run RunLanehold(const std::string& args) {
 
 TEST(CommandLine, HeadlessRunsWithTheSameSeedPrintTheSameBytes) {
     Engine::Testing::TempDirectory a, b;
-    const Run first =
+    const ProcessResult first =
         RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + a.Path().string());
-    const Run second =
+    const ProcessResult second =
         RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + b.Path().string());
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(first.out, second.out);
@@ -53,7 +53,7 @@ TEST(CommandLine, UnknownOptionIsAUsageErrorWithStatusTwo) {
 namespace {
 
 TEST(CommandLine, CheckContentPassesOnTheShippedContent) {
-    const Run r = RunLanehold("--check-content");
+    const ProcessResult r = RunLanehold("--check-content");
     EXPECT_EQ(r.status, 0) << r.out;
 }
 
@@ -68,7 +68,7 @@ TEST(CommandLine, BrokenContentStopsStartUpNamingFileAndPathWithStatusTwo) {
         std::fclose(f);
     }
     const std::string content = " --content " + dir.Path().string();
-    const Run check = RunLanehold("--check-content" + content);
+    const ProcessResult check = RunLanehold("--check-content" + content);
     EXPECT_NE(check.status, 0) << check.out;
     EXPECT_NE(check.out.find("levels.json: levels[0]"), std::string::npos) << check.out;
 
