@@ -5,9 +5,9 @@
 namespace Engine {
 
 WorldShape BoxCollider::ComputeWorldShape() const {
-    const Transform& t = GetTransform();
-    const glm::vec3 half = 0.5f * size_ * glm::abs(t.LossyScale());
-    return WorldShape::Box(WorldCentre(), glm::mat3_cast(t.Rotation()), half);
+    const Pose pose = WorldPose();
+    const glm::vec3 half = 0.5f * size_ * glm::abs(pose.scale);
+    return WorldShape::Box(pose.centre, glm::mat3_cast(pose.rotation), half);
 }
 
 }  // namespace Engine

@@ -34,8 +34,15 @@ void Collider::OnDestroyed() {
     }
 }
 
-glm::vec3 Collider::WorldCentre() const {
-    return GetTransform().TransformPoint(centre_);
+Collider::Pose Collider::WorldPose() const {
+    const Transform& t = GetTransform();
+    if (!t.Parent()) {
+        // Most colliders sit on root objects: skip building matrices.
+        const glm::quat rotation = t.LocalRotation();
+        const glm::vec3 scale = t.LocalScale();
+        return {t.LocalPosition() + rotation * (scale * centre_), rotation, scale};
+    }
+    return {t.TransformPoint(centre_), t.Rotation(), t.LossyScale()};
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/physics/WorldShape.h"
@@ -41,8 +42,14 @@ class Collider : public Component {
     void OnDisabled() override;
     void OnDestroyed() override;
 
-    // The world position of the centre offset.
-    glm::vec3 WorldCentre() const;
+    // Where the collider sits in the world: its centre offset placed by the transform, the
+    // transform's world rotation and its world scale.
+    struct Pose {
+        glm::vec3 centre;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    Pose WorldPose() const;
 
   private:
     friend class PhysicsWorld;

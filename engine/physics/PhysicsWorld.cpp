@@ -25,11 +25,6 @@ bool Finite(const Aabb& b) {
            std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
 }
 
-bool BoundsOverlap(const Aabb& a, const Aabb& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
-}
-
 bool InMask(int layer, int mask) {
     return layer >= 0 && layer < LayerTable::kCount &&
            ((static_cast<uint32_t>(mask) >> layer) & 1u) != 0;
@@ -46,6 +41,8 @@ PhysicsWorld::PhysicsWorld(World& world)
     dying_.reserve(256);
     passAdded_.reserve(256);
     passDying_.reserve(256);
+    shapes_.reserve(256);
+    boxes_.reserve(256);
     sweep_.reserve(256);
     enters_.reserve(128);
     leaves_.reserve(128);
@@ -144,6 +141,8 @@ void PhysicsWorld::Register(Collider& collider) {
     if (freeSlots_.empty()) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        shapes_.emplace_back();
+        boxes_.emplace_back();
     } else {
         index = freeSlots_.back();
         freeSlots_.pop_back();
@@ -224,32 +223,27 @@ void PhysicsWorld::DropSlotPairs(uint32_t index, bool deliver) {
 }
 
 void PhysicsWorld::Sync(uint32_t index) {
-    Slot& s = slots_[index];
-    const Collider& c = *s.collider;
-    s.shape = c.ComputeWorldShape();
-    s.bounds = s.shape.Bounds();
-    s.valid = Finite(s.bounds);
-    s.layer = c.Object().Layer();
-    s.trigger = c.IsTrigger();
-}
-
-void PhysicsWorld::FillEntry(SweepEntry& e, uint32_t index) const {
-    const Slot& s = slots_[index];
-    e.slot = index;
-    e.layer = static_cast<int16_t>(s.layer >= 0 && s.layer < LayerTable::kCount ? s.layer : -1);
-    e.trigger = s.trigger;
-    e.valid = s.valid;
-    if (s.valid) {
-        e.minX = s.bounds.min.x;
-        e.maxX = s.bounds.max.x;
-        e.minY = s.bounds.min.y;
-        e.maxY = s.bounds.max.y;
-        e.minZ = s.bounds.min.z;
-        e.maxZ = s.bounds.max.z;
+    const Collider& c = *slots_[index].collider;
+    WorldShape& shape = shapes_[index];
+    shape = c.ComputeWorldShape();
+    const Aabb bounds = shape.Bounds();
+    const int layer = c.Object().Layer();
+    Box& b = boxes_[index];
+    b.slot = index;
+    b.layer = static_cast<int16_t>(layer >= 0 && layer < LayerTable::kCount ? layer : -1);
+    b.trigger = c.IsTrigger();
+    b.valid = Finite(bounds);
+    if (b.valid) {
+        b.minX = bounds.min.x;
+        b.maxX = bounds.max.x;
+        b.minY = bounds.min.y;
+        b.maxY = bounds.max.y;
+        b.minZ = bounds.min.z;
+        b.maxZ = bounds.max.z;
     } else {
-        // A broken pose (not a number) keeps the collider out of every contact.
+        // A broken pose (not a number) keeps the collider out of contacts and queries.
         const float inf = std::numeric_limits<float>::infinity();
-        e.minX = e.maxX = e.minY = e.maxY = e.minZ = e.maxZ = inf;
+        b.minX = b.maxX = b.minY = b.maxY = b.minZ = b.maxZ = inf;
     }
 }
 
@@ -260,7 +254,7 @@ void PhysicsWorld::SortSweep() {
     const size_t budget = 8 * n + 256;
     size_t moves = 0;
     for (size_t i = 1; i < n; ++i) {
-        const SweepEntry e = sweep_[i];
+        const Box e = sweep_[i];
         size_t j = i;
         while (j > 0 && sweep_[j - 1].minZ > e.minZ) {
             sweep_[j] = sweep_[j - 1];
@@ -269,7 +263,7 @@ void PhysicsWorld::SortSweep() {
         }
         sweep_[j] = e;
         if (moves > budget) {
-            std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) {
+            std::sort(sweep_.begin(), sweep_.end(), [](const Box& a, const Box& b) {
                 return a.minZ < b.minZ || (a.minZ == b.minZ && a.slot < b.slot);
             });
             return;
@@ -282,20 +276,19 @@ void PhysicsWorld::FindPairs() {
     nextPairs_.Clear();
     const size_t n = sweep_.size();
     for (size_t i = 0; i < n; ++i) {
-        const SweepEntry& a = sweep_[i];
+        const Box& a = sweep_[i];
         if (!a.valid || a.layer < 0) {
             continue;
         }
         const uint32_t maskA = collisionMask_[a.layer];
         for (size_t j = i + 1; j < n && sweep_[j].minZ <= a.maxZ; ++j) {
-            const SweepEntry& b = sweep_[j];
+            const Box& b = sweep_[j];
             if (!(a.trigger || b.trigger) || b.layer < 0 || ((maskA >> b.layer) & 1u) == 0 ||
                 b.minX > a.maxX || b.maxX < a.minX || b.minY > a.maxY || b.maxY < a.minY) {
                 continue;
             }
-            const Slot& sa = slots_[a.slot];
-            const Slot& sb = slots_[b.slot];
-            if (sa.object == sb.object || !sa.shape.Overlaps(sb.shape)) {
+            if (!shapes_[a.slot].Overlaps(shapes_[b.slot]) ||
+                slots_[a.slot].object == slots_[b.slot].object) {
                 continue;
             }
             const uint64_t key = PairSet::Key(a.slot, b.slot);
@@ -323,26 +316,33 @@ void PhysicsWorld::DetectContacts() {
     passAdded_.swap(added_);
     passDying_.swap(dying_);
 
-    // 1. Poses: drop the colliders that left, read every pose, add the newcomers, sort by z.
+    // 1. Poses: drop the colliders that left, add the newcomers, read every pose (in slot
+    //    order, which follows the order the objects were made in memory), sort by z.
     size_t kept = 0;
     for (size_t i = 0; i < sweep_.size(); ++i) {
         const uint32_t index = sweep_[i].slot;
-        if (slots_[index].state != SlotState::Live) {
+        if (slots_[index].state == SlotState::Live) {
+            sweep_[kept++].slot = index;
+        } else {
             slots_[index].inSweep = false;
-            continue;
         }
-        Sync(index);
-        FillEntry(sweep_[kept++], index);
     }
     sweep_.resize(kept);
     for (uint32_t index : passAdded_) {
         Slot& s = slots_[index];
         if (s.state == SlotState::Live && !s.inSweep) {
             s.inSweep = true;
-            Sync(index);
             sweep_.emplace_back();
-            FillEntry(sweep_.back(), index);
+            sweep_.back().slot = index;
         }
+    }
+    for (uint32_t index = 0; index < slots_.size(); ++index) {
+        if (slots_[index].state == SlotState::Live) {
+            Sync(index);
+        }
+    }
+    for (Box& e : sweep_) {
+        e = boxes_[e.slot];
     }
     SortSweep();
 
@@ -395,9 +395,10 @@ void PhysicsWorld::DetectContacts() {
     detecting_ = false;
 }
 
-bool PhysicsWorld::Accepts(const Slot& s, int layerMask, TriggerQuery triggers) const {
-    return s.state == SlotState::Live && s.valid && InMask(s.layer, layerMask) &&
-           (triggers == TriggerQuery::Include || !s.trigger);
+bool PhysicsWorld::Accepts(uint32_t index, int layerMask, TriggerQuery triggers) const {
+    const Box& b = boxes_[index];
+    return slots_[index].state == SlotState::Live && b.valid && InMask(b.layer, layerMask) &&
+           (triggers == TriggerQuery::Include || !b.trigger);
 }
 
 size_t PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& results,
@@ -413,10 +414,12 @@ size_t PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<C
             continue;
         }
         Sync(i);
-        const Slot& s = slots_[i];
-        if (Accepts(s, layerMask, triggers) && BoundsOverlap(s.bounds, probeBounds) &&
-            s.shape.Overlaps(probe)) {
-            results.push_back(s.collider);
+        const Box& b = boxes_[i];
+        if (Accepts(i, layerMask, triggers) && b.minX <= probeBounds.max.x &&
+            probeBounds.min.x <= b.maxX && b.minY <= probeBounds.max.y &&
+            probeBounds.min.y <= b.maxY && b.minZ <= probeBounds.max.z &&
+            probeBounds.min.z <= b.maxZ && shapes_[i].Overlaps(probe)) {
+            results.push_back(slots_[i].collider);
         }
     }
     return results.size();
@@ -437,16 +440,15 @@ std::optional<RayHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 directio
             continue;
         }
         Sync(i);
-        const Slot& s = slots_[i];
-        if (!Accepts(s, layerMask, triggers)) {
+        if (!Accepts(i, layerMask, triggers)) {
             continue;
         }
         const float reach = best ? best->distance : maxDistance;
         float distance = 0.0f;
         glm::vec3 normal(0.0f);
-        if (s.shape.Raycast(origin, dir, reach, distance, normal) &&
+        if (shapes_[i].Raycast(origin, dir, reach, distance, normal) &&
             (!best || distance < best->distance)) {
-            best = RayHit{s.collider, origin + dir * distance, normal, distance};
+            best = RayHit{slots_[i].collider, origin + dir * distance, normal, distance};
         }
     }
     return best;

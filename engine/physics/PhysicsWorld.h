@@ -100,40 +100,38 @@ class PhysicsWorld {
     struct Slot {
         Collider* collider = nullptr;
         const SceneObject* object = nullptr;
-        WorldShape shape;
-        Aabb bounds;
         uint32_t pairCount = 0;
-        int layer = 0;
         SlotState state = SlotState::Free;
-        bool trigger = false;
-        bool valid = false;  // the pose gave finite bounds
         bool inSweep = false;
     };
-    // One collider in the z-sorted sweep list, with what the broad phase reads.
-    struct SweepEntry {
+    // What the broad phase reads of one collider: its bounds, layer and trigger flag. One per
+    // slot, and a z-sorted copy in the sweep list.
+    struct Box {
         float minZ, maxZ, minX, maxX, minY, maxY;
         uint32_t slot;
-        int16_t layer;
+        int16_t layer;  // -1 outside the layer table
         bool trigger;
-        bool valid;
+        bool valid;  // the pose gave finite bounds
     };
 
     void Sync(uint32_t slot);
-    void FillEntry(SweepEntry& entry, uint32_t slot) const;
     void SortSweep();
     void FindPairs();
-    bool Accepts(const Slot& slot, int layerMask, TriggerQuery triggers) const;
+    bool Accepts(uint32_t slot, int layerMask, TriggerQuery triggers) const;
     void DropSlotPairs(uint32_t slot, bool deliver);
 
     World& world_;
     std::shared_ptr<PhysicsWorld*> handle_;  // read by the installed loop handler
+    // Per slot, in separate arrays so that each pass reads only what it needs.
     std::vector<Slot> slots_;
+    std::vector<WorldShape> shapes_;
+    std::vector<Box> boxes_;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> added_;  // registered since the last pass
     std::vector<uint32_t> dying_;  // unregistered since the last pass
     std::vector<uint32_t> passAdded_;
     std::vector<uint32_t> passDying_;
-    std::vector<SweepEntry> sweep_;
+    std::vector<Box> sweep_;
     PairSet pairs_;
     PairSet nextPairs_;
     std::vector<uint64_t> enters_;

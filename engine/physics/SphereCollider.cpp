@@ -4,13 +4,20 @@
 
 namespace Engine {
 
+namespace {
+float LargestScale(glm::vec3 scale) {
+    const glm::vec3 s = glm::abs(scale);
+    return glm::max(s.x, glm::max(s.y, s.z));
+}
+}  // namespace
+
 float SphereCollider::WorldRadius() const {
-    const glm::vec3 s = glm::abs(GetTransform().LossyScale());
-    return radius_ * glm::max(s.x, glm::max(s.y, s.z));
+    return radius_ * LargestScale(GetTransform().LossyScale());
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {
-    return WorldShape::Sphere(WorldCentre(), WorldRadius());
+    const Pose pose = WorldPose();
+    return WorldShape::Sphere(pose.centre, radius_ * LargestScale(pose.scale));
 }
 
 }  // namespace Engine

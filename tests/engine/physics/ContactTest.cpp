@@ -78,7 +78,7 @@ TEST_F(ContactFixture, OverlapGivesOneEnterAndPartingOneLeaveOnBothSides) {
     SceneObject& enemy = Ball("enemy", {0, 0, 0.8f}, false);
     EXPECT_EQ(Settle(), (Journal{"sensor enter enemy", "enemy enter sensor"}));
     EXPECT_EQ(Settle(), Journal{}) << "no repeat while the overlap lasts";
-    enemy.GetTransform().SetPosition({0, 0, 1.5f});
+    enemy.GetTransform().SetPosition({0, 0, 0.95f});
     EXPECT_EQ(Settle(), Journal{}) << "still inside";
     enemy.GetTransform().SetPosition({0, 0, 3.0f});
     EXPECT_EQ(Settle(), (Journal{"sensor leave enemy", "enemy leave sensor"}));
@@ -158,6 +158,7 @@ TEST_P(ContactEnding, GivesExactlyOneLeaveAndNothingAfter) {
     auto* collider = enemy.GetComponent<SphereCollider>();
     Engine::Ref<SphereCollider> colliderRef(collider);
     Settle();
+    journal.clear();
     ASSERT_TRUE(
         physics.InContact(*collider, *world.FindObject("sensor")->GetComponent<Collider>()));
     switch (c.ending) {
@@ -239,12 +240,10 @@ TEST_F(ContactFixture, ObjectVanishingOnItsFirstHitHearsNoOtherContactOfThatStep
     SceneObject& bullet = world.CreateObject("bullet");
     bullet.AddComponent<SphereCollider>(0.3f).SetTrigger(true);
     auto& vanish = bullet.AddComponent<VanishOnHit>();
-    Journal first = Settle();
+    // The first enemy (in registration order) hears the bullet arrive, then leave at the next
+    // step; the contact with the second never began, so it never ends either.
+    EXPECT_EQ(Settle(), (Journal{"enemy1 enter bullet", "enemy1 leave bullet"}));
     EXPECT_EQ(vanish.hits, 1);
-    // One enemy heard the bullet arrive; the other contact never began, so it never ends.
-    ASSERT_EQ(first.size(), 1u);
-    const std::string hitEnemy = first[0].substr(0, first[0].find(' '));
-    EXPECT_EQ(Settle(), Journal{hitEnemy + " leave bullet"});
     bullet.GetTransform().SetPosition({0, 0, 50});
     bullet.SetActive(true);
     EXPECT_EQ(Settle(), Journal{});

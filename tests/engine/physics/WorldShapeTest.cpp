@@ -139,8 +139,12 @@ float GapByProjection(const WorldShape& a, const WorldShape& b) {
     glm::vec3 x = a.p0;
     glm::vec3 y = Project(b, x);
     for (int i = 0; i < 4000; ++i) {
+        const glm::vec3 before = x;
         x = Project(a, y);
         y = Project(b, x);
+        if (glm::length(x - y) < 1e-7f || glm::length(x - before) < 1e-9f) {
+            break;  // met, or settled at the gap
+        }
     }
     return glm::length(x - y);
 }

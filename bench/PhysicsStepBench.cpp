@@ -1,0 +1,126 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "bench/AllocCounter.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+// Walks along the lane each physics step and wraps around at its ends, so the lane keeps the
+// same density: enemies walk toward the base, projectiles fly away from it.
+struct LaneWalker : Engine::Component {
+    float speed = 0;
+    float laneLength = 40;
+    void OnPhysicsStep() override {
+        auto& t = GetTransform();
+        glm::vec3 p = t.LocalPosition();
+        p.z += speed * Engine::Clock::DeltaTime();
+        if (p.z < 0) {
+            p.z += laneLength;
+        } else if (p.z > laneLength) {
+            p.z -= laneLength;
+        }
+        t.SetLocalPosition(p);
+    }
+};
+
+// Counts its contacts, as a projectile or a sensor reacts to them.
+struct ContactCounter : Engine::Component {
+    int64_t entered = 0;
+    int64_t left = 0;
+    void OnTriggerEntered(Engine::Collider&) override { ++entered; }
+    void OnTriggerLeft(Engine::Collider&) override { ++left; }
+};
+
+void BM_PhysicsStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    // The lane grows with the crowd so that the density stays that of a busy level: about 2.5
+    // colliders per unit of lane, 6 units wide.
+    const float laneLength = std::max(40.0f, 0.4f * static_cast<float>(n));
+    Engine::Clock::Reset();
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop(world, backend);
+    Engine::PhysicsWorld physics(world);
+    physics.InstallInto(loop);
+    std::mt19937 rng(1234);
+    std::uniform_real_distribution<float> x(-3.0f, 3.0f);
+    std::uniform_real_distribution<float> z(0.0f, laneLength);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<ContactCounter*> counters;
+    for (int i = 0; i < n; ++i) {
+        Engine::SceneObject& o = world.CreateObject("body");
+        auto& walker = o.AddComponent<LaneWalker>();
+        walker.laneLength = laneLength;
+        switch (i % 5) {
+            case 0:
+            case 1:  // an enemy: a kinematic body with a trigger capsule
+                o.GetTransform().SetPosition({x(rng), 0.9f, z(rng)});
+                o.AddComponent<Engine::RigidBody>();
+                o.AddComponent<Engine::CapsuleCollider>(0.4f, 1.8f).SetTrigger(true);
+                walker.speed = -(1.0f + 2.0f * unit(rng));
+                break;
+            case 2:
+            case 3:  // a projectile
+                o.GetTransform().SetPosition({x(rng), 0.9f, z(rng)});
+                o.AddComponent<Engine::SphereCollider>(0.2f).SetTrigger(true);
+                walker.speed = 10.0f + 10.0f * unit(rng);
+                break;
+            default:  // a solid body drifting along
+                o.GetTransform().SetPosition({x(rng), 0.5f, z(rng)});
+                o.AddComponent<Engine::RigidBody>();
+                o.AddComponent<Engine::SphereCollider>(0.5f);
+                walker.speed = -0.5f;
+                break;
+        }
+        counters.push_back(&o.AddComponent<ContactCounter>());
+    }
+    // Warm-up: first-active hooks, the sweep list sorted, pair sets and buffers grown.
+    for (int i = 0; i < 300; ++i) {
+        loop.RunFrame();
+    }
+    auto step = [&] {
+        Engine::Clock::SetInPhysicsStep(true);
+        world.RunPhysicsStepHooks();
+        physics.DetectContacts();
+        Engine::Clock::SetInPhysicsStep(false);
+    };
+    for (int i = 0; i < 100; ++i) {
+        step();
+    }
+    int64_t enteredBefore = 0;
+    for (ContactCounter* c : counters) {
+        enteredBefore += c->entered;
+    }
+    const uint64_t before = AllocCounter::Count();
+    int64_t steps = 0;
+    size_t contacts = 0;
+    for (auto _ : state) {
+        step();
+        contacts += physics.ContactCount();
+        ++steps;
+    }
+    const uint64_t allocs = AllocCounter::Count() - before;
+    int64_t entered = -enteredBefore;
+    for (ContactCounter* c : counters) {
+        entered += c->entered;
+    }
+    const double perStep = steps ? 1.0 / static_cast<double>(steps) : 0.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) * perStep;
+    state.counters["contacts"] = static_cast<double>(contacts) * perStep;
+    state.counters["enters_per_step"] = static_cast<double>(entered) * perStep;
+    state.counters["ns_per_collider"] = benchmark::Counter(
+        static_cast<double>(steps) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(1000)->Arg(10000);
+
+}  // namespace
