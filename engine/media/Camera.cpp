@@ -66,11 +66,24 @@ Camera* Camera::Active(const World& world) {
     world.FindAll(cameras);
     Camera* best = nullptr;
     for (Camera* c : cameras) {
-        if (c->IsActiveAndEnabled() && (!best || c->Priority() > best->Priority())) {
+        if (c->IsActiveAndEnabled() && c->TargetView().empty() &&
+            (!best || c->Priority() > best->Priority())) {
             best = c;
         }
     }
     return best;
+}
+
+Camera* Camera::ForView(const World& world, std::string_view name) {
+    static thread_local std::vector<Camera*> cameras;
+    cameras.clear();
+    world.FindAll(cameras);
+    for (Camera* c : cameras) {
+        if (c->IsActiveAndEnabled() && !name.empty() && c->TargetView() == name) {
+            return c;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace Engine

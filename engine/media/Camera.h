@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,6 +29,14 @@ class Camera : public Component {
     // Among several active cameras the one with the highest priority draws.
     int Priority() const { return priority_; }
     void SetPriority(int priority) { priority_ = priority; }
+    // Objects on the layers of this mask are drawn (LayerTable masks); all by default.
+    int CullingMask() const { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer) & 1; }
+    // A camera with a view name draws only into the raw images that show that view (a hero
+    // turning in a menu), never the main picture.
+    const std::string& TargetView() const { return targetView_; }
+    void SetTargetView(std::string view) { targetView_ = std::move(view); }
 
     // World to view space (x right, y up, z the distance ahead); scale is ignored.
     glm::mat4 ViewMatrix() const;
@@ -39,8 +50,11 @@ class Camera : public Component {
     void ScreenToRay(glm::vec2 pixel, glm::vec2 size, glm::vec3& origin,
                      glm::vec3& direction) const;
 
-    // The active and enabled camera of highest priority (the first one found on a tie).
+    // The active and enabled camera of highest priority (the first one found on a tie) among
+    // those without a view name.
     static Camera* Active(const World& world);
+    // The active and enabled camera that draws the view `name`.
+    static Camera* ForView(const World& world, std::string_view name);
 
   private:
     float fieldOfView_ = 60.0f;
@@ -48,6 +62,8 @@ class Camera : public Component {
     float far_ = 200.0f;
     glm::vec4 clearColor_{0.19f, 0.3f, 0.47f, 1.0f};
     int priority_ = 0;
+    int cullingMask_ = -1;
+    std::string targetView_;
 };
 
 }  // namespace Engine

@@ -1,0 +1,63 @@
+#include "engine/backend/sdl/FrameRenderer.h"
+
+#include <cmath>
+
+#include "engine/media/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
+
+namespace Engine::SdlDetail {
+
+std::filesystem::path DefaultFontFile() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(SDL_Renderer* renderer,
+                                                     const std::filesystem::path& font,
+                                                     std::string& error) {
+    std::unique_ptr<TextCache> text =
+        TextCache::Open(renderer, font.empty() ? DefaultFontFile() : font, error);
+    if (!text) {
+        return nullptr;
+    }
+    return std::unique_ptr<FrameRenderer>(new FrameRenderer(renderer, std::move(text)));
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::unique_ptr<TextCache> text)
+    : renderer_(renderer),
+      images_(renderer),
+      text_(std::move(text)),
+      world_(images_),
+      ui_(images_, *text_, world_) {}
+
+void FrameRenderer::Render(const World& world, int width, int height) {
+    Ui::Display::SetSize(width, height);
+    const Ui::Bounds areaBounds = Ui::Canvas::ScreenArea();
+    const SDL_Rect area{static_cast<int>(std::lround(areaBounds.min.x)),
+                        static_cast<int>(std::lround(areaBounds.min.y)),
+                        static_cast<int>(std::lround(areaBounds.Width())),
+                        static_cast<int>(std::lround(areaBounds.Height()))};
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    SDL_RenderSetClipRect(renderer_, &area);
+    const Camera* camera = Camera::Active(world);
+    const glm::vec4 clear = camera ? camera->ClearColor() : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(clear.r * 255)),
+                           static_cast<Uint8>(std::lround(clear.g * 255)),
+                           static_cast<Uint8>(std::lround(clear.b * 255)), 255);
+    SDL_RenderFillRect(renderer_, &area);
+
+    if (camera) {
+        projector_.Setup(*camera, glm::vec2(area.x, area.y), glm::vec2(area.w, area.h));
+        world_.Draw(renderer_, world, *camera, projector_);
+    }
+    ui_.Draw(renderer_, world, camera ? &projector_ : nullptr, area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_->EndFrame();
+}
+
+}  // namespace Engine::SdlDetail

@@ -1,0 +1,23 @@
+#include "engine/backend/sdl/Projector.h"
+
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+
+namespace Engine::SdlDetail {
+
+void Projector::Setup(const Camera& camera, glm::vec2 rectOrigin, glm::vec2 rectSize) {
+    origin = rectOrigin;
+    size = glm::max(rectSize, glm::vec2(1.0f));
+    view = camera.ViewMatrix();
+    viewProjection = camera.ProjectionMatrix(size.x / size.y) * view;
+    eye = camera.GetTransform().Position();
+    nearClip = camera.NearClip();
+    farClip = camera.FarClip();
+    focal = size.y / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
+}
+
+}  // namespace Engine::SdlDetail

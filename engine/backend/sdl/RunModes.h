@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+
+#include "engine/backend/sdl/SdlBackend.h"
+
+namespace Engine {
+
+class MainLoop;
+class World;
+
+// Exit statuses of the two runs.
+inline constexpr int kRunOk = 0;
+inline constexpr int kRunFailed = 1;     // the picture could not be written
+inline constexpr int kRunBadInput = 2;   // the font is missing or unusable
+inline constexpr int kRunNoDisplay = 3;  // no window can open here
+
+// Called once the loop exists, before the first frame: install the engine's systems and load
+// the first scene.
+using LoopSetup = std::function<void(MainLoop&)>;
+
+struct WindowRunOptions {
+    WindowSettings window;
+    // > 0: stop after this many frames; with `screenshot` set, the last one is written there.
+    int frames = 0;
+    std::filesystem::path screenshot;
+};
+// Plays in a window until it is closed (or the frames are done). Every failure is logged.
+int RunWindow(World& world, const WindowRunOptions& options, const LoopSetup& setup);
+
+struct ScreenshotRunOptions {
+    std::filesystem::path file;
+    int frames = 1;
+    int width = 540;
+    int height = 960;
+    std::filesystem::path font;
+};
+// Runs `frames` frames of 1/60 s without a window or sound, then draws the last one with the
+// software renderer and writes it as a PNG. Needs no display.
+int RunScreenshot(World& world, const ScreenshotRunOptions& options, const LoopSetup& setup);
+
+}  // namespace Engine

@@ -1,0 +1,256 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/AudioMixer.h"
+#include "engine/backend/sdl/FrameRenderer.h"
+#include "engine/backend/sdl/RgbaImage.h"
+#include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/System.h"
+
+namespace Engine {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDetail::FrameRenderer> frame;
+    std::unique_ptr<SdlDetail::AudioMixer> mixer;
+    Uint64 lastCounter = 0;
+    bool libraries = false;
+    bool video = false;
+    bool textInput = false;
+
+    ~Impl() {
+        mixer.reset();
+        frame.reset();
+        if (renderer) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        if (libraries) {
+            SdlDetail::SdlLibraries::Release();
+        }
+        if (video) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+    }
+
+    // Window coordinates to renderer pixels (they differ on high-density displays).
+    glm::vec2 ToPixels(float x, float y) const {
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        return {x * static_cast<float>(pw) / static_cast<float>(ww > 0 ? ww : 1),
+                y * static_cast<float>(ph) / static_cast<float>(wh > 0 ? wh : 1)};
+    }
+    glm::vec2 FingerToPixels(float nx, float ny) const {
+        int pw = 1, ph = 1;
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        return {nx * static_cast<float>(pw), ny * static_cast<float>(ph)};
+    }
+};
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std::string& error,
+                                             OpenFailure& failure) {
+    failure = OpenFailure::Other;
+    auto impl = std::make_unique<Impl>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display for a window: ") + SDL_GetError();
+        failure = OpenFailure::NoDisplay;
+        return nullptr;
+    }
+    impl->video = true;
+    if (!SdlDetail::SdlLibraries::Acquire(error)) {
+        return nullptr;
+    }
+    impl->libraries = true;
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        failure = OpenFailure::NoDisplay;
+        return nullptr;
+    }
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!impl->renderer) {
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->frame = SdlDetail::FrameRenderer::Create(impl->renderer, settings.font, error);
+    if (!impl->frame) {
+        failure = OpenFailure::Font;
+        return nullptr;
+    }
+    if (settings.audio) {
+        std::string why;
+        impl->mixer = SdlDetail::AudioMixer::Open(why);
+        if (!impl->mixer) {
+            Log::Warning("[Audio] no audio output (" + why + "); the game runs silent");
+        }
+    }
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(impl->window), &ddpi, nullptr, nullptr) == 0) {
+        Ui::Display::SetDpi(ddpi);
+    }
+    int pw = settings.width, ph = settings.height;
+    SDL_GetRendererOutputSize(impl->renderer, &pw, &ph);
+    Ui::Display::SetSize(pw, ph);
+    // SDL starts with text input on; it is on only while an input field is being edited.
+    SDL_StopTextInput();
+    failure = OpenFailure::None;
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+bool SdlBackend::HasAudio() const {
+    return impl_->mixer != nullptr;
+}
+
+void SdlBackend::CaptureNextFrame(std::filesystem::path file) {
+    capture_ = std::move(file);
+    captureWritten_ = false;
+    captureError_.clear();
+}
+
+bool SdlBackend::PollInput() {
+    const bool wantsText = Ui::System::WantsTextInput();
+    if (wantsText != impl_->textInput) {
+        impl_->textInput = wantsText;
+        if (wantsText) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    quit_ = true;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches come as finger events; the mouse copies SDL makes of them are skipped.
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    const glm::vec2 p = impl_->ToPixels(static_cast<float>(e.button.x),
+                                                        static_cast<float>(e.button.y));
+                    if (e.type == SDL_MOUSEBUTTONDOWN) {
+                        Ui::Input::PushPress(0, p);
+                    } else {
+                        Ui::Input::PushRelease(0, p);
+                    }
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    Ui::Input::PushMove(0, impl_->ToPixels(static_cast<float>(e.motion.x),
+                                                           static_cast<float>(e.motion.y)));
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    Ui::Input::PushWheel(
+                        impl_->ToPixels(static_cast<float>(mx), static_cast<float>(my)),
+                        glm::vec2(e.wheel.preciseX, e.wheel.preciseY));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // Fingers are pointers 1 and up; the mouse is 0.
+                const int id = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
+                const glm::vec2 p = impl_->FingerToPixels(e.tfinger.x, e.tfinger.y);
+                if (e.type == SDL_FINGERDOWN) {
+                    Ui::Input::PushPress(id, p);
+                } else if (e.type == SDL_FINGERUP) {
+                    Ui::Input::PushRelease(id, p);
+                } else {
+                    Ui::Input::PushMove(id, p);
+                }
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (impl_->textInput) {
+                    Ui::Input::PushText(e.text.text);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (impl_->textInput) {
+                    switch (e.key.keysym.sym) {
+                        case SDLK_BACKSPACE:
+                            Ui::Input::PushKey(Ui::TextKey::Backspace);
+                            break;
+                        case SDLK_RETURN:
+                        case SDLK_KP_ENTER:
+                            Ui::Input::PushKey(Ui::TextKey::Enter);
+                            break;
+                        case SDLK_ESCAPE:
+                            Ui::Input::PushKey(Ui::TextKey::Escape);
+                            break;
+                        default:
+                            break;
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return !quit_;
+}
+
+double SdlBackend::FrameDelta() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    double delta = 1.0 / 60.0;
+    if (impl_->lastCounter != 0) {
+        delta = static_cast<double>(now - impl_->lastCounter) /
+                static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    impl_->lastCounter = now;
+    return delta;
+}
+
+void SdlBackend::Present(World& world) {
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    impl_->frame->Render(world, w, h);
+    if (!capture_.empty()) {
+        // Read before presenting: the back buffer is undefined afterwards.
+        RgbaImage image;
+        image.width = w;
+        image.height = h;
+        image.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                 image.pixels.data(), w * 4) != 0) {
+            captureError_ = std::string("cannot read the window: ") + SDL_GetError();
+        } else {
+            captureWritten_ = WritePng(capture_, image, captureError_);
+        }
+        capture_.clear();
+    }
+    SDL_RenderPresent(impl_->renderer);
+    if (impl_->mixer) {
+        impl_->mixer->Update();
+    }
+}
+
+}  // namespace Engine

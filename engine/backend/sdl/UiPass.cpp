@@ -1,0 +1,199 @@
+#include "engine/backend/sdl/UiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/backend/sdl/ImageCache.h"
+#include "engine/backend/sdl/Projector.h"
+#include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/WorldPass.h"
+#include "engine/media/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/System.h"
+
+namespace Engine::SdlDetail {
+
+namespace {
+
+SDL_Color ToSdl(glm::vec4 c) {
+    c = glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
+    return SDL_Color{static_cast<Uint8>(std::lround(c.r * 255.0f)),
+                     static_cast<Uint8>(std::lround(c.g * 255.0f)),
+                     static_cast<Uint8>(std::lround(c.b * 255.0f)),
+                     static_cast<Uint8>(std::lround(c.a * 255.0f))};
+}
+
+SDL_Rect ToRect(const Ui::Bounds& b) {
+    const int x0 = static_cast<int>(std::floor(b.min.x));
+    const int y0 = static_cast<int>(std::floor(b.min.y));
+    const int x1 = static_cast<int>(std::ceil(b.max.x));
+    const int y1 = static_cast<int>(std::ceil(b.max.y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+void UiPass::Draw(SDL_Renderer* renderer, const World& world, const Projector* worldView,
+                  const SDL_Rect& area) {
+    Ui::System::CollectDrawList(items_);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const Ui::DrawItem& item : items_) {
+        Quad q;
+        SDL_Rect clip = area;
+        if (item.worldSpace) {
+            if (!worldView) {
+                continue;
+            }
+            glm::vec2 s[4];
+            float depth;
+            bool ahead = true;
+            for (int i = 0; i < 4; ++i) {
+                ahead = ahead && worldView->ToScreen(item.worldCorners[i], s[i], depth);
+            }
+            if (!ahead) {
+                continue;
+            }
+            q = Quad{s[3], s[2], s[1], s[0]};
+        } else {
+            const Ui::Bounds& b = item.screenBounds;
+            q = Quad{b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}};
+            if (item.clipped) {
+                SDL_Rect c = ToRect(item.screenClip);
+                if (!SDL_IntersectRect(&area, &c, &clip)) {
+                    continue;
+                }
+            }
+        }
+        SDL_RenderSetClipRect(renderer, &clip);
+        switch (item.kind) {
+            case Ui::VisualKind::Image:
+                DrawImage(renderer, item, q);
+                break;
+            case Ui::VisualKind::Label:
+                DrawLabel(renderer, item, q);
+                break;
+            case Ui::VisualKind::RawImage:
+                DrawRawImage(renderer, world, item, q, clip);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, &area);
+}
+
+void UiPass::SubQuad(SDL_Renderer* r, const Quad& q, glm::vec4 uv, SDL_Texture* texture,
+                     glm::vec4 st, glm::vec4 color) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) {
+        return;
+    }
+    const glm::vec2 p[4] = {q.At(uv.x, uv.y), q.At(uv.z, uv.y), q.At(uv.z, uv.w), q.At(uv.x, uv.w)};
+    const glm::vec2 t[4] = {{st.x, st.y}, {st.z, st.y}, {st.z, st.w}, {st.x, st.w}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{p[i].x, p[i].y};
+        v[i].color = c;
+        v[i].tex_coord = SDL_FPoint{t[i].x, t[i].y};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, texture, v, 4, indices, 6);
+}
+
+void UiPass::DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q) {
+    const Ui::Image& image = *item.image;
+    SDL_Texture* texture = nullptr;
+    glm::vec4 uv(0, 0, 1, 1);
+    if (image.HasSprite()) {
+        const ImageCache::Entry& e = images_.Get(image.Sprite());
+        texture = e.texture;
+        if (texture && image.PreserveAspect() && e.width > 0 && e.height > 0) {
+            // Fit the picture's own shape inside the rectangle, centred.
+            const float rw = glm::length(q.topRight - q.topLeft);
+            const float rh = glm::length(q.bottomLeft - q.topLeft);
+            if (rw > 0 && rh > 0) {
+                const float pictureAspect = static_cast<float>(e.width) / e.height;
+                const float rectAspect = rw / rh;
+                if (pictureAspect > rectAspect) {
+                    const float h = rectAspect / pictureAspect;
+                    uv = glm::vec4(0, 0.5f - h * 0.5f, 1, 0.5f + h * 0.5f);
+                } else {
+                    const float w = pictureAspect / rectAspect;
+                    uv = glm::vec4(0.5f - w * 0.5f, 0, 0.5f + w * 0.5f, 1);
+                }
+            }
+        }
+    }
+    glm::vec4 st(0, 0, 1, 1);
+    if (image.Fill() == Ui::FillMethod::Horizontal) {
+        const float f = std::clamp(image.FillAmount(), 0.0f, 1.0f);
+        if (f <= 0) {
+            return;
+        }
+        uv.z = uv.x + (uv.z - uv.x) * f;
+        st.z = f;
+    }
+    SubQuad(r, q, uv, texture, st, item.color);
+}
+
+void UiPass::DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q) {
+    const Ui::Label& label = *item.label;
+    const float canvasW = item.canvasBounds.Width();
+    const float canvasH = item.canvasBounds.Height();
+    if (canvasW <= 0 || canvasH <= 0) {
+        return;
+    }
+    // Pixels per canvas unit where the label is drawn.
+    const float scale =
+        item.worldSpace ? glm::length(q.bottomLeft - q.topLeft) / canvasH : item.pixelsPerUnit;
+    if (scale <= 0) {
+        return;
+    }
+    TextCache::Request request;
+    request.runs = &label.Runs();
+    request.pixelsPerUnit = scale;
+    request.fontSize = label.FontSize();
+    request.bold = label.Bold();
+    request.wraps = label.Wraps();
+    request.align = label.Alignment();
+    request.width = canvasW * scale;
+    request.height = canvasH * scale;
+    request.bestFit = label.BestFit();
+    request.minSize = label.MinFontSize();
+    request.maxSize = label.MaxFontSize();
+    const TextLayout& layout = text_.Layout(request);
+    for (const TextFragment& f : layout.fragments) {
+        const glm::vec4 color =
+            f.hasColor ? glm::vec4(glm::vec3(f.color), f.color.a * item.groupAlpha) : item.color;
+        const glm::vec4 uv(f.x / request.width, f.y / request.height,
+                           (f.x + f.width) / request.width, (f.y + f.height) / request.height);
+        SubQuad(r, q, uv, f.texture, glm::vec4(0, 0, 1, 1), color);
+    }
+}
+
+void UiPass::DrawRawImage(SDL_Renderer* r, const World& world, const Ui::DrawItem& item,
+                          const Quad& q, const SDL_Rect& clip) {
+    const Camera* camera = Camera::ForView(world, item.rawImage->View());
+    if (!camera || item.worldSpace) {
+        SubQuad(r, q, glm::vec4(0, 0, 1, 1), nullptr, glm::vec4(0, 0, 1, 1), item.color);
+        return;
+    }
+    const Ui::Bounds& b = item.screenBounds;
+    SDL_Rect view = ToRect(b);
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&view, &clip, &inside)) {
+        return;
+    }
+    SDL_RenderSetClipRect(r, &inside);
+    glm::vec4 background = camera->ClearColor() * item.color;
+    SubQuad(r, q, glm::vec4(0, 0, 1, 1), nullptr, glm::vec4(0, 0, 1, 1), background);
+    Projector p;
+    p.Setup(*camera, b.min, b.Size());
+    world_.Draw(r, world, *camera, p);
+    SDL_RenderSetClipRect(r, &clip);
+}
+
+}  // namespace Engine::SdlDetail
