@@ -48,6 +48,12 @@ struct RayHit {
 // A collider destroyed while in contact gives its leaves while it is destroyed (step 9 of the
 // frame), while it can still be read; it is never handed to a hook afterwards. A contact whose
 // collider was switched off by an earlier hook of the same pass is dropped without any hook.
+// Hooks reach only active, enabled components, so a deactivated or destroyed object's own
+// components hear nothing of its leaves; the other side always does.
+//
+// The broad phase sorts the colliders' bounds along z, the lane's axis, and sweeps them: the
+// list stays nearly sorted from step to step, so a pass costs about n log n or less, and it
+// allocates nothing once the scene has warmed up.
 //
 // Queries see every active, enabled collider at its current pose (they read the transforms
 // when asked), triggers included unless told otherwise.
@@ -88,14 +94,14 @@ class PhysicsWorld {
     // Whether the two colliders were in contact at the last contact pass.
     bool InContact(const Collider& a, const Collider& b) const;
 
-    // Called by Collider.
+  private:
+    friend class Collider;
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     // The collider is going away: its pending leaves are given now (unless `deliver` is
     // false) and nothing refers to it afterwards.
     void Forget(Collider& collider, bool deliver);
 
-  private:
     enum class SlotState : uint8_t { Free, Live, Dead };
     struct Slot {
         Collider* collider = nullptr;
