@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/RunModes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -15,6 +16,8 @@
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/media/MediaSystems.h"
+#include "engine/ui/System.h"
 #include "game/GameMain.h"
 #include "game/gameplay/data/ContentCheck.h"
 
@@ -24,6 +27,7 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
   (no mode)                play in a window
   --headless               run without a window (--seconds S, default 10)
   --screenshot FILE        render offscreen to a PNG (--frames N, --size WxH)
+  --window-screenshot FILE play in a window and write its picture after --frames N, then quit
   --check-content          validate the content and exit (0 when it has no fault)
 common options:
   --seed N                 seed of the random source (default 0)
@@ -73,6 +77,38 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     return 0;
 }
 
+// The engine's per-frame systems and the first scene, for the window and screenshot runs.
+void SetUpLoop(Engine::World& world, Engine::MainLoop& loop) {
+    Engine::Ui::System::InstallInto(loop);
+    Engine::MediaSystems::Install(loop);
+    Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+}
+
+int RunWindow(const Lanehold::LaunchOptions& options) {
+    Engine::World world;
+    Engine::WindowRunOptions run;
+    run.window.width = options.width;
+    run.window.height = options.height;
+    run.window.font = options.font;
+    if (!options.windowScreenshot.empty()) {
+        run.frames = options.frames;
+        run.screenshot = options.windowScreenshot;
+    }
+    return Engine::RunWindow(world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop); });
+}
+
+int RunScreenshot(const Lanehold::LaunchOptions& options) {
+    Engine::World world;
+    Engine::ScreenshotRunOptions run;
+    run.file = options.screenshot;
+    run.frames = options.frames;
+    run.width = options.width;
+    run.height = options.height;
+    run.font = options.font;
+    return Engine::RunScreenshot(world, run,
+                                 [&](Engine::MainLoop& loop) { SetUpLoop(world, loop); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +139,12 @@ int main(int argc, char** argv) {
             }
             options.mode = Lanehold::LaunchOptions::Mode::Screenshot;
             options.screenshot = std::string(v);
+        } else if (arg == "--window-screenshot") {
+            if (!value(v)) {
+                return UsageError("--window-screenshot needs a file");
+            }
+            options.mode = Lanehold::LaunchOptions::Mode::Window;
+            options.windowScreenshot = std::string(v);
         } else if (arg == "--seconds") {
             if (!value(v) || !ParseNumber(v, options.seconds) || options.seconds < 0) {
                 return UsageError("--seconds needs a number of seconds");
@@ -170,10 +212,11 @@ int main(int argc, char** argv) {
             Engine::Prefs::Open(dataDir / "prefs.json");
             return RunHeadless(options);
         case Lanehold::LaunchOptions::Mode::Screenshot:
+            Engine::Prefs::Open(dataDir / "prefs.json");
+            return RunScreenshot(options);
         case Lanehold::LaunchOptions::Mode::Window:
             Engine::Prefs::Open(dataDir / "prefs.json");
-            std::fprintf(stderr, "lanehold: the window is not built yet; running headless.\n");
-            return RunHeadless(options);
+            return RunWindow(options);
     }
     return 0;
 }

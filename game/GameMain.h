@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::filesystem::path dataDir;     // empty: the user's data directory
     std::filesystem::path contentDir;  // empty: the built-in content directory
     std::filesystem::path screenshot;
+    std::filesystem::path windowScreenshot;  // window mode: its picture after `frames` frames
     int frames = 1;
     int width = 540;
     int height = 960;

@@ -1,14 +1,106 @@
 #include "game/scene/GameScene.h"
 
+#include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/ContentReport.h"
+#include "engine/io/DataPaths.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Material.h"
+#include "engine/media/Mesh.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Label.h"
 #include "game/GameMain.h"
+#include "game/scene/SceneLayout.h"
 
 namespace Lanehold {
 
+namespace {
+
+// Static scenery draws before whatever moves on it.
+constexpr int kGroundOrder = -100;
+constexpr int kWallOrder = -50;
+
+Engine::MeshRenderer& AddMesh(Engine::SceneObject& object, Engine::Mesh mesh, glm::vec4 color,
+                              int drawOrder) {
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>(
+        Engine::Share(std::move(mesh)), Engine::Material::Create(object.Name(), color));
+    renderer.SetDrawOrder(drawOrder);
+    return renderer;
+}
+
+void BuildCamera(Engine::World& world, const SceneLayout::CameraLayout& c) {
+    Engine::SceneObject& object = world.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetPosition(c.position);
+    object.GetTransform().SetEulerAngles(c.rotation);
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(c.fieldOfView);
+    camera.SetClipPlanes(c.nearClip, c.farClip);
+    camera.SetClearColor(c.clearColor);
+}
+
+void BuildEnvironment(Engine::World& world, const SceneLayout& layout) {
+    Engine::SceneObject& root = world.CreateObject("[ENVIRONMENT]");
+    Engine::Transform* parent = &root.GetTransform();
+    const SceneLayout::LaneLayout& lane = layout.lane;
+
+    // The lane: rows of tiles in two tones, so distance reads at a glance.
+    Engine::Mesh ground =
+        Engine::Mesh::Plane(lane.width, lane.length, glm::vec4(1.0f), 1, lane.tiles);
+    for (size_t v = 0; v < ground.colors.size(); ++v) {
+        ground.colors[v] = ((v / 4) % 2 == 0) ? lane.color : lane.stripeColor;
+    }
+    Engine::SceneObject& groundObject = world.CreateObject("Ground", parent);
+    groundObject.SetLayer(Engine::LayerTable::NameToLayer("Ground"));
+    groundObject.GetTransform().SetPosition({0.0f, 0.0f, lane.startZ + lane.length * 0.5f});
+    AddMesh(groundObject, std::move(ground), glm::vec4(1.0f), kGroundOrder);
+
+    const SceneLayout::WallLayout& walls = layout.walls;
+    const float wallX = lane.width * 0.5f + walls.thickness * 0.5f;
+    for (int side = -1; side <= 1; side += 2) {
+        Engine::SceneObject& wall =
+            world.CreateObject(side < 0 ? "Wall Left" : "Wall Right", parent);
+        wall.SetLayer(Engine::LayerTable::NameToLayer("Obstacle"));
+        wall.GetTransform().SetPosition({wallX * static_cast<float>(side), walls.height * 0.5f,
+                                         lane.startZ + lane.length * 0.5f});
+        AddMesh(wall, Engine::Mesh::Box({walls.thickness, walls.height, lane.length}), walls.color,
+                kWallOrder);
+    }
+
+    Engine::SceneObject& base = world.CreateObject("Base", parent);
+    base.SetLayer(Engine::LayerTable::NameToLayer("Player"));
+    base.GetTransform().SetPosition(layout.base.center);
+    AddMesh(base, Engine::Mesh::Box(layout.base.size), layout.base.color, 0);
+}
+
+void BuildTitle(Engine::World& world, const SceneLayout::TitleLayout& t) {
+    Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
+    auto& label = Engine::Ui::Create<Engine::Ui::Label>("Title", canvas);
+    label.SetText(t.text);
+    label.SetFontSize(t.fontSize);
+    label.SetColor(t.color);
+    label.SetBold(true);
+    label.Rect()->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    label.Rect()->SetPivot({0.5f, 1.0f});
+    label.Rect()->SetAnchoredPosition({0.0f, -t.top});
+    label.Rect()->SetSize({0.0f, t.height});
+}
+
+}  // namespace
+
 void GameScene::Build(Engine::World& world) {
+    Engine::ContentReport report;
+    const SceneLayout layout = SceneLayout::Load(Engine::DataPaths::ContentDir(), report);
+    for (const Engine::ContentFault& fault : report.Faults()) {
+        Engine::Log::Error("[Scene] " + fault.ToString() + " (the default is used)");
+    }
     world.CreateObject("[LEVEL]");
+    BuildCamera(world, layout.camera);
+    BuildEnvironment(world, layout);
+    BuildTitle(world, layout.title);
     Engine::Log::Info("Game scene loaded");
 }
 

@@ -15,10 +15,36 @@
 namespace Engine::SdlDetail {
 
 namespace {
+
 constexpr int kChannels = 32;
+
+// A machine without a sound card or sound server: asking the audio libraries anyway only makes
+// them print their own errors. A chosen SDL audio driver is always tried.
+bool NoAudioHere(std::string& why) {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) {
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) {
+        return false;
+    }
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec)) {
+            return false;
+        }
+    }
+    why = "no sound card (/dev/snd) and no sound server";
+    return true;
 }
 
+}  // namespace
+
 std::unique_ptr<AudioMixer> AudioMixer::Open(std::string& why) {
+    if (NoAudioHere(why)) {
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return nullptr;

@@ -1,0 +1,105 @@
+#include "game/scene/SceneLayout.h"
+
+#include "engine/io/ContentReport.h"
+#include "game/gameplay/data/ContentLoad.h"
+#include "game/gameplay/data/ContentValue.h"
+
+namespace Lanehold {
+
+namespace {
+
+using Korvex::ContentObject;
+using Korvex::ContentValue;
+
+bool Positive(float v) {
+    return v > 0;
+}
+
+void ReadCamera(const ContentValue& value, SceneLayout::CameraLayout& c) {
+    ContentObject o(value);
+    o.Read("position", c.position);
+    o.Read("rotation", c.rotation);
+    o.ReadChecked(
+        "fieldOfView", c.fieldOfView, [](float v) { return v > 1 && v < 179; },
+        "must be between 1 and 179 degrees");
+    o.ReadChecked("nearClip", c.nearClip, Positive, "must be positive");
+    o.ReadChecked("farClip", c.farClip, Positive, "must be positive");
+    o.Read("clearColor", c.clearColor);
+    if (c.farClip <= c.nearClip) {
+        o.Fault("farClip must lie beyond nearClip");
+        c.farClip = c.nearClip + 100.0f;
+    }
+    o.End();
+}
+
+void ReadLane(const ContentValue& value, SceneLayout::LaneLayout& l) {
+    ContentObject o(value);
+    o.Read("startZ", l.startZ);
+    o.ReadChecked("length", l.length, Positive, "must be positive");
+    o.ReadChecked("width", l.width, Positive, "must be positive");
+    o.ReadChecked(
+        "tiles", l.tiles, [](int v) { return v >= 1 && v <= 1000; }, "must be from 1 to 1000");
+    o.Read("color", l.color);
+    o.Read("stripeColor", l.stripeColor);
+    o.End();
+}
+
+void ReadBase(const ContentValue& value, SceneLayout::BaseLayout& b) {
+    ContentObject o(value);
+    o.Read("center", b.center);
+    o.ReadChecked(
+        "size", b.size, [](glm::vec3 s) { return s.x > 0 && s.y > 0 && s.z > 0; },
+        "must be positive on every axis");
+    o.Read("color", b.color);
+    o.End();
+}
+
+void ReadWalls(const ContentValue& value, SceneLayout::WallLayout& w) {
+    ContentObject o(value);
+    o.ReadChecked("height", w.height, Positive, "must be positive");
+    o.ReadChecked("thickness", w.thickness, Positive, "must be positive");
+    o.Read("color", w.color);
+    o.End();
+}
+
+void ReadTitle(const ContentValue& value, SceneLayout::TitleLayout& t) {
+    ContentObject o(value);
+    o.Read("text", t.text);
+    o.ReadChecked("fontSize", t.fontSize, Positive, "must be positive");
+    o.Read("color", t.color);
+    o.Read("top", t.top);
+    o.ReadChecked("height", t.height, Positive, "must be positive");
+    o.End();
+}
+
+}  // namespace
+
+void SceneLayout::Read(const ContentValue& root, SceneLayout& out) {
+    ContentObject o(root);
+    if (auto v = o.Member("camera")) {
+        ReadCamera(*v, out.camera);
+    }
+    if (auto v = o.Member("lane")) {
+        ReadLane(*v, out.lane);
+    }
+    if (auto v = o.Member("base")) {
+        ReadBase(*v, out.base);
+    }
+    if (auto v = o.Member("walls")) {
+        ReadWalls(*v, out.walls);
+    }
+    if (auto v = o.Member("title")) {
+        ReadTitle(*v, out.title);
+    }
+    o.End();
+}
+
+SceneLayout SceneLayout::Load(const std::filesystem::path& contentDir,
+                              Engine::ContentReport& report) {
+    SceneLayout layout;
+    Korvex::ContentLoad load(contentDir, report);
+    load.ReadFile(kFile, [&](const ContentValue& root) { Read(root, layout); });
+    return layout;
+}
+
+}  // namespace Lanehold
