@@ -2,8 +2,11 @@
 
 #include "game/gameplay/data/loaders/ElementsLoader.h"
 #include "game/gameplay/data/loaders/EnemiesLoader.h"
+#include "game/gameplay/data/loaders/FloatingTextsLoader.h"
 #include "game/gameplay/data/loaders/GameConfigLoader.h"
 #include "game/gameplay/data/loaders/LevelsLoader.h"
+#include "game/gameplay/data/loaders/PlayerStatsLoader.h"
+#include "game/gameplay/data/loaders/ParticlesLoader.h"
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
 
@@ -18,6 +21,8 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"game_config.json", LoadGameConfigContent}, {"elements.json", LoadElementsContent},
     {"enemies.json", LoadEnemiesContent},        {"levels.json", LoadLevelsContent},
     {"weapons.json", LoadWeaponsContent},        {"progression/*.json", LoadProgressionContent},
+    {"player_stats.json", LoadPlayerStatsContent},
+    {"particles.json", LoadParticlesContent},    {"floating_texts.json", LoadFloatingTextsContent},
 };
 
 }  // namespace

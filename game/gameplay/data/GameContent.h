@@ -3,7 +3,10 @@
 
 #include "game/gameplay/data/ConfigElemental.h"
 #include "game/gameplay/data/GameConfig.h"
+#include "game/gameplay/data/PlayerStatsData.h"
 #include "game/gameplay/enemy/EnemiesDatabase.h"
+#include "game/gameplay/extra_components/floating_text/FloatingTextsDatabase.h"
+#include "game/gameplay/extra_components/particle_system/ParticlesDatabase.h"
 #include "game/gameplay/level_system/LevelsDatabase.h"
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
 #include "game/template/progression/ProgressionTables.h"
@@ -16,9 +19,12 @@ struct GameContent {
     Combat::EnemiesDatabase enemiesDatabase;               // enemies.json
     LevelSystem::LevelsDatabase levelsDatabase;            // levels.json
     GameConfig gameConfig;                                 // game_config.json
+    PlayerStatsData playerStatsData;                       // player_stats.json
     ConfigElemental configElemental;                       // elements.json
     Upgrades::UpgradesDatabase upgradesDatabase;           // weapons.json
     TemplateSystems::ProgressionTables progressionTables;  // progression/*.json
+    ParticlesDatabase particlesDatabase;                   // particles.json
+    FloatingTextsDatabase floatingTextsDatabase;           // floating_texts.json
 
     // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
     // records before that.
