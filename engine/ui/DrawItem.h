@@ -11,7 +11,10 @@ class Image;
 class Label;
 class RawImage;
 
-// One visible element as the backend draws it, listed in draw order (see System::Walk).
+// One visible element as the backend draws it, listed in draw order (see System::Walk). What the
+// backend reads from the element itself: an image's sprite, fill (a horizontal fill draws only
+// the left FillAmount() of the rectangle) and preserve-aspect flag; a label's runs, size,
+// alignment, wrapping and best fit; a raw image's view id.
 struct DrawItem {
     VisualKind kind = VisualKind::Image;
     const Visual* visual = nullptr;

@@ -49,7 +49,10 @@ struct PointerState {
 
 struct State {
     std::vector<PointerState> down;
-    std::vector<Canvas*> canvases;
+    // Separate lists, so that a draw visitor that hit-tests cannot disturb the walk.
+    std::vector<Canvas*> layoutCanvases;
+    std::vector<Canvas*> hitCanvases;
+    std::vector<Canvas*> drawCanvases;
     Ref<InputField> focused;
     float dragThreshold = 8.0f;
 };
@@ -64,8 +67,7 @@ bool LiveCanvas(const Canvas* c) {
 }
 
 // Canvases in draw order: sort order, then creation order.
-const std::vector<Canvas*>& SortedCanvases() {
-    auto& list = S().canvases;
+const std::vector<Canvas*>& SortedCanvases(std::vector<Canvas*>& list) {
     list.clear();
     for (Canvas* c : Canvas::All()) {
         if (LiveCanvas(c)) {
@@ -191,7 +193,7 @@ Visual* HitNode(SceneObject& o, const glm::mat4& parentMatrix, glm::vec2 p, bool
 }
 
 Visual* HitAt(glm::vec2 screen, const Canvas** canvasOut) {
-    const auto& canvases = SortedCanvases();
+    const auto& canvases = SortedCanvases(S().hitCanvases);
     for (size_t i = canvases.size(); i-- > 0;) {
         const Canvas* canvas = canvases[i];
         if (canvas->Mode() != CanvasMode::Screen) {
@@ -493,7 +495,7 @@ void WalkNode(const WalkContext& ctx, const SceneObject& o, const glm::mat4& par
 
 void WalkAll(const std::function<void(const DrawItem&)>* visit, std::vector<DrawItem>* out) {
     System::UpdateLayout();
-    for (const Canvas* canvas : SortedCanvases()) {
+    for (const Canvas* canvas : SortedCanvases(S().drawCanvases)) {
         WalkContext ctx;
         ctx.canvas = canvas;
         ctx.world = canvas->Mode() == CanvasMode::World;
@@ -517,7 +519,7 @@ void System::UpdateLayout() {
     // passes settle nested layouts.
     for (int pass = 0; pass < 3; ++pass) {
         bool resized = false;
-        for (Canvas* canvas : SortedCanvases()) {
+        for (Canvas* canvas : SortedCanvases(S().layoutCanvases)) {
             Rectangle* rect = canvas->Rect();
             if (canvas->Mode() == CanvasMode::Screen && rect->Size() != reference) {
                 rect->SetSize(reference);
