@@ -15,22 +15,13 @@
 
 namespace {
 
-// Walks along the lane each physics step and wraps around at its ends, so the lane keeps the
-// same density: enemies walk toward the base, projectiles fly away from it.
-struct LaneWalker : Engine::Component {
+// One body walking along the lane and wrapping around at its ends, so the lane keeps the same
+// density: enemies walk toward the base, projectiles fly away from it. The bodies are moved by a
+// plain loop, as their behaviours would in their physics-step hooks, so that the figure is the
+// physics' own cost rather than the hook dispatch's.
+struct LaneWalker {
+    Engine::Transform* transform = nullptr;
     float speed = 0;
-    float laneLength = 40;
-    void OnPhysicsStep() override {
-        auto& t = GetTransform();
-        glm::vec3 p = t.LocalPosition();
-        p.z += speed * Engine::Clock::DeltaTime();
-        if (p.z < 0) {
-            p.z += laneLength;
-        } else if (p.z > laneLength) {
-            p.z -= laneLength;
-        }
-        t.SetLocalPosition(p);
-    }
 };
 
 // Counts its contacts, as a projectile or a sensor reacts to them.
@@ -57,10 +48,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     std::uniform_real_distribution<float> z(0.0f, laneLength);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     std::vector<ContactCounter*> counters;
+    std::vector<LaneWalker> walkers;
     for (int i = 0; i < n; ++i) {
         Engine::SceneObject& o = world.CreateObject("body");
-        auto& walker = o.AddComponent<LaneWalker>();
-        walker.laneLength = laneLength;
+        LaneWalker walker{&o.GetTransform(), 0};
         switch (i % 5) {
             case 0:
             case 1:  // an enemy: a kinematic body with a trigger capsule
@@ -83,18 +74,25 @@ void BM_PhysicsStep(benchmark::State& state) {
                 break;
         }
         counters.push_back(&o.AddComponent<ContactCounter>());
+        walkers.push_back(walker);
     }
-    // Warm-up: first-active hooks, the sweep list sorted, pair sets and buffers grown.
-    for (int i = 0; i < 300; ++i) {
-        loop.RunFrame();
-    }
+    loop.RunFrame();  // first-active hooks
+    const float dt = Engine::Clock::PhysicsStep();
     auto step = [&] {
-        Engine::Clock::SetInPhysicsStep(true);
-        world.RunPhysicsStepHooks();
+        for (const LaneWalker& w : walkers) {
+            glm::vec3 p = w.transform->LocalPosition();
+            p.z += w.speed * dt;
+            if (p.z < 0) {
+                p.z += laneLength;
+            } else if (p.z > laneLength) {
+                p.z -= laneLength;
+            }
+            w.transform->SetLocalPosition(p);
+        }
         physics.DetectContacts();
-        Engine::Clock::SetInPhysicsStep(false);
     };
-    for (int i = 0; i < 100; ++i) {
+    // Warm-up: the sweep list sorted, pair sets and buffers grown.
+    for (int i = 0; i < 400; ++i) {
         step();
     }
     int64_t enteredBefore = 0;

@@ -44,6 +44,7 @@ PhysicsWorld::PhysicsWorld(World& world)
     shapes_.reserve(256);
     boxes_.reserve(256);
     sweep_.reserve(256);
+    sweepShapes_.reserve(256);
     enters_.reserve(128);
     leaves_.reserve(128);
     dropScratch_.reserve(32);
@@ -287,7 +288,7 @@ void PhysicsWorld::FindPairs() {
                 b.minX > a.maxX || b.maxX < a.minX || b.minY > a.maxY || b.maxY < a.minY) {
                 continue;
             }
-            if (!shapes_[a.slot].Overlaps(shapes_[b.slot]) ||
+            if (!sweepShapes_[i].Overlaps(sweepShapes_[j]) ||
                 slots_[a.slot].object == slots_[b.slot].object) {
                 continue;
             }
@@ -345,6 +346,11 @@ void PhysicsWorld::DetectContacts() {
         e = boxes_[e.slot];
     }
     SortSweep();
+    // The narrow phase reads the shapes in sweep order, so lay them out that way.
+    sweepShapes_.resize(sweep_.size());
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        sweepShapes_[i] = shapes_[sweep_[i].slot];
+    }
 
     // 2. Pairs, compared with the last pass's.
     FindPairs();

@@ -138,6 +138,7 @@ class PhysicsWorld {
     std::vector<uint32_t> passAdded_;
     std::vector<uint32_t> passDying_;
     std::vector<Box> sweep_;
+    std::vector<WorldShape> sweepShapes_;  // the shapes in the order of sweep_
     PairSet pairs_;
     PairSet nextPairs_;
     std::vector<uint64_t> enters_;
