@@ -35,7 +35,8 @@ class ScrollView : public PointerHandler {
 
     // Moves the content by `canvasDelta` (canvas units) within the bounds, as a drag does.
     void ScrollBy(glm::vec2 canvasDelta);
-    // Pulls the content back inside the bounds (after its size changed).
+    // Pulls the content back inside the bounds; the layout pass does it after laying out the
+    // content, so a list that shrank does not leave the view empty.
     void Clamp();
 
   protected:

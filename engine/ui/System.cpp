@@ -18,6 +18,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Rectangle.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Engine::Ui {
 
@@ -153,6 +154,13 @@ bool LayoutNode(SceneObject& o) {
         if (Rectangle* r = child.GetComponent<Rectangle>()) {
             r->Sync();
             resized = LayoutNode(child) || resized;
+        }
+    }
+    // Content that changed size (a list rebuilt) is pulled back inside its view.
+    for (size_t i = 0; i < o.Components().size(); ++i) {
+        auto* view = dynamic_cast<ScrollView*>(o.Components()[i].get());
+        if (view && view->Enabled() && !view->IsDestroyed()) {
+            view->Clamp();
         }
     }
     return resized;

@@ -247,7 +247,10 @@ bool Store::Drive(uint32_t slot, double time) {
     if (finished && after.alive && !after.doneFired) {
         after.doneFired = true;
         if (after.done) {
-            const std::function<void()> done = after.done;
+            // A top-level tween ends here, so its callback can be moved out; one in a
+            // restarting sequence may finish again.
+            const std::function<void()> done =
+                after.parent == 0 ? std::move(after.done) : after.done;
             done();
         }
     }

@@ -13,15 +13,15 @@ namespace {
 
 using namespace Engine::Ui;
 
-struct ButtonFixture : UiFixture {
+struct UiButton : UiFixture {
     Button& button = MakeButton("Play", canvas, glm::vec2(0.0f, 300.0f));
     int clicks = 0;
-    ButtonFixture() {
+    UiButton() {
         button.Clicked().Add([this] { ++clicks; });
     }
 };
 
-TEST_F(ButtonFixture, TapOnTheButtonClicksIt) {
+TEST_F(UiButton, TapOnTheButtonClicksIt) {
     // The button spans x -100..100 and y 250..350 in canvas units.
     System::PressAt(Pixel({95, 345}));
     EXPECT_EQ(clicks, 1);
@@ -30,7 +30,7 @@ TEST_F(ButtonFixture, TapOnTheButtonClicksIt) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ButtonFixture, ReleaseElsewhereIsNoClick) {
+TEST_F(UiButton, ReleaseElsewhereIsNoClick) {
     System::PressDown(Pixel({0, 300}));
     EXPECT_TRUE(button.IsPressed());
     System::ReleaseAt(Pixel({0, -300}));
@@ -42,14 +42,14 @@ TEST_F(ButtonFixture, ReleaseElsewhereIsNoClick) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ButtonFixture, SmallWobbleStillClicks) {
+TEST_F(UiButton, SmallWobbleStillClicks) {
     System::PressDown(Pixel({0, 300}));
     System::MoveTo(Pixel({6, 300}));
     System::ReleaseAt(Pixel({6, 300}));
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ButtonFixture, PressedTintWhileHeldAndDisabledTintWhenOff) {
+TEST_F(UiButton, PressedTintWhileHeldAndDisabledTintWhenOff) {
     Image* image = button.TargetImage();
     ASSERT_NE(image, nullptr);
     System::PressDown(Pixel({0, 300}));
@@ -75,7 +75,7 @@ TEST_F(UiFixture, NotInteractableButtonTakesThePressButDoesNotClick) {
     EXPECT_EQ(topClicks, 0);
 }
 
-TEST_F(ButtonFixture, GroupNotInteractableSilencesButtonsUnderIt) {
+TEST_F(UiButton, GroupNotInteractableSilencesButtonsUnderIt) {
     CanvasGroup& group = canvas.Object().AddComponent<CanvasGroup>();
     group.SetInteractable(false);
     EXPECT_FALSE(button.IsInteractable());
@@ -84,7 +84,7 @@ TEST_F(ButtonFixture, GroupNotInteractableSilencesButtonsUnderIt) {
     EXPECT_TRUE(System::Click(button));
 }
 
-TEST_F(ButtonFixture, QueuedEventsAreDispatchedInThePointerStepOfTheFrame) {
+TEST_F(UiButton, QueuedEventsAreDispatchedInThePointerStepOfTheFrame) {
     Input::PushPress(0, Pixel({0, 300}));
     Input::PushRelease(0, Pixel({0, 300}));
     EXPECT_EQ(clicks, 0);
@@ -92,7 +92,7 @@ TEST_F(ButtonFixture, QueuedEventsAreDispatchedInThePointerStepOfTheFrame) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ButtonFixture, ClickThatDestroysTheButtonIsSafe) {
+TEST_F(UiButton, ClickThatDestroysTheButtonIsSafe) {
     button.Clicked().Add([this] { world.Destroy(button.Object()); });
     System::PressAt(Pixel({0, 300}));
     EXPECT_EQ(clicks, 1);
@@ -101,7 +101,7 @@ TEST_F(ButtonFixture, ClickThatDestroysTheButtonIsSafe) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ButtonFixture, TwoFingersEachClickTheirOwnButton) {
+TEST_F(UiButton, TwoFingersEachClickTheirOwnButton) {
     Button& other = MakeButton("Other", canvas, glm::vec2(0.0f, -300.0f));
     int otherClicks = 0;
     other.Clicked().Add([&] { ++otherClicks; });
@@ -129,19 +129,19 @@ TEST_F(UiFixture, ToggleFlipsOnTapAndShowsItsMark) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-struct SliderFixture : UiFixture {
+struct UiSlider : UiFixture {
     Image& back = Panel("Bar", canvas, glm::vec2(0.0f), glm::vec2(400.0f, 40.0f));
     Slider& slider = back.Object().AddComponent<Slider>();
     Image& fill = Create<Image>("Fill", back);
     std::vector<float> seen;
-    SliderFixture() {
+    UiSlider() {
         fill.Rect()->Stretch();
         slider.SetFillRect(fill.Rect());
         slider.ValueChanged().Add([this](float v) { seen.push_back(v); });
     }
 };
 
-TEST_F(SliderFixture, ValueIsClampedAndTheFillFollows) {
+TEST_F(UiSlider, ValueIsClampedAndTheFillFollows) {
     slider.SetValue(0.25f);
     EXPECT_FLOAT_EQ(fill.Rect()->MaxAnchor().x, 0.25f);
     System::UpdateLayout();
@@ -157,7 +157,7 @@ TEST_F(SliderFixture, ValueIsClampedAndTheFillFollows) {
     EXPECT_EQ(slider.FillImage(), &fill);
 }
 
-TEST_F(SliderFixture, RangeAndWholeNumbers) {
+TEST_F(UiSlider, RangeAndWholeNumbers) {
     slider.SetRange(10.0f, 0.0f);  // put in order
     EXPECT_EQ(slider.Min(), 0.0f);
     EXPECT_EQ(slider.Max(), 10.0f);
@@ -167,7 +167,7 @@ TEST_F(SliderFixture, RangeAndWholeNumbers) {
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.4f);
 }
 
-TEST_F(SliderFixture, MeterIgnoresTouchesUntilMadeInteractable) {
+TEST_F(UiSlider, MeterIgnoresTouchesUntilMadeInteractable) {
     System::PressAt(Pixel({100, 0}));
     EXPECT_EQ(slider.Value(), 0.0f);
     slider.SetInteractable(true);
@@ -177,14 +177,14 @@ TEST_F(SliderFixture, MeterIgnoresTouchesUntilMadeInteractable) {
     EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
 }
 
-struct FieldFixture : UiFixture {
+struct UiInputField : UiFixture {
     Image& box = Panel("Amplitude", canvas, glm::vec2(0.0f), glm::vec2(300.0f, 80.0f));
     InputField& field = box.Object().AddComponent<InputField>();
     Label& shown = Create<Label>("Text", box);
     Label& hint = Create<Label>("Placeholder", box);
     std::vector<std::string> changes;
     std::vector<std::string> ends;
-    FieldFixture() {
+    UiInputField() {
         field.SetTextLabel(&shown);
         field.SetPlaceholder(&hint);
         field.ValueChanged().Add([this](std::string t) { changes.push_back(t); });
@@ -192,7 +192,7 @@ struct FieldFixture : UiFixture {
     }
 };
 
-TEST_F(FieldFixture, TapFocusesTypingEditsEnterEnds) {
+TEST_F(UiInputField, TapFocusesTypingEditsEnterEnds) {
     EXPECT_TRUE(hint.Enabled());
     System::PressAt(Pixel({0, 0}));
     EXPECT_TRUE(field.IsFocused());
@@ -214,14 +214,14 @@ TEST_F(FieldFixture, TapFocusesTypingEditsEnterEnds) {
     EXPECT_EQ(field.Text(), "45");
 }
 
-TEST_F(FieldFixture, PressElsewhereEndsTheEdit) {
+TEST_F(UiInputField, PressElsewhereEndsTheEdit) {
     field.Focus();
     System::PressAt(Pixel({0, 600}));
     EXPECT_FALSE(field.IsFocused());
     EXPECT_EQ(ends.size(), 1u);
 }
 
-TEST_F(FieldFixture, IntegerContentAndLimit) {
+TEST_F(UiInputField, IntegerContentAndLimit) {
     field.SetContent(InputContent::Integer);
     field.SetCharacterLimit(4);
     struct Case {

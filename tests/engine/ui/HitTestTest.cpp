@@ -7,26 +7,26 @@ namespace {
 using namespace Engine::Ui;
 
 // A button on the canvas and, over it, a full-screen overlay panel under a canvas group.
-struct Overlay : UiFixture {
+struct UiOverlay : UiFixture {
     Button& button = MakeButton("Play", canvas, glm::vec2(0.0f));
     Rectangle& screen = CreateElement("Screen", canvas);
     CanvasGroup& group = screen.Object().AddComponent<CanvasGroup>();
     Image& shade = Panel("Shade", screen, glm::vec2(0.0f), glm::vec2(1080.0f, 1920.0f));
     int clicks = 0;
 
-    Overlay() {
+    UiOverlay() {
         screen.Stretch();
         button.Clicked().Add([this] { ++clicks; });
     }
 };
 
-TEST_F(Overlay, BlockingOverlayTakesThePress) {
+TEST_F(UiOverlay, BlockingOverlayTakesThePress) {
     EXPECT_EQ(System::HitTest(Pixel({0, 0})), &shade);
     EXPECT_FALSE(System::Click(button));
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(Overlay, HiddenScreenLetsThePressThroughAtOnce) {
+TEST_F(UiOverlay, HiddenScreenLetsThePressThroughAtOnce) {
     // A screen being hidden: fading out, but no longer interactable nor blocking.
     group.SetAlpha(0.4f);
     group.SetInteractable(false);
@@ -36,12 +36,12 @@ TEST_F(Overlay, HiddenScreenLetsThePressThroughAtOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Overlay, TransparentButBlockingGroupStillBlocks) {
+TEST_F(UiOverlay, TransparentButBlockingGroupStillBlocks) {
     group.SetAlpha(0.0f);
     EXPECT_FALSE(System::Click(button));
 }
 
-TEST_F(Overlay, NonBlockingInnerGroupPassesThroughItsSubtreeOnly) {
+TEST_F(UiOverlay, NonBlockingInnerGroupPassesThroughItsSubtreeOnly) {
     // The outer group blocks; an inner group around the shade does not.
     Rectangle& inner = CreateElement("Inner", screen);
     inner.Stretch();
@@ -54,24 +54,24 @@ TEST_F(Overlay, NonBlockingInnerGroupPassesThroughItsSubtreeOnly) {
     EXPECT_FALSE(System::Click(button));
 }
 
-TEST_F(Overlay, OuterNonBlockingGroupOverridesInnerBlockingOne) {
+TEST_F(UiOverlay, OuterNonBlockingGroupOverridesInnerBlockingOne) {
     group.SetBlocksTouches(false);
     shade.Object().AddComponent<CanvasGroup>();  // blocks by itself, but the outer one wins
     EXPECT_TRUE(System::Click(button));
 }
 
-TEST_F(Overlay, DisabledGroupComponentHasNoEffect) {
+TEST_F(UiOverlay, DisabledGroupComponentHasNoEffect) {
     group.SetBlocksTouches(false);
     group.SetEnabled(false);
     EXPECT_FALSE(System::Click(button));
 }
 
-TEST_F(Overlay, InactiveOverlayIsNotHit) {
+TEST_F(UiOverlay, InactiveOverlayIsNotHit) {
     screen.Object().SetActive(false);
     EXPECT_TRUE(System::Click(button));
 }
 
-TEST_F(Overlay, ImageThatCatchesNoTouchesIsTransparentToPresses) {
+TEST_F(UiOverlay, ImageThatCatchesNoTouchesIsTransparentToPresses) {
     shade.SetCatchesTouches(false);
     EXPECT_TRUE(System::Click(button));
 }

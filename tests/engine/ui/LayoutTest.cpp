@@ -10,7 +10,7 @@ namespace {
 using namespace Engine::Ui;
 
 // A 600 x 400 panel at the canvas centre: its top-left corner is canvas (-300, 200).
-struct LayoutFixture : UiFixture {
+struct UiLayout : UiFixture {
     Image& panel = Panel("Panel", canvas, glm::vec2(0.0f), glm::vec2(600.0f, 400.0f));
 
     std::vector<Rectangle*> Children(int n, glm::vec2 size) {
@@ -25,7 +25,7 @@ struct LayoutFixture : UiFixture {
     static Bounds At(const Rectangle* r) { return r->CanvasBounds(); }
 };
 
-TEST_F(LayoutFixture, VerticalStacksFromTheTopWithPaddingAndSpacing) {
+TEST_F(UiLayout, VerticalStacksFromTheTopWithPaddingAndSpacing) {
     auto& layout = panel.Object().AddComponent<VerticalLayout>();
     layout.SetPadding(Padding{10, 0, 20, 0});
     layout.SetSpacing(5);
@@ -39,7 +39,7 @@ TEST_F(LayoutFixture, VerticalStacksFromTheTopWithPaddingAndSpacing) {
     }
 }
 
-TEST_F(LayoutFixture, HorizontalCentredLineSkipsInactiveChildren) {
+TEST_F(UiLayout, HorizontalCentredLineSkipsInactiveChildren) {
     auto& layout = panel.Object().AddComponent<HorizontalLayout>();
     layout.SetChildAlignment(Align::Center);
     layout.SetSpacing(20);
@@ -53,7 +53,7 @@ TEST_F(LayoutFixture, HorizontalCentredLineSkipsInactiveChildren) {
     EXPECT_FLOAT_EQ(At(kids[3]).Center().y, 0.0f);
 }
 
-TEST_F(LayoutFixture, StretchFillsTheCrossDirection) {
+TEST_F(UiLayout, StretchFillsTheCrossDirection) {
     auto& layout = panel.Object().AddComponent<VerticalLayout>();
     layout.SetPadding(Padding{10, 30, 0, 0});
     layout.SetStretchesChildren(true);
@@ -63,7 +63,7 @@ TEST_F(LayoutFixture, StretchFillsTheCrossDirection) {
     EXPECT_FLOAT_EQ(At(kids[0]).max.x, 270.0f);
 }
 
-TEST_F(LayoutFixture, GridFillsRowsAndFitsItsHeight) {
+TEST_F(UiLayout, GridFillsRowsAndFitsItsHeight) {
     auto& grid = panel.Object().AddComponent<GridLayout>();
     grid.SetCellSize(glm::vec2(180.0f, 100.0f));
     grid.SetSpacing(glm::vec2(30.0f, 10.0f));
@@ -86,7 +86,7 @@ TEST_F(LayoutFixture, GridFillsRowsAndFitsItsHeight) {
     EXPECT_FLOAT_EQ(panel.Rect()->Extent().y, 430.0f);
 }
 
-TEST_F(LayoutFixture, DisabledGroupLeavesChildrenWhereTheyAre) {
+TEST_F(UiLayout, DisabledGroupLeavesChildrenWhereTheyAre) {
     auto& layout = panel.Object().AddComponent<VerticalLayout>();
     layout.SetEnabled(false);
     const auto kids = Children(2, glm::vec2(100.0f));
@@ -97,7 +97,7 @@ TEST_F(LayoutFixture, DisabledGroupLeavesChildrenWhereTheyAre) {
     EXPECT_FLOAT_EQ(At(kids[1]).max.y, 100.0f);
 }
 
-TEST_F(LayoutFixture, NestedFittingListsSettleInOnePass) {
+TEST_F(UiLayout, NestedFittingListsSettleInOnePass) {
     // A column of two rows, each row a line that fits its children.
     auto& column = panel.Object().AddComponent<VerticalLayout>();
     column.SetFitsContent(true);

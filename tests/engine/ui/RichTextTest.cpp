@@ -30,7 +30,7 @@ glm::vec4 Rgb(int r, int g, int b, int a = 255) {
     return glm::vec4(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }
 
-TEST(RichText, GuidePageSplitsIntoColouredRuns) {
+TEST(UiRichText, GuidePageSplitsIntoColouredRuns) {
     const auto runs = ParseRichText(
         "Zombies take <color=#FF2424>50% less damage</color> from the element which they can "
         "<color=#FFA500>resist</color>");
@@ -43,19 +43,19 @@ TEST(RichText, GuidePageSplitsIntoColouredRuns) {
     EXPECT_EQ(runs, expected);
 }
 
-TEST(RichText, NamedColourWrapsAPrice) {
+TEST(UiRichText, NamedColourWrapsAPrice) {
     EXPECT_EQ(ParseRichText("<color=red>50</color>"),
               std::vector<TextRun>{Colored("50", glm::vec4(1, 0, 0, 1))});
 }
 
-TEST(RichText, ColourWithAlphaAndQuotedValues) {
+TEST(UiRichText, ColourWithAlphaAndQuotedValues) {
     EXPECT_EQ(ParseRichText("<color=#33FF0080>x</color>"),
               std::vector<TextRun>{Colored("x", Rgb(0x33, 0xFF, 0x00, 0x80))});
     EXPECT_EQ(ParseRichText("<color=\"#00FF00\">x</color>"),
               std::vector<TextRun>{Colored("x", glm::vec4(0, 1, 0, 1))});
 }
 
-TEST(RichText, NestedStylesCombineAndUnwind) {
+TEST(UiRichText, NestedStylesCombineAndUnwind) {
     const auto runs = ParseRichText("a<b>b<i>c<size=20>d</size></i>e</b>f");
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0], Plain("a"));
@@ -70,7 +70,7 @@ TEST(RichText, NestedStylesCombineAndUnwind) {
     EXPECT_EQ(runs[5], Plain("f"));
 }
 
-TEST(RichText, InnerColourWinsAndOuterReturns) {
+TEST(UiRichText, InnerColourWinsAndOuterReturns) {
     const auto runs = ParseRichText("<color=red>r<color=blue>b</color>r</color>");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0], Colored("r", glm::vec4(1, 0, 0, 1)));
@@ -79,7 +79,7 @@ TEST(RichText, InnerColourWinsAndOuterReturns) {
 }
 
 // Markup that is not well formed is shown as it was written.
-TEST(RichText, BrokenMarkupStaysText) {
+TEST(UiRichText, BrokenMarkupStaysText) {
     struct Case {
         const char* input;
         const char* plain;
@@ -100,17 +100,17 @@ TEST(RichText, BrokenMarkupStaysText) {
     }
 }
 
-TEST(RichText, UnclosedTagRunsToTheEnd) {
+TEST(UiRichText, UnclosedTagRunsToTheEnd) {
     EXPECT_EQ(
         ParseRichText("ok <color=#00FF00>green to the end"),
         (std::vector<TextRun>{Plain("ok "), Colored("green to the end", glm::vec4(0, 1, 0, 1))}));
 }
 
-TEST(RichText, EmptyRunsAreDroppedAndEqualNeighboursMerge) {
+TEST(UiRichText, EmptyRunsAreDroppedAndEqualNeighboursMerge) {
     EXPECT_EQ(ParseRichText("<b></b>a<i></i>b"), std::vector<TextRun>{Plain("ab")});
 }
 
-TEST(RichText, ColourForms) {
+TEST(UiRichText, ColourForms) {
     struct Case {
         const char* text;
         bool ok;
@@ -140,7 +140,7 @@ TEST(RichText, ColourForms) {
     }
 }
 
-TEST(RichText, LabelParsesOnlyWhenRichTextIsOn) {
+TEST(UiRichText, LabelParsesOnlyWhenRichTextIsOn) {
     Engine::Ui::Label label;
     label.SetText("<color=red>5</color>");
     ASSERT_EQ(label.Runs().size(), 1u);

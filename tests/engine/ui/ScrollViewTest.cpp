@@ -11,14 +11,14 @@ namespace {
 using namespace Engine::Ui;
 
 // A 400 x 400 view over a list of ten 100-unit rows (1000 units of content), each a button.
-struct ScrollFixture : UiFixture {
+struct UiScrollView : UiFixture {
     Image& viewImage = Panel("Bag", canvas, glm::vec2(0.0f), glm::vec2(400.0f));
     ScrollView& view = viewImage.Object().AddComponent<ScrollView>();
     Rectangle& content = CreateElement("Content", view);
     std::vector<Button*> rows;
     std::vector<int> clicks = std::vector<int>(10, 0);
 
-    ScrollFixture() {
+    UiScrollView() {
         content.SetAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 1.0f));
         content.SetPivot(glm::vec2(0.5f, 1.0f));
         content.SetSize(glm::vec2(0.0f, 0.0f));
@@ -37,13 +37,13 @@ struct ScrollFixture : UiFixture {
     float ContentTop() const { return content.CanvasBounds().max.y; }
 };
 
-TEST_F(ScrollFixture, ContentFitsItsRowsAndStartsAtTheTop) {
+TEST_F(UiScrollView, ContentFitsItsRowsAndStartsAtTheTop) {
     EXPECT_FLOAT_EQ(content.Extent().y, 1000.0f);
     EXPECT_FLOAT_EQ(ContentTop(), 200.0f);
     EXPECT_EQ(view.NormalizedPosition(), glm::vec2(0.0f, 1.0f));
 }
 
-TEST_F(ScrollFixture, DragMovesTheContentWithTheFinger) {
+TEST_F(UiScrollView, DragMovesTheContentWithTheFinger) {
     // 150 px up the screen is 300 canvas units.
     System::Drag(Pixel({0, -100}), Pixel({0, 200}));
     EXPECT_FLOAT_EQ(ContentTop(), 500.0f);
@@ -52,7 +52,7 @@ TEST_F(ScrollFixture, DragMovesTheContentWithTheFinger) {
     EXPECT_EQ(clicks, std::vector<int>(10, 0));
 }
 
-TEST_F(ScrollFixture, ContentStopsAtItsEdges) {
+TEST_F(UiScrollView, ContentStopsAtItsEdges) {
     System::Drag(Pixel({0, -190}), Pixel({0, 900}), 10);  // 1090 units: past the bottom
     EXPECT_FLOAT_EQ(content.CanvasBounds().min.y, -200.0f);
     EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 0.0f);
@@ -62,7 +62,7 @@ TEST_F(ScrollFixture, ContentStopsAtItsEdges) {
     EXPECT_FLOAT_EQ(content.CanvasBounds().min.x, -200.0f);
 }
 
-TEST_F(ScrollFixture, RowsOutsideTheViewAreClippedAwayFromTouches) {
+TEST_F(UiScrollView, RowsOutsideTheViewAreClippedAwayFromTouches) {
     // Row 5 lies below the view (y -300..-400) until scrolled into it.
     const glm::vec2 below = Pixel({0, -350});
     System::PressAt(below);
@@ -72,18 +72,18 @@ TEST_F(ScrollFixture, RowsOutsideTheViewAreClippedAwayFromTouches) {
     EXPECT_EQ(clicks[5], 1);
 }
 
-TEST_F(ScrollFixture, TapWithoutDragClicksTheRow) {
+TEST_F(UiScrollView, TapWithoutDragClicksTheRow) {
     System::PressAt(Pixel({0, 150}));
     EXPECT_EQ(clicks[0], 1);
 }
 
-TEST_F(ScrollFixture, WheelScrolls) {
+TEST_F(UiScrollView, WheelScrolls) {
     view.SetWheelStep(50.0f);
     System::WheelAt(Pixel({0, 0}), glm::vec2(0.0f, -2.0f));  // wheel down: content up
     EXPECT_FLOAT_EQ(ContentTop(), 300.0f);
 }
 
-TEST_F(ScrollFixture, ContentSmallerThanTheViewStaysAtTheTop) {
+TEST_F(UiScrollView, ContentSmallerThanTheViewStaysAtTheTop) {
     for (size_t i = 3; i < rows.size(); ++i) {
         rows[i]->Object().SetActive(false);
     }
@@ -91,6 +91,18 @@ TEST_F(ScrollFixture, ContentSmallerThanTheViewStaysAtTheTop) {
     EXPECT_FLOAT_EQ(content.Extent().y, 300.0f);
     System::Drag(Pixel({0, 0}), Pixel({0, 50}));
     EXPECT_FLOAT_EQ(ContentTop(), 200.0f);
+}
+
+TEST_F(UiScrollView, ListThatShrinksIsPulledBackIntoTheView) {
+    view.SetNormalizedPosition(glm::vec2(0.0f, 0.0f));  // scrolled to the bottom
+    EXPECT_FLOAT_EQ(ContentTop(), 800.0f);
+    for (size_t i = 5; i < rows.size(); ++i) {
+        rows[i]->Object().SetActive(false);
+    }
+    System::UpdateLayout();
+    // 500 units of content in a 400 view: its bottom rests on the view's bottom.
+    EXPECT_FLOAT_EQ(content.CanvasBounds().min.y, -200.0f);
+    EXPECT_FLOAT_EQ(ContentTop(), 300.0f);
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ namespace {
 using namespace Engine::Ui;
 
 // Frames of 1/60 s; the UI tweens advance in the loop's per-frame phase.
-struct TweenFixture : ::testing::Test {
-    TweenFixture() {
+struct UiTweens : ::testing::Test {
+    UiTweens() {
         Engine::Clock::Reset();
         Tweens::Reset();
         Tweens::InstallInto(loop);
     }
-    ~TweenFixture() override {
+    ~UiTweens() override {
         Tweens::Reset();
         Engine::Clock::SetTimeScale(1.0f);
     }
@@ -43,7 +43,7 @@ struct TweenFixture : ::testing::Test {
     CanvasGroup& group = panel.Object().AddComponent<CanvasGroup>();
 };
 
-TEST_F(TweenFixture, RealTimeFadeRunsWhileGameTimeIsStopped) {
+TEST_F(UiTweens, RealTimeFadeRunsWhileGameTimeIsStopped) {
     Engine::Clock::SetTimeScale(0.0f);
     group.SetAlpha(0.0f);
     Rectangle& other = CreateElement("Other", canvas);
@@ -59,7 +59,7 @@ TEST_F(TweenFixture, RealTimeFadeRunsWhileGameTimeIsStopped) {
     EXPECT_EQ(Tweens::ActiveCount(), 1);  // the frozen one waits for game time
 }
 
-TEST_F(TweenFixture, SequenceRunsItsStepsInOrder) {
+TEST_F(UiTweens, SequenceRunsItsStepsInOrder) {
     Engine::Transform& card = panel.GetTransform();
     std::vector<float> scales;
     auto seq = Tweens::Sequence();
@@ -86,7 +86,7 @@ TEST_F(TweenFixture, SequenceRunsItsStepsInOrder) {
     EXPECT_FALSE(seq.IsActive());
 }
 
-TEST_F(TweenFixture, JoinedStepsRunTogetherAndStartFromTheValueWhenReached) {
+TEST_F(UiTweens, JoinedStepsRunTogetherAndStartFromTheValueWhenReached) {
     // The rising notice: pop to 1.2, then rise to y 250 while fading out, then hide.
     auto& label = Create<Label>("Notice", canvas);
     Rectangle& rect = *label.Rect();
@@ -111,7 +111,7 @@ TEST_F(TweenFixture, JoinedStepsRunTogetherAndStartFromTheValueWhenReached) {
     EXPECT_FALSE(label.Object().ActiveSelf());
 }
 
-TEST_F(TweenFixture, DelayedStepsAndWaits) {
+TEST_F(UiTweens, DelayedStepsAndWaits) {
     auto seq = Tweens::Sequence();
     seq.ThenWait(0.5f)
         .ThenCall([&] { journal.push_back("a"); })
@@ -125,7 +125,7 @@ TEST_F(TweenFixture, DelayedStepsAndWaits) {
     EXPECT_EQ(journal, (std::vector<std::string>{"inserted", "a", "b"}));
 }
 
-TEST_F(TweenFixture, KillByTargetStopsOnlyThatObjectsTweens) {
+TEST_F(UiTweens, KillByTargetStopsOnlyThatObjectsTweens) {
     Rectangle& other = CreateElement("Other", canvas);
     Tweens::Scale(panel.GetTransform(), 2.0f, 1.0f).OnDone([&] { journal.push_back("scale"); });
     Tweens::Fade(group, 0.0f, 1.0f);
@@ -141,7 +141,7 @@ TEST_F(TweenFixture, KillByTargetStopsOnlyThatObjectsTweens) {
     EXPECT_EQ(journal, std::vector<std::string>{"other"});
 }
 
-TEST_F(TweenFixture, KillWithCompleteJumpsToTheEnd) {
+TEST_F(UiTweens, KillWithCompleteJumpsToTheEnd) {
     auto t = Tweens::Fade(group, 0.2f, 1.0f).OnDone([&] { journal.push_back("done"); });
     Frames(3);
     t.Kill(true);
@@ -152,7 +152,7 @@ TEST_F(TweenFixture, KillWithCompleteJumpsToTheEnd) {
     EXPECT_EQ(journal.size(), 1u);
 }
 
-TEST_F(TweenFixture, SequenceKilledFromItsOwnDoneCallback) {
+TEST_F(UiTweens, SequenceKilledFromItsOwnDoneCallback) {
     SequenceHandle seq = Tweens::Sequence();
     seq.Then(Tweens::Scale(panel.GetTransform(), 1.1f, 0.1f))
         .Then(Tweens::Scale(panel.GetTransform(), 1.0f, 0.1f))
@@ -169,7 +169,7 @@ TEST_F(TweenFixture, SequenceKilledFromItsOwnDoneCallback) {
     EXPECT_FALSE(seq.IsActive());
 }
 
-TEST_F(TweenFixture, DestroyedTargetEndsTheTweenSilently) {
+TEST_F(UiTweens, DestroyedTargetEndsTheTweenSilently) {
     Tweens::Scale(panel.GetTransform(), 2.0f, 0.5f).OnDone([&] { journal.push_back("done"); });
     Frames(5);
     world.Destroy(panel.Object());
@@ -178,7 +178,7 @@ TEST_F(TweenFixture, DestroyedTargetEndsTheTweenSilently) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
-TEST_F(TweenFixture, DelayedCallsOnBothClocks) {
+TEST_F(UiTweens, DelayedCallsOnBothClocks) {
     Tweens::DelayedCall(0.0f, [&] { journal.push_back("now"); });
     Tweens::DelayedCall(4.0f, [&] { journal.push_back("real"); }).SetRealTime();
     Tweens::DelayedCall(1.0f, [&] { journal.push_back("game"); });
@@ -192,7 +192,7 @@ TEST_F(TweenFixture, DelayedCallsOnBothClocks) {
     EXPECT_EQ(journal, (std::vector<std::string>{"now", "real", "game"}));
 }
 
-TEST_F(TweenFixture, DelayHoldsTheStartValueUntilItEnds) {
+TEST_F(UiTweens, DelayHoldsTheStartValueUntilItEnds) {
     panel.GetTransform().SetLocalScale(glm::vec3(1.0f));
     auto t = Tweens::Scale(panel.GetTransform(), 0.5f, 0.5f).SetDelay(0.5f).SetRealTime();
     Frames(15);
@@ -204,7 +204,7 @@ TEST_F(TweenFixture, DelayHoldsTheStartValueUntilItEnds) {
     EXPECT_NEAR(t.Elapsed(), 0.75f, 1e-3f);
 }
 
-TEST_F(TweenFixture, EndlessYoyoPulse) {
+TEST_F(UiTweens, EndlessYoyoPulse) {
     Engine::Transform& hand = panel.GetTransform();
     auto t = Tweens::Scale(hand, 1.2f, 0.5f).SetLoops(-1, LoopMode::Yoyo);
     Frames(30);
@@ -219,7 +219,7 @@ TEST_F(TweenFixture, EndlessYoyoPulse) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(TweenFixture, SequenceEasedAsAWhole) {
+TEST_F(UiTweens, SequenceEasedAsAWhole) {
     // The tutorial hole: to 50x over 0.1 s then back over 1.3 s, the whole eased out-quad.
     Engine::Transform& hole = panel.GetTransform();
     auto seq = Tweens::Sequence();
@@ -235,7 +235,7 @@ TEST_F(TweenFixture, SequenceEasedAsAWhole) {
     EXPECT_EQ(journal, std::vector<std::string>{"unlock"});
 }
 
-TEST_F(TweenFixture, TweenInTwoSequencesIsRefused) {
+TEST_F(UiTweens, TweenInTwoSequencesIsRefused) {
     auto t = Tweens::Scale(panel.GetTransform(), 2.0f, 0.5f);
     auto a = Tweens::Sequence();
     auto b = Tweens::Sequence();
@@ -245,7 +245,7 @@ TEST_F(TweenFixture, TweenInTwoSequencesIsRefused) {
     EXPECT_FLOAT_EQ(b.Duration(), 0.0f);
 }
 
-TEST(Easing, EndpointsAreExact) {
+TEST(UiEasing, EndpointsAreExact) {
     for (int i = 0; i <= static_cast<int>(Easing::Spring); ++i) {
         const auto e = static_cast<Easing>(i);
         EXPECT_NEAR(EaseValue(e, 0.0f), 0.0f, 1e-6f) << i;
@@ -255,7 +255,7 @@ TEST(Easing, EndpointsAreExact) {
     }
 }
 
-TEST(Easing, PointsOnTheCurves) {
+TEST(UiEasing, PointsOnTheCurves) {
     struct Case {
         Easing easing;
         float t;
@@ -289,7 +289,7 @@ TEST(Easing, PointsOnTheCurves) {
     }
 }
 
-TEST(Easing, SpringOvershootsThenSettles) {
+TEST(UiEasing, SpringOvershootsThenSettles) {
     float peak = 0.0f;
     for (int i = 0; i <= 100; ++i) {
         peak = std::max(peak, EaseValue(Easing::Spring, i / 100.0f));
