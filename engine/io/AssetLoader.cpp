@@ -1,0 +1,121 @@
+#include "engine/io/AssetLoader.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/io/DataPaths.h"
+#include "engine/routine/Waits.h"
+
+namespace Engine {
+
+namespace {
+
+std::unordered_map<std::string, SpriteRef>& Loaded() {
+    static std::unordered_map<std::string, SpriteRef> sprites;
+    return sprites;
+}
+
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root) {
+    auto p = path.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+        if (r->empty()) {
+            continue;  // a trailing separator
+        }
+        if (p == path.end() || *p != *r) {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint32_t BigEndian(const unsigned char* bytes) {
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+           uint32_t{bytes[3]};
+}
+
+// The pixel size of a PNG file, from its header; none for anything else.
+std::optional<glm::ivec2> PngSize(const std::filesystem::path& file) {
+    constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P',  'N',  'G',
+                                                         '\r', '\n', 0x1A, '\n'};
+    std::array<unsigned char, 24> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < kSignature.size(); ++i) {
+        if (header[i] != kSignature[i]) {
+            return std::nullopt;
+        }
+    }
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') {
+        return std::nullopt;
+    }
+    const uint32_t width = BigEndian(&header[16]);
+    const uint32_t height = BigEndian(&header[20]);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {
+        return std::nullopt;
+    }
+    return glm::ivec2(static_cast<int>(width), static_cast<int>(height));
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> AssetLoader::Resolve(std::string_view address) {
+    if (address.empty() || address.find('\0') != std::string_view::npos ||
+        address.find('\\') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::filesystem::path relative{std::string(address)};
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
+        return std::nullopt;
+    }
+    for (const auto& part : relative) {
+        if (part == "..") {
+            return std::nullopt;
+        }
+    }
+    // Links inside the folder may still lead out of it: compare the real places.
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(DataPaths::AssetDir(), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    const std::filesystem::path file = std::filesystem::weakly_canonical(root / relative, ec);
+    if (ec || !IsInside(file, root)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+Task<SpriteRef> AssetLoader::LoadSprite(std::string address) {
+    // Like any asset load, the answer comes in a later step, also for a kept sprite.
+    co_await NextFrame();
+    auto& loaded = Loaded();
+    if (auto it = loaded.find(address); it != loaded.end()) {
+        co_return it->second;
+    }
+    const std::optional<std::filesystem::path> file = Resolve(address);
+    if (!file) {
+        co_return SpriteRef{};
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) {
+        co_return SpriteRef{};
+    }
+    const std::optional<glm::ivec2> size = PngSize(*file);
+    if (!size) {
+        co_return SpriteRef{};
+    }
+    SpriteRef sprite = Sprite::FromFile(address);
+    sprite->SetSize(*size);
+    loaded.emplace(address, sprite);
+    co_return sprite;
+}
+
+void AssetLoader::Clear() {
+    Loaded().clear();
+}
+
+}  // namespace Engine

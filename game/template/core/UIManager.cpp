@@ -1,0 +1,336 @@
+#include "game/template/core/UIManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/io/AssetLoader.h"
+#include "engine/routine/Waits.h"
+#include "game/template/core/PlayerPrefsManager.h"
+#include "game/template/core/TYPELEVEL.h"
+#include "game/template/core/Utils.h"
+#include "game/template/progression/DataManager.h"
+
+namespace UISystems {
+
+namespace {
+
+using GroupRef = Engine::Ref<Engine::Ui::CanvasGroup>;
+
+void Erase(std::vector<GroupRef>& list, const GroupRef& group) {
+    std::erase_if(list, [&](const GroupRef& g) { return g == group; });
+}
+
+bool Holds(const std::vector<GroupRef>& list, const GroupRef& group) {
+    return std::any_of(list.begin(), list.end(), [&](const GroupRef& g) { return g == group; });
+}
+
+}  // namespace
+
+// --- creation and start-up -----------------------------------------------------------------------
+
+void UIManager::OnCreate() {
+    if (!instance) {
+        instance = this;
+    }
+    // The screens' own controllers (card screen, HUD, pause summary, end screens, hero reward)
+    // are taken from their canvas groups here once they exist.
+    coinsSubscription_ =
+        TemplateSystems::DataManager::CoinsChanged().Add([this] { UpdateCoins(); });
+    UpdateCoins();
+}
+
+void UIManager::OnDestroyed() {
+    TemplateSystems::DataManager::CoinsChanged().Remove(coinsSubscription_);
+    RemoveDelegates();
+}
+
+void UIManager::OnStart() {
+    canvases = {MENU,     MENUGAME, MENUPAUSE, GAME,    LEVELCOMPLETE,
+                GAMEOVER, SETTINGS, NOTIBOX,   LOADING, REWARDITEM};
+    ConfigureDelegates();
+    if (isInitialized) {
+        return;
+    }
+    isInitialized = true;
+    if (PlayerPrefsManager::GetLevel(TYPELEVEL::First) != 0 && isShowStart) {
+        SetMenu();
+        return;
+    }
+    // The very first launch goes straight into the stored chapter (and its tutorial).
+    Engine::Log::Error("First");
+    PlayerPrefsManager::SaveLevel(TYPELEVEL::First, 1);
+    SetGame();
+    onLoadGame.Invoke();
+}
+
+void UIManager::ConfigureDelegates() {
+    // Every start-up configures them; a controller is never subscribed twice.
+    RemoveDelegates();
+    setMenuDelegate.Add(this, &UIManager::SetMenu);
+    setGameDelegate.Add(this, &UIManager::SetGame);
+    setLevelCompleteDelegate.Add(this, &UIManager::SetLevelComplete);
+    setGameoverDelegate.Add(this, &UIManager::SetGameover);
+    setSettingsDelegate.Add(this, &UIManager::SetSettings);
+    updateProgressBarDelegate.Add(this, &UIManager::UpdateProgressBar);
+}
+
+void UIManager::RemoveDelegates() {
+    setMenuDelegate.Remove(this, &UIManager::SetMenu);
+    setGameDelegate.Remove(this, &UIManager::SetGame);
+    setLevelCompleteDelegate.Remove(this, &UIManager::SetLevelComplete);
+    setGameoverDelegate.Remove(this, &UIManager::SetGameover);
+    setSettingsDelegate.Remove(this, &UIManager::SetSettings);
+    updateProgressBarDelegate.Remove(this, &UIManager::UpdateProgressBar);
+}
+
+// --- screens -------------------------------------------------------------------------------------
+
+void UIManager::ShowOnly(const GroupRef& group) {
+    Utils::HideAllCGs(canvases, group.Get());
+}
+
+void UIManager::SetMenu() {
+    onPauseGameSet.Invoke();
+    Engine::Log::Info("SetMenu");
+    canvasesShow.clear();
+    gameState = GameState::MENU;
+    ShowOnly(MENU);
+    onMenuSet.Invoke();
+}
+
+void UIManager::SetMenuGame() {
+    onPauseGameSet.Invoke();
+    gameState = GameState::MENUGAME;
+    ShowOnly(MENUGAME);
+    onMenuGameSet.Invoke();
+}
+
+void UIManager::SetMenuPause() {
+    onPauseGameSet.Invoke();
+    gameState = GameState::MENUPAUSE;
+    ShowOnly(MENUPAUSE);
+    onMenuPauseSet.Invoke();
+    // TODO(audio): play "Click" once the audio manager exists.
+}
+
+void UIManager::SetGame() {
+    UpdateCoins();
+    onResumeGame.Invoke();
+    SwitchToGame();
+    // Neither waits for a loading screen to end.
+    onGameSet.Invoke();
+    if (progressBar) {
+        progressBar->SetValue(0);
+    }
+    if (levelText) {
+        levelText->SetText("Level " + std::to_string(PlayerPrefsManager::GetLevel() + 1));
+    }
+}
+
+void UIManager::SwitchToGame() {
+    const bool leavingAnEndScreen =
+        gameState == GameState::LEVELCOMPLETE || gameState == GameState::GAMEOVER;
+    if (timerLoading > 0 && leavingAnEndScreen) {
+        SetLoading(timerLoading, [this] {
+            gameState = GameState::GAME;
+            ShowOnly(GAME);
+        });
+        return;
+    }
+    gameState = GameState::GAME;
+    ShowOnly(GAME);
+}
+
+void UIManager::SetLevelComplete(int starsCount) {
+    onPauseGameSet.Invoke();
+    gameState = GameState::LEVELCOMPLETE;
+    for (const auto& effect : effectCompletes) {
+        if (effect) {
+            effect->Play();
+        }
+    }
+    ShowOnly(LEVELCOMPLETE);
+    onLevelCompleteSet.Invoke(starsCount);
+    // TODO(audio): play "Level_Complete" once the audio manager exists.
+}
+
+void UIManager::SetGameover() {
+    onPauseGameSet.Invoke();
+    gameState = GameState::GAMEOVER;
+    ShowOnly(GAMEOVER);
+    onGameoverSet.Invoke();
+    // TODO(audio): play "Game_Over" once the audio manager exists.
+}
+
+void UIManager::SetRewardHero(const std::string& /*id*/) {
+    gameState = GameState::REWARDITEM;
+    ShowOnly(REWARDITEM);
+    // TODO(hero reward): hand the id to the reward screen's ShowRewardHeroById once it exists.
+}
+
+void UIManager::SetSettings() {
+    gameState = GameState::SETTINGS;
+    ShowOnly(SETTINGS);
+    // TODO(audio): play "Click" once the audio manager exists.
+    onSettingsSet.Invoke();
+}
+
+void UIManager::SetSettingsOnMenu() {
+    gameState = GameState::SETTINGS;
+    Utils::EnableCG(MENU.Get(), true);
+    Utils::EnableCG(SETTINGS.Get(), true);
+    canvasesShow.push_back(MENU);
+    canvasesShow.push_back(SETTINGS);
+    // TODO(audio): play "Click" once the audio manager exists.
+    onSettingsSet.Invoke();
+}
+
+void UIManager::CloseSettings() {
+    if (!canvasesShow.empty()) {
+        Erase(canvasesShow, SETTINGS);
+        if (Holds(canvasesShow, MENU)) {
+            Erase(canvasesShow, MENU);
+            SetMenu();
+            return;
+        }
+    }
+    SetGame();
+}
+
+void UIManager::SetNotiBox() {
+    gameState = GameState::NOTIBOX;
+    Utils::EnableCG(NOTIBOX.Get(), true);
+    canvasesShow.push_back(NOTIBOX);
+    onNotiBoxSet.Invoke();
+}
+
+void UIManager::SetShop() {
+    gameState = GameState::SHOP;
+    if (shopManager) {
+        shopManager->SetActive(true);
+    }
+    ShowOnly(nullptr);
+}
+
+void UIManager::CloseShop() {
+    if (shopManager) {
+        shopManager->SetActive(false);
+    }
+    SetMenu();
+}
+
+void UIManager::SetLoading(float timer, Action action) {
+    gameState = GameState::LOADING;
+    ShowOnly(LOADING);
+    StartRoutine(WaitAction(timer, std::move(action)));
+}
+
+void UIManager::NextLevelButtonCallback() {
+    // TODO(audio): play "Click" once the audio manager exists.
+    SetGame();
+    onNextLevelButtonPressed.Invoke();
+}
+
+void UIManager::RetryButtonCallback() {
+    // TODO(audio): play "Click" once the audio manager exists.
+    SetGame();
+    // Also while a loading screen still shows: the level starts now.
+    gameState = GameState::GAME;
+    onRetryButtonPressed.Invoke();
+}
+
+void UIManager::CloseMenu() {
+    SetGame();
+    onResumeGame.Invoke();
+}
+
+void UIManager::SetTutorial(int id) {
+    Engine::Log::Info("set tutorial id: " + std::to_string(id));
+    onTotorial.Invoke(id);
+}
+
+void UIManager::CloseTutorial(int id) {
+    onCloseTotorial.Invoke(id);
+}
+
+void UIManager::SetTutorialElement() {
+    SetTutorial(9);
+}
+
+void UIManager::CloseTutorialElement() {
+    CloseTutorial(9);
+}
+
+void UIManager::UpdateProgressBar(float value) {
+    if (progressBar) {
+        progressBar->SetValue(value);
+    }
+}
+
+// --- coins and waits -----------------------------------------------------------------------------
+
+void UIManager::UpdateCoins() {
+    const std::string text = std::to_string(TemplateSystems::DataManager::COINS);
+    for (const auto& label : coinsTexts) {
+        if (label) {
+            label->SetText(text);
+        }
+    }
+}
+
+void UIManager::AddCoins(int amount) {
+    // The store changes the balance, tells every controller's labels and stores it.
+    TemplateSystems::DataManager::AddCoins(amount);
+}
+
+void UIManager::CallWaitAction(float timer, Action action) {
+    if (!instance) {
+        Engine::Log::Warning("[UIManager] No screen controller to wait on");
+        return;
+    }
+    instance->StartRoutine(WaitAction(timer, std::move(action)));
+}
+
+Engine::Routine UIManager::WaitAction(float timer, Action action) {
+    co_await Engine::WaitSeconds(timer);
+    if (action) {
+        action();
+    }
+}
+
+// --- icons ---------------------------------------------------------------------------------------
+
+Engine::Task<> UIManager::LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> image) {
+    return LoadSpriteInto("icons/" + id + ".png", std::move(image));
+}
+
+Engine::Task<> UIManager::LoadIconEquipments(const std::string& id,
+                                             Engine::Ref<Engine::Ui::Image> image) {
+    if (!image) {
+        return {};
+    }
+    return LoadSpriteInto("equipments/" + TemplateSystems::DataManager::GetImageID(id) + ".png",
+                          std::move(image));
+}
+
+Engine::Task<> UIManager::LoadSpriteInto(std::string address,
+                                         Engine::Ref<Engine::Ui::Image> image) {
+    if (!image) {
+        co_return;
+    }
+    const Engine::SpriteRef sprite = co_await Engine::AssetLoader::LoadSprite(address);
+    // The image may have gone while the load ran (a cell scrolled away, a screen rebuilt).
+    if (!image) {
+        co_return;
+    }
+    if (sprite) {
+        image->SetSprite(sprite->Name());
+        image->Object().SetActive(true);
+        co_return;
+    }
+    Engine::Log::Error("Failed to load icon at " + address);
+    image->Object().SetActive(false);
+}
+
+}  // namespace UISystems

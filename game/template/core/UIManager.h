@@ -1,0 +1,150 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/template/core/GameState.h"
+
+namespace UISystems {
+
+// The one screen controller of the game scene. Every screen is a canvas group under it; it
+// shows one full screen at a time (with a fade), keeps the overlays stacked over it, records
+// the current screen in `gameState` and raises the notifications the gameplay and the screens
+// subscribe to. It holds no gameplay: starting, pausing and resuming a level happen in the
+// subscribers.
+class UIManager : public Engine::Component {
+  public:
+    using GameState = UISystems::GameState;
+    using Action = std::function<void()>;
+
+    // --- class-wide state (outlives a reload of the scene) -----------------------------------
+    static inline GameState gameState = GameState::MENU;
+    // The live controller: the first one created while none is alive.
+    static inline Engine::Ref<UIManager> instance;
+    // Set by the first OnStart of the process: the start-up decision runs once.
+    static inline bool isInitialized = false;
+
+    // Notifications.
+    static inline Engine::Event<> onPauseGameSet;
+    static inline Engine::Event<> onResumeGame;
+    static inline Engine::Event<> onMenuSet;
+    static inline Engine::Event<> onMenuGameSet;
+    static inline Engine::Event<> onMenuPauseSet;
+    static inline Engine::Event<> onGameSet;
+    static inline Engine::Event<int> onLevelCompleteSet;
+    static inline Engine::Event<> onGameoverSet;
+    static inline Engine::Event<> onSettingsSet;
+    static inline Engine::Event<> onNotiBoxSet;
+    static inline Engine::Event<int> onTotorial;
+    static inline Engine::Event<int> onCloseTotorial;
+    static inline Engine::Event<> onRetryButtonPressed;
+    static inline Engine::Event<> onNextLevelButtonPressed;
+    static inline Engine::Event<> onLoadGame;
+
+    // Hooks that let code without a reference to the controller drive it (ConfigureDelegates).
+    static inline Engine::Event<> setMenuDelegate;
+    static inline Engine::Event<> setGameDelegate;
+    static inline Engine::Event<int> setLevelCompleteDelegate;
+    static inline Engine::Event<> setGameoverDelegate;
+    static inline Engine::Event<> setSettingsDelegate;
+    static inline Engine::Event<float> updateProgressBarDelegate;
+
+    // --- scene references ----------------------------------------------------------------------
+    Engine::Ref<Engine::Ui::CanvasGroup> MENU;
+    Engine::Ref<Engine::Ui::CanvasGroup> REWARDITEM;
+    Engine::Ref<Engine::Ui::CanvasGroup> MENUGAME;
+    Engine::Ref<Engine::Ui::CanvasGroup> MENUPAUSE;
+    Engine::Ref<Engine::Ui::CanvasGroup> GAME;
+    Engine::Ref<Engine::Ui::CanvasGroup> LEVELCOMPLETE;
+    Engine::Ref<Engine::Ui::CanvasGroup> GAMEOVER;
+    Engine::Ref<Engine::Ui::CanvasGroup> SETTINGS;
+    Engine::Ref<Engine::Ui::CanvasGroup> NOTIBOX;
+    Engine::Ref<Engine::Ui::CanvasGroup> TUTORIAL;
+    Engine::Ref<Engine::Ui::CanvasGroup> LOADING;
+    // The shop panel, shown by activating its object. Until the shop's own controller exists
+    // this is the panel's object itself.
+    Engine::Ref<Engine::SceneObject> shopManager;
+    // The ten full screens, in a fixed order (built by OnStart).
+    std::vector<Engine::Ref<Engine::Ui::CanvasGroup>> canvases;
+    // The overlays stacked now.
+    std::vector<Engine::Ref<Engine::Ui::CanvasGroup>> canvasesShow;
+    std::vector<Engine::Ref<Engine::Ui::Label>> coinsTexts;
+    // False sends every start-up straight into a level.
+    bool isShowStart = true;
+    Engine::Ref<Engine::Ui::Slider> progressBar;
+    Engine::Ref<Engine::Ui::Label> levelText;
+    // Seconds of the loading screen between a finished level and the next; 0 or less: none.
+    float timerLoading = 0;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> effectCompletes;
+
+    // --- screen operations ---------------------------------------------------------------------
+    void SetMenu();
+    void SetMenuGame();
+    void SetMenuPause();
+    void SetGame();
+    void SetLevelComplete(int starsCount);
+    void SetGameover();
+    void SetRewardHero(const std::string& id);
+    void SetSettings();
+    void SetSettingsOnMenu();
+    void CloseSettings();
+    void SetNotiBox();
+    void SetShop();
+    void CloseShop();
+    void SetLoading(float timer, Action action);
+    void NextLevelButtonCallback();
+    void RetryButtonCallback();
+    void CloseMenu();
+    void SetTutorial(int id);
+    void CloseTutorial(int id);
+    void SetTutorialElement();
+    void CloseTutorialElement();
+    void UpdateProgressBar(float value);
+
+    static bool IsGame() { return gameState == GameState::GAME; }
+    static bool IsLevelComplete() { return gameState == GameState::LEVELCOMPLETE; }
+    static bool IsGameover() { return gameState == GameState::GAMEOVER; }
+
+    // Writes the coin balance into every coin label.
+    void UpdateCoins();
+    // Adds to the coin balance (negative to spend), refreshes the labels and stores it.
+    static void AddCoins(int amount);
+    // Runs `action` after `timer` seconds of game time, on the live controller's object.
+    static void CallWaitAction(float timer, Action action);
+    static Engine::Routine WaitAction(float timer, Action action);
+
+    // Fire-and-forget icon loads: the image shows the sprite of "icons/<id>.png" (of
+    // "equipments/<image id of the item>.png") once loaded, or is hidden when the load fails.
+    // An image destroyed meanwhile is left alone.
+    Engine::Task<> LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> image);
+    Engine::Task<> LoadIconEquipments(const std::string& id, Engine::Ref<Engine::Ui::Image> image);
+
+    // The start-up entry, called once the level flow has subscribed.
+    void OnStart();
+    void ConfigureDelegates();
+
+  protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+
+  private:
+    void ShowOnly(const Engine::Ref<Engine::Ui::CanvasGroup>& group);
+    void SwitchToGame();
+    void RemoveDelegates();
+    static Engine::Task<> LoadSpriteInto(std::string address, Engine::Ref<Engine::Ui::Image> image);
+
+    Engine::Event<>::Subscription coinsSubscription_ = 0;
+};
+
+}  // namespace UISystems
