@@ -75,9 +75,16 @@ const std::vector<Canvas*>& SortedCanvases(std::vector<Canvas*>& list) {
             list.push_back(c);
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
-        return a->SortOrder() < b->SortOrder();
-    });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a handful of
+    // canvases, every frame).
+    for (size_t i = 1; i < list.size(); ++i) {
+        Canvas* c = list[i];
+        size_t j = i;
+        for (; j > 0 && list[j - 1]->SortOrder() > c->SortOrder(); --j) {
+            list[j] = list[j - 1];
+        }
+        list[j] = c;
+    }
     return list;
 }
 
