@@ -203,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"BagEquipment", R"({"Id":"100002"})", "expected an array of items"},
         CorruptCase{"BagEquipment", R"([{"Id":100002}])", "[0].Id"},
         CorruptCase{"BagEquipment", R"([null,{"Id":"100002","Rarity":42}])", "[1].Rarity"},
-        CorruptCase{"BagEquipment", R"([{"Id":"100002","HP":1.5}])", "[0].HP"}));
+        CorruptCase{"BagEquipment", R"([{"Id":"100002","HP":1.5}])", "[0].HP"}),
+    // Stable names: ctest lists the cases before it runs them.
+    [](const ::testing::TestParamInfo<CorruptCase>& info) {
+        return std::string(info.param.key) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(DataManagerTest, AnEarlierCorruptCopyIsNeverOverwritten) {
     Prefs::SetInt("FirstReward", 1);
