@@ -12,13 +12,23 @@ constexpr int kCheckEveryFrames = 5;
 }
 
 void ParticlesController::Initialise() {
+    // A second start in the same scene: the effects of the first go back and their copies go.
+    ClearParticles();
+    for (auto& [hash, particle] : registerParticles) {
+        if (particle->particlePool) {
+            particle->particlePool->Clear();
+        }
+    }
     ResetRegistry();
     particlesController = this;
     for (const Particle& particle : particles) {
         RegisterParticle(particle);
     }
     ringEffectController.Initialise();
-    StartRoutine(CheckParticlesRoutine());
+    if (checkRoutine != 0) {
+        StopRoutine(checkRoutine);
+    }
+    checkRoutine = StartRoutine(CheckParticlesRoutine());
 }
 
 void ParticlesController::OnDestroyed() {

@@ -57,6 +57,8 @@ class ParticlesController : public Engine::Component {
     static void DropAt(size_t index);
     static void ResetRegistry();
 
+    Engine::RoutineId checkRoutine = 0;
+
     static inline ParticlesController* particlesController = nullptr;
     static inline std::unordered_map<int, std::unique_ptr<Particle>> registerParticles;
     static inline std::vector<ParticleCase*> activeParticles;

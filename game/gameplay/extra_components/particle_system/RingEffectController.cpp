@@ -5,6 +5,10 @@
 namespace Korvex {
 
 void RingEffectController::Initialise() {
+    if (ringEffectPool) {
+        ringEffectPool->Clear();
+        ringEffectPool.reset();
+    }
     if (!isActive) {
         return;
     }

@@ -267,6 +267,19 @@ TEST_F(ParticlesFixture, RingGrowsAlongItsGradientAndGoesBackToItsPool) {
     EXPECT_EQ(defaulted->ringObject.Get(), &object) << "the returned ring is reused";
 }
 
+TEST_F(ParticlesFixture, ASecondStartReplacesTheRegistryWithoutRefusalsOrLeftovers) {
+    controller->particles.push_back(Particle("Fire", EffectTemplate("Fire", Looping(0.5f))));
+    controller->Initialise();
+    Engine::Ref<SceneObject> first = &ObjectOf(ParticlesController::PlayParticle("Fire"));
+    Engine::LogCapture capture;
+    controller->Initialise();
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u) << "the names are registered afresh";
+    EXPECT_EQ(ParticlesController::ActiveParticlesCount(), 0);
+    loop.RunFrame();
+    EXPECT_EQ(first, nullptr) << "the first start's copies are gone";
+    EXPECT_NE(ParticlesController::PlayParticle("Fire"), nullptr);
+}
+
 TEST_F(ParticlesFixture, RingsThatAreOffSpawnNothing) {
     controller->Initialise();
     EXPECT_EQ(ParticlesController::RingEffectController()->SpawnEffect({0, 0, 0}, 1.0f, 0.5f,
