@@ -60,7 +60,13 @@ class Event {
 
     void Clear() {
         for (auto& e : entries_) {
-            Kill(e);
+            if (e.alive) {
+                e.alive = false;
+                ++dead_;
+            }
+        }
+        if (depth_ == 0) {
+            Compact();
         }
     }
 
