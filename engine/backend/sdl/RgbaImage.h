@@ -15,7 +15,13 @@ struct RgbaImage {
     std::vector<uint8_t> pixels;
 
     bool Empty() const { return width <= 0 || height <= 0; }
+    // A pixel; a place outside the picture is transparent black rather than a read past the
+    // buffer (a probe just off the edge would otherwise see a neighbouring row).
     glm::u8vec4 At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height ||
+            pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+            return {0, 0, 0, 0};
+        }
         const size_t i =
             (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};

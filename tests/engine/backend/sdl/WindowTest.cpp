@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "engine/backend/sdl/RgbaImage.h"
+#include "engine/io/TempDirectory.h"
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args) {
+    GameRun r;
+    const std::string command = std::string(LANEHOLD_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return r;
+    }
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        r.output.append(buffer.data(), n);
+    }
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+bool UnderCi() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+constexpr int kNoDisplayStatus = 3;
+
+// The game opens a real window on the X display, draws 20 frames and writes what the window
+// shows; the picture must show the scene, not an empty window.
+TEST(Window, TheGameDrawsItsSceneInARealWindow) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        if (UnderCi()) {
+            FAIL() << "CI=true but DISPLAY is not set: run the tests through scripts/with-display "
+                      "with xvfb installed";
+        }
+        GTEST_SKIP() << "no X display (DISPLAY is not set); scripts/test runs the tests under "
+                        "Xvfb when it is installed";
+    }
+    Engine::Testing::TempDirectory dir;
+    const std::filesystem::path shot = dir / "window.png";
+    const GameRun run = RunGame("--window-screenshot " + shot.string() +
+                                " --frames 20 --data-dir " + (dir / "data").string());
+    if (run.status == kNoDisplayStatus && !UnderCi()) {
+        GTEST_SKIP() << "no X server answers on DISPLAY=" << display << ": " << run.output;
+    }
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    Engine::RgbaImage picture;
+    std::string error;
+    ASSERT_TRUE(Engine::ReadPng(shot, picture, error)) << error;
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < picture.height; y += 2) {
+        for (int x = 0; x < picture.width; x += 2) {
+            const glm::u8vec4 c = picture.At(x, y);
+            ++colours[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
+        }
+    }
+    int most = 0;
+    for (const auto& [colour, count] : colours) {
+        most = std::max(most, count);
+    }
+    const int samples = (picture.width / 2) * (picture.height / 2);
+    EXPECT_GE(colours.size(), 8u) << "hardly any colours: the window looks blank";
+    EXPECT_LT(most, samples * 6 / 10) << "one colour covers most of the window";
+    // The lane runs up the middle of the portrait picture.
+    const glm::u8vec4 middle = picture.At(270, 480);
+    EXPECT_GT(middle.g, middle.r);
+    EXPECT_GT(middle.g, middle.b);
+}
+
+}  // namespace
