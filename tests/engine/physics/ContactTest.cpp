@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,10 +143,33 @@ enum class Ending {
     DisableThenDestroy
 };
 
+const char* Name(Ending e) {
+    switch (e) {
+        case Ending::Deactivate:
+            return "Deactivate";
+        case Ending::DeactivateParent:
+            return "DeactivateParent";
+        case Ending::DisableCollider:
+            return "DisableCollider";
+        case Ending::DestroyObject:
+            return "DestroyObject";
+        case Ending::DestroyCollider:
+            return "DestroyCollider";
+        case Ending::DisableThenDestroy:
+            return "DisableThenDestroy";
+    }
+    return "Unknown";
+}
+
 struct EndingCase {
     Ending ending;
     Journal leaves;  // the hooks that end the contact
 };
+
+// A failing case names its ending instead of dumping the record's bytes.
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << Name(c.ending);
+}
 
 struct ContactEnding : ContactFixture, ::testing::WithParamInterface<EndingCase> {};
 
@@ -202,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{Ending::DisableCollider, {"sensor leave enemy", "enemy leave sensor"}},
         EndingCase{Ending::DestroyObject, {"sensor leave enemy"}},
         EndingCase{Ending::DestroyCollider, {"sensor leave enemy", "enemy leave sensor"}},
-        EndingCase{Ending::DisableThenDestroy, {"sensor leave enemy"}}));
+        EndingCase{Ending::DisableThenDestroy, {"sensor leave enemy"}}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return Name(info.param.ending); });
 
 TEST_F(ContactFixture, DestroyedColliderIsStillReadableWhenItsLeaveArrivesAndNeverAfter) {
     struct Reader : Engine::Component {

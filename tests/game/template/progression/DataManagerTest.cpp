@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,11 @@ struct CorruptCase {
     const char* text;
     const char* fault;  // part of the logged reason
 };
+
+// A failing case shows its key and text instead of the record's pointer bytes.
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+    *os << c.key << " " << ::testing::PrintToString(std::string(c.text));
+}
 
 class CorruptTextTest : public StoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
