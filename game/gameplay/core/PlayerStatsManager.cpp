@@ -160,7 +160,7 @@ void PlayerStatsManager::Heal(float amount) {
 void PlayerStatsManager::TakeDamage(float amount) {
     SetCurrentHealth(currentHealth - (1 - damageReduction) * amount);
     if (currentHealth <= 0) {
-        failLevelHook.Invoke();
+        // TODO(level flow): GameManager::Instance()->FailLevel() once the game manager exists.
         return;
     }
     // TODO(haptics): a LightImpact pulse through the vibration service once it exists.

@@ -21,11 +21,6 @@ class PlayerStatsManager {
     // Raised whenever the health or a stat may have changed; often twice per change.
     Engine::Event<> OnChangeStats;
 
-    // The level flow's fail operation is not part of the game yet: whoever runs the level
-    // connects it here, and a hit that leaves no health raises it.
-    // TODO(level flow): call the game manager's FailLevel() instead once it exists.
-    static inline Engine::Event<> failLevelHook;
-
     explicit PlayerStatsManager(PlayerStatsData data = {});
 
     int32_t Level() const { return level; }
@@ -53,7 +48,8 @@ class PlayerStatsManager {
     // Both maximum and current health grow by `value`, without clamping.
     void AddMaxHealth(float value);
     void Heal(float amount);
-    // (1 − damageReduction) × amount off the health; at 0 the level fails.
+    // (1 − damageReduction) × amount off the health; at 0 the level fails (once the level flow
+    // is part of the game).
     void TakeDamage(float amount);
 
     // Endless: heals healthRegeneration × maxHealth every 5 s of game time while hurt (the first

@@ -124,8 +124,17 @@ void UIManager::SetGame() {
         progressBar->SetValue(0);
     }
     if (levelText) {
-        levelText->SetText("Level " + std::to_string(PlayerPrefsManager::GetLevel() + 1));
+        levelText->SetText("Level " + std::to_string(LevelShown()));
     }
+}
+
+int UIManager::LevelShown() {
+    // The chapter the level flow plays, counted from 1; the older level key only when there is
+    // no progression store.
+    if (const TemplateSystems::DataManager* store = TemplateSystems::DataManager::Instance()) {
+        return store->GetLevel() + 1;
+    }
+    return PlayerPrefsManager::GetLevel() + 1;
 }
 
 void UIManager::SwitchToGame() {

@@ -141,6 +141,8 @@ class UIManager : public Engine::Component {
   private:
     void ShowOnly(const Engine::Ref<Engine::Ui::CanvasGroup>& group);
     void SwitchToGame();
+    // The number in the game screen's level caption.
+    static int LevelShown();
     void RemoveDelegates();
     static Engine::Task<> LoadSpriteInto(std::string address, Engine::Ref<Engine::Ui::Image> image);
 

@@ -1,32 +1,13 @@
 #include "game/template/core/Utils.h"
 
-#include <memory>
-#include <unordered_map>
-
-#include "game/gameplay/extra_components/tween/TweenExtensions.h"
+#include "engine/ui/tween/Tweens.h"
 
 namespace UISystems {
 
-namespace {
-
-using Korvex::DGTween::TweenCase;
-
-// The fade running on each group, so that the next one can cut it short.
-std::unordered_map<const Engine::Ui::CanvasGroup*, std::weak_ptr<TweenCase>>& RunningFades() {
-    static std::unordered_map<const Engine::Ui::CanvasGroup*, std::weak_ptr<TweenCase>> fades;
-    return fades;
-}
-
-}  // namespace
-
 void Utils::Fade(Engine::Ui::CanvasGroup& group, float alpha, bool realTime) {
-    auto& fades = RunningFades();
-    if (auto it = fades.find(&group); it != fades.end()) {
-        Korvex::DGTween::TweenExtensions::KillActive(it->second.lock());
-    }
-    std::erase_if(fades, [](const auto& entry) { return entry.second.expired(); });
-    fades[&group] =
-        Korvex::DGTween::TweenExtensions::DOFade(group, alpha, kFadeSeconds, 0, realTime);
+    // The group itself names its fade, so other tweens on the screen's object run on.
+    Engine::Ui::Tweens::KillTarget(&group);
+    Engine::Ui::Tweens::Fade(group, alpha, kFadeSeconds).SetRealTime(realTime).SetTarget(&group);
 }
 
 void Utils::EnableCG(Engine::Ui::CanvasGroup* group, bool blocksRaycasts) {
@@ -36,6 +17,7 @@ void Utils::EnableCG(Engine::Ui::CanvasGroup* group, bool blocksRaycasts) {
     Fade(*group, 1.0f, true);
     group->SetInteractable(true);
     group->SetBlocksTouches(blocksRaycasts);
+    // The screen's pop-in effects and authored tween animations start here once they exist.
 }
 
 void Utils::DisableCG(Engine::Ui::CanvasGroup* group) {
