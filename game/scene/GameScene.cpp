@@ -13,7 +13,10 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Label.h"
 #include "game/GameMain.h"
+#include "game/gameplay/data/GameContent.h"
+#include "game/scene/LevelObjects.h"
 #include "game/scene/SceneLayout.h"
+#include "game/template/progression/DataManager.h"
 
 namespace Lanehold {
 
@@ -97,9 +100,13 @@ void GameScene::Build(Engine::World& world) {
     for (const Engine::ContentFault& fault : report.Faults()) {
         Engine::Log::Error("[Scene] " + fault.ToString() + " (the default is used)");
     }
-    world.CreateObject("[LEVEL]");
     BuildCamera(world, layout.camera);
     BuildEnvironment(world, layout);
+    // The progression store reads the saved state as it is created, before any level starts.
+    world.CreateObject("DataManager")
+        .AddComponent<TemplateSystems::DataManager>(
+            Korvex::GameContent::Current().progressionTables);
+    LevelObjects::Build(world, layout);
     BuildTitle(world, layout.title);
     Engine::Log::Info("Game scene loaded");
 }

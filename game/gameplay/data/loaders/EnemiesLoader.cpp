@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/gameplay/data/ContentRanges.h"
+#include "game/gameplay/enemy/EnemyType.h"
 
 namespace Korvex {
 
@@ -62,8 +63,13 @@ void ReadEnemies(const ContentValue& root, GameContent& content) {
         record.Read("enemyType", enemy->enemyType);
         record.Read("enemyTier", enemy->enemyTier);
         record.Read("elementType", enemy->elementType);
-        record.ReadChecked("enemyTemplate", enemy->enemyTemplate, NotEmpty, "must not be empty",
-                           ContentObject::Presence::Required);
+        // One template per enemy type, named after it (the scene builds them).
+        record.ReadChecked(
+            "enemyTemplate", enemy->enemyTemplate,
+            [](const std::string& name) { return Combat::ParseEnemyType(name).has_value(); },
+            "must name an enemy template: one of the enemy type names (NormalZombie ... "
+            "Boss_Chapter_3)",
+            ContentObject::Presence::Required);
         ReadStats(record, enemy->stats);
         record.End();
         if (!hasId) {

@@ -1,0 +1,135 @@
+#include "game/gameplay/core/GameManager.h"
+
+#include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/level_system/LevelController.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/progression/DataManager.h"
+
+namespace Korvex {
+
+using LevelSystem::ActiveRoom;
+using LevelSystem::LevelController;
+using TemplateSystems::DataManager;
+using UISystems::UIManager;
+
+const Korvex::GameConfig& GameManager::GameConfig() {
+    static const Korvex::GameConfig defaults;
+    if (instance && instance->gameConfig) {
+        return *instance->gameConfig;
+    }
+    return defaults;
+}
+
+void GameManager::OnFirstActive() {
+    if (!IsTheInstance()) {
+        return;
+    }
+    // 1. The screen controller's notifications, added to what they already hold.
+    Subscribe();
+
+    // 2. The controllers, in this order.
+    if (upgradesController) {
+        upgradesController->Initialise();
+    }
+    if (particlesController) {
+        particlesController->Initialise();
+    }
+    if (floatingTextController) {
+        floatingTextController->Inititalise();
+    }
+    LevelController::levelsDatabase = levelsDatabase;
+    LevelController::Initialise();
+    // The player controller, the clicker and the skill manager come next, in that order, once
+    // they are part of the game.
+
+    // 3. The screen controller's start-up: the very first launch goes straight into the stored
+    // chapter (through onLoadGame), any later one shows the menu.
+    if (UIManager* screens = UIManager::instance.Get()) {
+        screens->OnStart();
+    }
+}
+
+void GameManager::Subscribe() {
+    UIManager::onRetryButtonPressed.Add(this, &GameManager::RestartLevel);
+    UIManager::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
+    UIManager::onPauseGameSet.Add(this, &GameManager::PauseGame);
+    UIManager::onResumeGame.Add(this, &GameManager::ResumeGame);
+    menuSubscription_ = UIManager::onMenuSet.Add([] { ActiveRoom::ClearEnemies(); });
+    UIManager::onLoadGame.Add(this, &GameManager::LoadLevel);
+    subscribed_ = true;
+}
+
+void GameManager::Unsubscribe() {
+    if (!subscribed_) {
+        return;
+    }
+    UIManager::onRetryButtonPressed.Remove(this, &GameManager::RestartLevel);
+    UIManager::onMenuPauseSet.Remove(this, &GameManager::InitUIPause);
+    UIManager::onPauseGameSet.Remove(this, &GameManager::PauseGame);
+    UIManager::onResumeGame.Remove(this, &GameManager::ResumeGame);
+    UIManager::onMenuSet.Remove(menuSubscription_);
+    UIManager::onLoadGame.Remove(this, &GameManager::LoadLevel);
+    subscribed_ = false;
+}
+
+void GameManager::OnDestroyed() {
+    const bool wasInstance = IsTheInstance();
+    ManualSingletonMono<GameManager>::OnDestroyed();
+    if (!wasInstance) {
+        return;
+    }
+    Unsubscribe();
+    ActiveRoom::CancelSpawningEnemies();
+}
+
+void GameManager::CompleteLevel() {
+    NextLevel();
+    if (UIManager* screens = UIManager::instance.Get()) {
+        screens->SetLevelComplete(3);
+    }
+}
+
+void GameManager::FailLevel() {
+    // Enemy projectiles fly on while paused: a hit after the level's end must not end it again.
+    if (!LevelController::IsLevelRunning()) {
+        return;
+    }
+    LevelController::OnFailLevel();
+    if (UIManager* screens = UIManager::instance.Get()) {
+        screens->SetGameover();
+    }
+}
+
+void GameManager::NextLevel() {
+    currentChapterIndex += 1;
+    if (DataManager* store = DataManager::Instance()) {
+        store->SaveLevel(currentChapterIndex);
+    }
+}
+
+void GameManager::LoadLevel() {
+    if (DataManager* store = DataManager::Instance()) {
+        currentChapterIndex = store->GetLevel();
+    }
+    LevelController::StartGameplay();
+}
+
+void GameManager::RestartLevel() {
+    LoadLevel();
+}
+
+void GameManager::PauseGame() {
+    // The HUD's level timer freezes here once the HUD is part of the game.
+    isGamePaused = true;
+}
+
+void GameManager::ResumeGame() {
+    isGamePaused = false;
+}
+
+void GameManager::InitUIPause() {
+    // The pause summary lists the learned hero and passive skills once the skill manager and
+    // the pause screen are part of the game.
+}
+
+}  // namespace Korvex

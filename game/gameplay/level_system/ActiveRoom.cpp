@@ -1,0 +1,289 @@
+#include "game/gameplay/level_system/ActiveRoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Waits.h"
+#include "game/gameplay/common/Define.h"
+#include "game/gameplay/common/Utils.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/enemy/EnemyTemplateLibrary.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
+
+namespace Korvex::LevelSystem {
+
+using Combat::BaseEnemyBehavior;
+
+void ActiveRoom::Initialise(Engine::SceneObject& levelObject) {
+    enemies.clear();
+    enemiesCount = 0;
+    isSpawningEnemies = false;
+    enemyPool = std::make_unique<ObjectPool<BaseEnemyBehavior>>(&levelObject.GetTransform());
+}
+
+void ActiveRoom::Setup() {
+    enemyKillCount = 0;
+    goldCollect = 0;
+    onResourceUpdated.Invoke(0, 0);
+}
+
+void ActiveRoom::SetLevelData(const LevelData& data, int index) {
+    levelData = data;
+    chapterIndex = index;
+}
+
+bool ActiveRoom::IsRegistered(const BaseEnemyBehavior& enemy) {
+    for (int i = 0; i < enemiesCount; ++i) {
+        if (enemies[static_cast<size_t>(i)].Get() == &enemy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+BaseEnemyBehavior* ActiveRoom::SpawnEnemy(const EnemyDataRef& enemyData,
+                                          Combat::EnemyType /*enemyEntityData*/, bool isActive,
+                                          float factorPos) {
+    if (!enemyData || !enemyPool) {
+        Engine::Log::Error(!enemyData ? "[Active Room] No enemy record to spawn"
+                                      : "[Active Room] Spawning before Initialise");
+        return nullptr;
+    }
+    const Engine::ObjectTemplate* objectTemplate =
+        Combat::EnemyTemplateLibrary::Find(enemyData->enemyTemplate);
+    if (!objectTemplate) {
+        Engine::Log::Error("[Active Room] Enemy template " + enemyData->enemyTemplate +
+                           " of enemy " + enemyData->id + " is not registered");
+        return nullptr;
+    }
+    const glm::vec3 position = Utils::GetRandomPositionAroundX(Define::SpawnPointEnemy, factorPos);
+    BaseEnemyBehavior* enemy =
+        enemyPool->GetObject(*objectTemplate, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!enemy) {
+        return nullptr;
+    }
+    enemy->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    enemy->SetEnemyData(*enemyData, chapterIndex + 1);
+    if (isActive) {
+        enemy->Initialise();
+    }
+    if (!IsRegistered(*enemy)) {
+        enemies.emplace_back(enemy);
+        ++enemiesCount;
+    }
+    return enemy;
+}
+
+Engine::Task<> ActiveRoom::StartSpawningEnemies(std::vector<RoundData> rounds) {
+    cancellationTokenSource = std::make_unique<Engine::CancellationSource>();
+    co_await StartSpawningEnemiesWithScaling(std::move(rounds));
+}
+
+Engine::Task<> ActiveRoom::StartSpawningEnemiesWithScaling(std::vector<RoundData> rounds) {
+    Engine::Log::Error("Start Spawning Enemies");
+    isSpawningEnemies = true;
+    int elapsed = 0;
+    int waveIndex = 0;
+    const Engine::CancellationToken token =
+        cancellationTokenSource ? cancellationTokenSource->Token() : Engine::CancellationToken();
+    while (!rounds.empty() && elapsed < levelData.totalLevelTime &&
+           !token.IsCancellationRequested()) {
+        co_await WaitForGameUnpause(token);
+        if (token.IsCancellationRequested()) {
+            break;
+        }
+        const RoundData& round = GetNextNonBossRound(rounds, waveIndex);
+        elapsed += co_await SpawnWave(round, elapsed, token);
+        ++waveIndex;
+    }
+    // A cancelled chain leaves the class-wide state alone: a spawning started in the same
+    // frame as the cancel already owns it, and clearing its flag would let the level be won
+    // while it still spawns.
+    if (token.IsCancellationRequested()) {
+        co_return;
+    }
+    SpawnEnemyBoss();
+    isSpawningEnemies = false;
+}
+
+Engine::Task<int> ActiveRoom::SpawnWave(const RoundData& currentRound, int currentElapsedTime,
+                                        Engine::CancellationToken token) {
+    const float f = static_cast<float>(currentElapsedTime) /
+                    static_cast<float>(std::max(1, levelData.totalLevelTime));
+    const float scaled = (f * 5.0f + 1.0f) * static_cast<float>(currentRound.enemiesAmount);
+    const int count = static_cast<int>(std::nearbyint(scaled));
+    Engine::Log::Info("Current Enemy Count: " + std::to_string(count));
+    int total = 0;
+    for (int i = 0; i < count && !token.IsCancellationRequested(); ++i) {
+        co_await WaitForGameUnpause(token);
+        if (token.IsCancellationRequested()) {
+            break;
+        }
+        const int delay = CalculateSpawnDelay(f);
+        total += delay;
+        co_await SpawnEnemyInWave(currentRound, f, token, delay);
+    }
+    const int roundDelay = CalculateRoundDelay(f);
+    total += roundDelay;
+    co_await WaitForSecondsScaled(static_cast<float>(roundDelay) / 1000.0f, token);
+    co_return total;
+}
+
+Engine::Task<> ActiveRoom::SpawnEnemyInWave(const RoundData& currentRound,
+                                            float /*enemyIncreaseFactor*/,
+                                            Engine::CancellationToken token, int spawnDelayMs) {
+    if (!currentRound.enemyEntities.empty()) {
+        const EnemyDataRef& enemy = Utils::GetRandomFromList(currentRound.enemyEntities);
+        SpawnEnemy(enemy, enemy ? enemy->enemyType : Combat::EnemyType::NormalZombie, true, 2.5f);
+    }
+    co_await WaitForSecondsScaled(static_cast<float>(spawnDelayMs) / 1000.0f, token);
+}
+
+const RoundData& ActiveRoom::GetNextNonBossRound(const std::vector<RoundData>& rounds,
+                                                 int& waveIndex) {
+    const int n = static_cast<int>(rounds.size());
+    const RoundData& round = rounds[static_cast<size_t>(waveIndex % n)];
+    if (round.type != Combat::LevelType::Boss) {
+        return round;
+    }
+    ++waveIndex;
+    return rounds[static_cast<size_t>(waveIndex % n)];
+}
+
+int ActiveRoom::DelayDivisor(float increaseFactor) {
+    return static_cast<int>(std::nearbyint(1.0f + 2.0f * increaseFactor));
+}
+
+int ActiveRoom::CalculateSpawnDelay(float increaseFactor) {
+    return levelData.intervalEachEnemy / DelayDivisor(increaseFactor);
+}
+
+int ActiveRoom::CalculateRoundDelay(float increaseFactor) {
+    return levelData.intervalEachRound / DelayDivisor(increaseFactor);
+}
+
+Engine::Task<> ActiveRoom::WaitForSecondsScaled(float seconds, Engine::CancellationToken token) {
+    float elapsed = 0.0f;
+    while (elapsed < seconds && !token.IsCancellationRequested()) {
+        elapsed += Engine::Clock::DeltaTime();
+        // No token on the frame wait: a cancellation ends this wait at its next check.
+        co_await Engine::NextFrame();
+    }
+}
+
+bool ActiveRoom::GamePaused() {
+    return GameManager::IsInstanceValid() && GameManager::Instance()->IsGamePaused();
+}
+
+Engine::Task<> ActiveRoom::WaitForGameUnpause(Engine::CancellationToken token) {
+    while (GamePaused()) {
+        co_await Engine::Delay(1.0, token);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+    }
+}
+
+void ActiveRoom::SpawnEnemyBoss() {
+    for (const RoundData& round : levelData.roundDatas) {
+        if (round.type != Combat::LevelType::Boss) {
+            continue;
+        }
+        for (const EnemyDataRef& enemy : round.enemyEntities) {
+            SpawnEnemy(enemy, enemy ? enemy->enemyType : Combat::EnemyType::NormalZombie, true,
+                       0.5f);
+        }
+        Engine::Log::Info(
+            "[Active Room] Boss round: " + std::to_string(round.enemyEntities.size()) + " enemies");
+        break;
+    }
+    // The HUD shows its boss warning here (boss round or not) once it is part of the game.
+}
+
+void ActiveRoom::ClearEnemies() {
+    for (int i = 0; i < enemiesCount; ++i) {
+        const Engine::Ref<BaseEnemyBehavior>& enemy = enemies[static_cast<size_t>(i)];
+        if (enemy && !enemy->Object().IsDestroyed() && enemyPool) {
+            enemyPool->ReturnObject(*enemy);
+        }
+    }
+    enemies.clear();
+    enemiesCount = 0;
+    CancelSpawningEnemies();
+}
+
+void ActiveRoom::CancelSpawningEnemies() {
+    if (!isSpawningEnemies) {
+        return;
+    }
+    if (cancellationTokenSource) {
+        cancellationTokenSource->Cancel();
+    }
+    isSpawningEnemies = false;
+}
+
+std::vector<BaseEnemyBehavior*> ActiveRoom::GetAliveEnemies() {
+    std::vector<BaseEnemyBehavior*> alive;
+    for (int i = 0; i < enemiesCount; ++i) {
+        BaseEnemyBehavior* enemy = enemies[static_cast<size_t>(i)].Get();
+        if (enemy && !enemy->IsDead()) {
+            alive.push_back(enemy);
+        }
+    }
+    return alive;
+}
+
+bool ActiveRoom::AreAllEnemiesDead() {
+    if (enemiesCount <= 0) {
+        return true;
+    }
+    for (int i = 0; i < enemiesCount; ++i) {
+        // A registered enemy destroyed from outside can never die, so it does not hold the
+        // level up.
+        const BaseEnemyBehavior* enemy = enemies[static_cast<size_t>(i)].Get();
+        if (enemy && !enemy->IsDead()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ActiveRoom::CheckWinCondition(const std::function<void()>& action) {
+    if (!isSpawningEnemies && AreAllEnemiesDead() && action) {
+        action();
+    }
+}
+
+void ActiveRoom::HandleEnemyDied(BaseEnemyBehavior& enemy) {
+    ++enemyKillCount;
+    goldCollect += enemy.Gold();
+    for (int i = 0; i < enemiesCount; ++i) {
+        if (enemies[static_cast<size_t>(i)].Get() != &enemy) {
+            continue;
+        }
+        enemies.erase(enemies.begin() + i);
+        --enemiesCount;
+        Engine::Ref<BaseEnemyBehavior> body(&enemy);
+        DGTween::Tween::DelayedCall(
+            kDeadBodySeconds,
+            [body] {
+                // Only a body still lying dead goes back: one already pooled (the menu) or
+                // live again must not be returned a second time.
+                if (body && enemyPool && body->IsDead() && body->Object().ActiveSelf()) {
+                    enemyPool->ReturnObject(*body);
+                }
+            },
+            true);
+        break;
+    }
+    onResourceUpdated.Invoke(goldCollect, enemyKillCount);
+}
+
+}  // namespace Korvex::LevelSystem

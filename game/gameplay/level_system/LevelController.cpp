@@ -1,0 +1,140 @@
+#include "game/gameplay/level_system/LevelController.h"
+
+#include <array>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/gameplay/common/Utils.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/environment/EnvironmentTextureController.h"
+#include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/progression/DataManager.h"
+
+namespace Korvex::LevelSystem {
+
+using TemplateSystems::DataManager;
+using UISystems::UIManager;
+
+void LevelController::Initialise() {
+    Engine::SceneObject& root = Engine::World::Current().CreateObject("[LEVEL]");
+    Engine::Transform& t = root.GetTransform();
+    t.SetPosition(glm::vec3(0.0f));
+    t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    t.SetLocalScale(glm::vec3(1.0f));
+    levelRoot = &root;
+    isLevelRunning = false;
+    ActiveRoom::Initialise(root);
+}
+
+void LevelController::StartGameplay() {
+    // The base, the skills and the tapping are reset here (player controller, skill manager,
+    // clicker, in that order) once they are part of the game.
+    isLevelRunning = true;
+    LoadCurrentLevel();
+    // The HUD timer is set to the chapter's planned length here once the HUD is part of the
+    // game.
+    if (UIManager* screens = UIManager::instance.Get()) {
+        screens->SetTutorial(0);
+    }
+}
+
+void LevelController::LoadCurrentLevel() {
+    const int chapter = GameManager::IsInstanceValid()
+                            ? GameManager::Instance()->CurrentChapterIndex()
+                            : currentChapterIndex;
+    LoadChapter(chapter);
+    StartSpawningEnemies();
+}
+
+void LevelController::LoadChapter(int chapterIndex) {
+    const LevelData* data = levelsDatabase ? levelsDatabase->GetLevel(chapterIndex) : nullptr;
+    if (!data) {
+        Engine::Log::Error("[Level Controller] No chapter to load for index " +
+                           std::to_string(chapterIndex));
+        return;
+    }
+    currentChapterData = *data;
+    currentChapterIndex = chapterIndex;
+    ActiveRoom::Setup();
+    // The index, not the position in the list, drives the enemies' level.
+    ActiveRoom::SetLevelData(currentChapterData, chapterIndex);
+    ActiveRoom::ClearEnemies();
+    if (EnvironmentTextureController* environment = EnvironmentTextureController::Instance()) {
+        environment->ChangeTextureByChapter(chapterIndex);
+    }
+}
+
+void LevelController::StartSpawningEnemies() {
+    // Not awaited: the spawning runs on while the level plays.
+    ActiveRoom::StartSpawningEnemies(currentChapterData.roundDatas);
+}
+
+std::string LevelController::GetCurrentAreaText() {
+    return "Chapter " + std::to_string(currentChapterIndex + 1);
+}
+
+void LevelController::OnEnemyKilled(Combat::BaseEnemyBehavior& enemy) {
+    // 1. Every hero's sensor drops the enemy here once the heroes are part of the game.
+    // A death after the level's end (area and returning projectiles fly on while paused)
+    // neither pays experience nor decides a win again.
+    if (!isLevelRunning) {
+        return;
+    }
+    // 2. The kill reward.
+    experienceOnKillHook.Invoke(enemy.Tier());
+    // 3. The win check: spawning over and every registered enemy dead.
+    ActiveRoom::CheckWinCondition(&LevelController::OnWinLevel);
+}
+
+void LevelController::OnWinLevel() {
+    if (!isLevelRunning) {
+        return;
+    }
+    isLevelRunning = false;
+    // The next chapter, the rewards and the gold reach storage in one write: a crash in between
+    // must neither lose the win nor pay it twice.
+    DataManager::Change change;
+    if (GameManager* game = GameManager::IsInstanceValid() ? GameManager::Instance() : nullptr) {
+        game->CompleteLevel();
+    }
+    const std::vector<TemplateSystems::EquipmentInfData> rewards = GetLevelRewards();
+    const int gold = ActiveRoom::GoldCollect();
+    // The win screen shows the caption, the planned time, the gold and the rewards here once
+    // it is part of the game.
+    if (DataManager* store = DataManager::Instance()) {
+        store->AddEquipmentIntoBag(rewards);
+    }
+    DataManager::AddCoins(gold);
+    change.Commit();
+}
+
+int LevelController::DrawRewardCount() {
+    static constexpr std::array<float, 2> kWeights{75.0f, 25.0f};
+    return Utils::RandomByWeight(kWeights) == 1 ? 2 : 1;
+}
+
+std::vector<TemplateSystems::EquipmentInfData> LevelController::GetLevelRewards() {
+    const int count = DrawRewardCount();
+    // The items are drawn by rarity from the store's equipment table once the equipment
+    // randomiser is part of the game; until then a win pays its gold only.
+    (void)count;
+    return {};
+}
+
+void LevelController::OnFailLevel() {
+    if (!isLevelRunning) {
+        return;
+    }
+    isLevelRunning = false;
+    ActiveRoom::CancelSpawningEnemies();
+    // The lose screen shows the caption, the planned time and the gold here once it is part of
+    // the game.
+    DataManager::AddCoins(ActiveRoom::GoldCollect());
+}
+
+}  // namespace Korvex::LevelSystem

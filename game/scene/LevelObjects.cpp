@@ -1,0 +1,86 @@
+#include "game/scene/LevelObjects.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/data/GameContent.h"
+#include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/extra_components/pool_manager/PoolManager.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
+#include "game/gameplay/extra_components/tween/TweenInitModule.h"
+#include "game/scene/EnemyTemplates.h"
+#include "game/scene/FloatingTextTemplates.h"
+#include "game/scene/ParticleTemplates.h"
+#include "game/scene/SceneLayout.h"
+
+namespace Lanehold {
+
+namespace {
+
+using Korvex::GameContent;
+
+// The scenery builder makes these objects; the colliders are the combat's business.
+void AddCollider(Engine::World& world, const char* name, glm::vec3 size) {
+    Engine::SceneObject* object = world.FindObject(name);
+    if (!object) {
+        Engine::Log::Error(std::string("[Scene] No object \"") + name + "\" to give a collider");
+        return;
+    }
+    object->AddComponent<Engine::BoxCollider>(size);
+}
+
+}  // namespace
+
+void LevelObjects::Build(Engine::World& world, const SceneLayout& layout) {
+    AddCollider(world, "Base", layout.base.size);
+    const glm::vec3 wall(layout.walls.thickness, layout.walls.height, layout.lane.length);
+    AddCollider(world, "Wall Left", wall);
+    AddCollider(world, "Wall Right", wall);
+
+    // Enemies walk along z toward the base's front face, on the ground, and stop their attack
+    // range short of it.
+    Engine::SceneObject& target = world.CreateObject("Enemy Target");
+    target.GetTransform().SetPosition(
+        {0.0f, 0.0f, layout.base.center.z + layout.base.size.z * 0.5f});
+    Korvex::Combat::BaseEnemyBehavior::SetFallbackTarget(&target);
+
+    EnemyTemplates::RegisterAll(layout.camera.rotation,
+                                GameContent::Share(&GameContent::configElemental));
+
+    // The tween runner (dead bodies go back to the pool on a delayed call, the health bars
+    // fade): the start-up's initialiser makes it once it is part of the game; until then the
+    // game scene does, once per loop.
+    if (!Korvex::DGTween::Tween::Instance()) {
+        Engine::SceneObject& runner = world.CreateObject("[TWEEN]");
+        Korvex::DGTween::TweenInitModule().CreateComponent(runner);
+        if (Engine::MainLoop* loop = Engine::MainLoop::Current()) {
+            Korvex::DGTween::Tween::RegisterPhases(*loop);
+        }
+    }
+    if (!world.FindFirst<Korvex::PoolManager>(true)) {
+        world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
+    }
+
+    const GameContent& content = GameContent::Current();
+    Engine::SceneObject& services = world.CreateObject("[GAMEPLAY]");
+    auto& upgrades = world.CreateObject("Upgrades", &services.GetTransform())
+                         .AddComponent<Korvex::UpgradesController>();
+    upgrades.upgradesDatabase = GameContent::Share(&GameContent::upgradesDatabase);
+    auto& particles = world.CreateObject("Particles", &services.GetTransform())
+                          .AddComponent<Korvex::ParticlesController>();
+    ParticleTemplates::Author(particles, content.particlesDatabase);
+    auto& texts = world.CreateObject("Floating Texts", &services.GetTransform())
+                      .AddComponent<Korvex::FloatingTextController>();
+    FloatingTextTemplates::Author(texts, content.floatingTextsDatabase);
+
+    auto& game = services.AddComponent<Korvex::GameManager>();
+    game.upgradesController = &upgrades;
+    game.particlesController = &particles;
+    game.floatingTextController = &texts;
+    game.levelsDatabase = GameContent::Share(&GameContent::levelsDatabase);
+    game.gameConfig = GameContent::Share(&GameContent::gameConfig);
+}
+
+}  // namespace Lanehold

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class World;
+}
+
+namespace Lanehold {
+
+struct SceneLayout;
+
+// The gameplay side of the game scene: the game manager with the services it sets up (weapon
+// stages, particles, floating texts), the tween runner, the object pool manager, the enemy
+// templates, the point the enemies walk toward, and the colliders of the base ("Player") and
+// the lane's side walls ("Obstacle"). Builds on the lane and base that are already in the
+// scene; the level root "[LEVEL]" is made by the level controller when the game manager starts.
+class LevelObjects {
+  public:
+    static void Build(Engine::World& world, const SceneLayout& layout);
+};
+
+}  // namespace Lanehold
