@@ -18,6 +18,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/ui/System.h"
+#include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
 #include "game/gameplay/data/ContentCheck.h"
 
@@ -80,6 +81,7 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
 // The engine's per-frame systems and the first scene, for the window and screenshot runs.
 void SetUpLoop(Engine::World& world, Engine::MainLoop& loop) {
     Engine::Ui::System::InstallInto(loop);
+    Engine::Ui::Tweens::InstallInto(loop);
     Engine::MediaSystems::Install(loop);
     Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
 }

@@ -16,6 +16,7 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/scene/LevelObjects.h"
 #include "game/scene/SceneLayout.h"
+#include "game/scene/ScreensBuilder.h"
 #include "game/template/progression/DataManager.h"
 
 namespace Lanehold {
@@ -108,6 +109,7 @@ void GameScene::Build(Engine::World& world) {
             Korvex::GameContent::Current().progressionTables);
     LevelObjects::Build(world, layout);
     BuildTitle(world, layout.title);
+    ScreensBuilder::Build(world);
     Engine::Log::Info("Game scene loaded");
 }
 

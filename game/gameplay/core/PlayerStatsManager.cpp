@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/common/Utils.h"
+#include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/template/core/UIManager.h"
 
@@ -160,7 +161,9 @@ void PlayerStatsManager::Heal(float amount) {
 void PlayerStatsManager::TakeDamage(float amount) {
     SetCurrentHealth(currentHealth - (1 - damageReduction) * amount);
     if (currentHealth <= 0) {
-        // TODO(level flow): GameManager::Instance()->FailLevel() once the game manager exists.
+        if (GameManager* game = GameManager::Instance()) {
+            game->FailLevel();
+        }
         return;
     }
     // TODO(haptics): a LightImpact pulse through the vibration service once it exists.

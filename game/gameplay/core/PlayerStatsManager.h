@@ -48,8 +48,7 @@ class PlayerStatsManager {
     // Both maximum and current health grow by `value`, without clamping.
     void AddMaxHealth(float value);
     void Heal(float amount);
-    // (1 − damageReduction) × amount off the health; at 0 the level fails (once the level flow
-    // is part of the game).
+    // (1 − damageReduction) × amount off the health; at 0 the game manager fails the level.
     void TakeDamage(float amount);
 
     // Endless: heals healthRegeneration × maxHealth every 5 s of game time while hurt (the first

@@ -1,0 +1,232 @@
+#include "game/scene/ScreensBuilder.h"
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/Slider.h"
+#include "game/template/core/UIManager.h"
+
+namespace Lanehold {
+
+namespace {
+
+using Engine::Ui::CanvasGroup;
+using Engine::Ui::Image;
+using Engine::Ui::Label;
+using Engine::Ui::Rectangle;
+using UISystems::UIManager;
+
+constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kButtonColor{0.95f, 0.62f, 0.16f, 1.0f};
+constexpr glm::vec4 kButtonTextColor{0.12f, 0.09f, 0.05f, 1.0f};
+
+glm::vec4 BackgroundOf(std::string_view screen) {
+    if (screen == "MENU") {
+        return {0.11f, 0.16f, 0.24f, 0.94f};
+    }
+    if (screen == "MENUGAME") {
+        return {0.18f, 0.12f, 0.28f, 0.88f};
+    }
+    if (screen == "LEVELCOMPLETE") {
+        return {0.10f, 0.30f, 0.16f, 0.90f};
+    }
+    if (screen == "GAMEOVER") {
+        return {0.35f, 0.08f, 0.08f, 0.90f};
+    }
+    if (screen == "LOADING") {
+        return {0.05f, 0.05f, 0.07f, 1.0f};
+    }
+    return {0.08f, 0.09f, 0.12f, 0.88f};
+}
+
+Label& AddLabel(const char* name, Engine::Component& parent, const std::string& text, float size,
+                glm::vec2 anchor, glm::vec2 position, glm::vec2 box) {
+    auto& label = Engine::Ui::Create<Label>(name, parent);
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(kWhite);
+    label.Rect()->Place(anchor, position, box);
+    return label;
+}
+
+// A title across the top of a screen, below the game's name.
+Label& AddTitle(Engine::Component& screen, std::string_view title) {
+    Label& label = AddLabel("Title", screen, std::string(title), 88, {0.5f, 1.0f}, {0.0f, -240.0f},
+                            {1000.0f, 130.0f});
+    label.SetBold(true);
+    return label;
+}
+
+void AddButton(const char* name, Engine::Component& parent, const std::string& caption,
+               glm::vec2 anchor, glm::vec2 position, std::function<void()> onClick) {
+    auto& image = Engine::Ui::Create<Image>(name, parent);
+    image.SetColor(kButtonColor);
+    image.Rect()->Place(anchor, position, {460.0f, 150.0f});
+    auto& button = image.Object().AddComponent<Engine::Ui::Button>();
+    button.Clicked().Add(std::move(onClick));
+    Label& label =
+        AddLabel("Caption", image, caption, 64, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 140.0f});
+    label.SetColor(kButtonTextColor);
+    label.SetBold(true);
+}
+
+// A button that drives the controller while it lives.
+void AddScreenButton(const char* name, Engine::Component& parent, const std::string& caption,
+                     glm::vec2 position, UIManager& manager, void (UIManager::*operation)()) {
+    Engine::Ref<UIManager> target(&manager);
+    AddButton(name, parent, caption, {0.5f, 0.0f}, position, [target, operation] {
+        if (target) {
+            ((*target).*operation)();
+        }
+    });
+}
+
+CanvasGroup& AddScreen(Engine::Component& canvas, std::string_view name, std::string_view title,
+                       bool background) {
+    Rectangle& rect = Engine::Ui::CreateElement(std::string(name), canvas);
+    rect.Stretch();
+    // Hidden until the controller shows it.
+    auto& group = rect.Object().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetInteractable(false);
+    group.SetBlocksTouches(false);
+    if (background) {
+        auto& image = Engine::Ui::Create<Image>("Background", rect);
+        image.Rect()->Stretch();
+        image.SetColor(BackgroundOf(name));
+    }
+    if (!title.empty()) {
+        AddTitle(group, title);
+    }
+    return group;
+}
+
+Label& AddCoinLabel(Engine::Component& screen) {
+    // Above the game's name, in the top right corner.
+    Label& caption = AddLabel("Coins Caption", screen, "Coins", 40, {1.0f, 1.0f}, {-260.0f, -36.0f},
+                              {160.0f, 56.0f});
+    caption.SetAlignment(Engine::Ui::Align::Right);
+    Label& coins =
+        AddLabel("Coins", screen, "0", 44, {1.0f, 1.0f}, {-86.0f, -36.0f}, {160.0f, 56.0f});
+    coins.SetAlignment(Engine::Ui::Align::Left);
+    return coins;
+}
+
+Engine::Ui::Slider& AddProgressBar(Engine::Component& screen) {
+    auto& back = Engine::Ui::Create<Image>("Progress Bar", screen);
+    back.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
+    back.SetCatchesTouches(false);
+    back.Rect()->Place({0.5f, 1.0f}, {0.0f, -420.0f}, {900.0f, 36.0f});
+    auto& fill = Engine::Ui::Create<Image>("Fill", back);
+    fill.SetColor({0.36f, 0.82f, 0.36f, 1.0f});
+    fill.SetCatchesTouches(false);
+    fill.Rect()->Stretch();
+    auto& slider = back.Object().AddComponent<Engine::Ui::Slider>();
+    slider.SetFillRect(fill.Rect());
+    slider.SetValue(0);
+    return slider;
+}
+
+// The shop is a panel of its own, shown by activating its object.
+void BuildShop(Engine::Component& canvas, UIManager& manager) {
+    Rectangle& shop = Engine::Ui::CreateElement(std::string(ScreensBuilder::kShopName), canvas);
+    shop.Stretch();
+    auto& background = Engine::Ui::Create<Image>("Background", shop);
+    background.Rect()->Stretch();
+    background.SetColor({0.20f, 0.14f, 0.08f, 0.94f});
+    AddTitle(shop, ScreensBuilder::kShopTitle);
+    manager.coinsTexts.emplace_back(&AddCoinLabel(shop));
+    AddScreenButton("Close Button", shop, "Close", {0.0f, 360.0f}, manager, &UIManager::CloseShop);
+    shop.Object().SetActive(false);
+    manager.shopManager = &shop.Object();
+}
+
+}  // namespace
+
+UIManager& ScreensBuilder::Build(Engine::World& world) {
+    world.BeginBuild();
+    Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Screens", kSortOrder);
+    // The controller's references are set before its creation hook runs (at the build's end).
+    UIManager& manager = canvas.Object().AddComponent<UIManager>();
+
+    for (const Screen& screen : kScreens) {
+        if (screen.name == "SETTINGS") {
+            // The shop lies over the full screens and under the overlays.
+            BuildShop(canvas, manager);
+        }
+        const bool background = screen.name != "GAME" && screen.name != "TUTORIAL";
+        CanvasGroup& group = AddScreen(canvas, screen.name, screen.title, background);
+        const Engine::Ref<CanvasGroup> ref(&group);
+        if (screen.name == "GAME") {
+            manager.GAME = ref;
+            manager.coinsTexts.emplace_back(&AddCoinLabel(group));
+            manager.levelText = &AddLabel("Level", group, "Level 1", 60, {0.5f, 1.0f},
+                                          {0.0f, -350.0f}, {600.0f, 80.0f});
+            manager.progressBar = &AddProgressBar(group);
+            AddScreenButton("Pause Button", group, "Pause", {0.0f, 140.0f}, manager,
+                            &UIManager::SetMenuPause);
+        } else if (screen.name == "MENU") {
+            manager.MENU = ref;
+            manager.coinsTexts.emplace_back(&AddCoinLabel(group));
+            AddScreenButton("Play Button", group, "Play", {0.0f, 760.0f}, manager,
+                            &UIManager::RetryButtonCallback);
+            AddScreenButton("Shop Button", group, "Shop", {0.0f, 560.0f}, manager,
+                            &UIManager::SetShop);
+            AddScreenButton("Settings Button", group, "Settings", {0.0f, 360.0f}, manager,
+                            &UIManager::SetSettingsOnMenu);
+        } else if (screen.name == "MENUGAME") {
+            manager.MENUGAME = ref;
+            // Until the cards themselves are on this screen, a level-up is only passed over.
+            AddScreenButton("Continue Button", group, "Continue", {0.0f, 560.0f}, manager,
+                            &UIManager::CloseMenu);
+        } else if (screen.name == "MENUPAUSE") {
+            manager.MENUPAUSE = ref;
+            AddScreenButton("Resume Button", group, "Resume", {0.0f, 760.0f}, manager,
+                            &UIManager::CloseMenu);
+            AddScreenButton("Settings Button", group, "Settings", {0.0f, 560.0f}, manager,
+                            &UIManager::SetSettings);
+        } else if (screen.name == "LEVELCOMPLETE") {
+            manager.LEVELCOMPLETE = ref;
+            AddScreenButton("Next Button", group, "Next", {0.0f, 560.0f}, manager,
+                            &UIManager::RetryButtonCallback);
+            AddScreenButton("Home Button", group, "Home", {0.0f, 360.0f}, manager,
+                            &UIManager::SetMenu);
+        } else if (screen.name == "GAMEOVER") {
+            manager.GAMEOVER = ref;
+            AddScreenButton("Retry Button", group, "Retry", {0.0f, 560.0f}, manager,
+                            &UIManager::RetryButtonCallback);
+            AddScreenButton("Home Button", group, "Home", {0.0f, 360.0f}, manager,
+                            &UIManager::SetMenu);
+        } else if (screen.name == "REWARDITEM") {
+            manager.REWARDITEM = ref;
+            AddScreenButton("Close Button", group, "Close", {0.0f, 360.0f}, manager,
+                            &UIManager::SetMenu);
+        } else if (screen.name == "SETTINGS") {
+            manager.SETTINGS = ref;
+            AddScreenButton("Close Button", group, "Close", {0.0f, 360.0f}, manager,
+                            &UIManager::CloseSettings);
+        } else if (screen.name == "NOTIBOX") {
+            manager.NOTIBOX = ref;
+        } else if (screen.name == "TUTORIAL") {
+            manager.TUTORIAL = ref;
+        } else if (screen.name == "LOADING") {
+            manager.LOADING = ref;
+        }
+    }
+
+    world.EndBuild();
+    return manager;
+}
+
+}  // namespace Lanehold
