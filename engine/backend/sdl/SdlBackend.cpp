@@ -38,6 +38,10 @@ struct SdlBackend::Impl {
         if (video) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
+        // The last subsystem gone: SDL_Quit also closes the session bus the video driver opened.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 
     // Window coordinates to renderer pixels (they differ on high-density displays).
