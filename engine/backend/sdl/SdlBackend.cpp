@@ -38,7 +38,7 @@ struct SdlBackend::Impl {
         if (video) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
-        // The last subsystem gone: SDL_Quit also closes the session bus the video driver opened.
+        // The last subsystem gone: SDL_Quit releases what SDL set up for all of them.
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
             SDL_Quit();
         }
