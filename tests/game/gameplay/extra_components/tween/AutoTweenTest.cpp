@@ -10,26 +10,13 @@
 #include "game/gameplay/extra_components/tween/DoRotateTween.h"
 #include "game/gameplay/extra_components/tween/DoScaleTween.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
+#include "tests/game/gameplay/extra_components/tween/TweenFixture.h"
 
 namespace Korvex::DGTween {
 namespace {
 
-class AutoTweenTest : public ::testing::Test {
+class AutoTweenTest : public Testing::TweenFixture {
   protected:
-    void SetUp() override {
-        Engine::Clock::Reset();
-        Tween::Init(300, 30, 0, false);
-        Ease::Initialise(nullptr);
-    }
-    void TearDown() override {
-        Tween::DestroyObject();
-        Engine::Clock::Reset();
-    }
-    static void Frame(double dt) {
-        Engine::Clock::BeginFrame(dt);
-        Tween::RunUpdate();
-    }
-
     // An object at scale `scale` carrying a scale tween set up by `configure`.
     template <class Kind, class F>
     Kind& Make(glm::vec3 scale, F configure) {

@@ -9,26 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
+#include "tests/game/gameplay/extra_components/tween/TweenFixture.h"
 
 namespace Korvex::DGTween {
 namespace {
 
-class TweenExtensionsTest : public ::testing::Test {
+class TweenExtensionsTest : public Testing::TweenFixture {
   protected:
-    void SetUp() override {
-        Engine::Clock::Reset();
-        Tween::Init(300, 30, 0, false);
-        Ease::Initialise(nullptr);
-    }
-    void TearDown() override {
-        Tween::DestroyObject();
-        Engine::Clock::Reset();
-    }
-    static void Frame(double dt) {
-        Engine::Clock::BeginFrame(dt);
-        Tween::RunUpdate();
-    }
-
     Engine::World world;
     Engine::Transform& transform = world.CreateObject("target").GetTransform();
 };

@@ -16,42 +16,12 @@
 #include "game/gameplay/extra_components/tween/TweenCaseCollection.h"
 #include "game/gameplay/extra_components/tween/TweenCaseDefault.h"
 #include "game/gameplay/extra_components/tween/TweenInitModule.h"
+#include "tests/game/gameplay/extra_components/tween/TweenFixture.h"
 
 namespace Korvex::DGTween {
 namespace {
 
-class TweenTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Engine::Clock::Reset();
-        Tween::Init(300, 30, 0, false);
-        Ease::Initialise(nullptr);
-    }
-    void TearDown() override {
-        Tween::EndTweenCaseCollection();
-        Tween::DestroyObject();
-        Engine::Clock::Reset();
-    }
-
-    static void Frame(double dt) {
-        Engine::Clock::BeginFrame(dt);
-        Tween::RunUpdate();
-    }
-    static void Pass(TweenType type, double dt = 1.0 / 60) {
-        Engine::Clock::BeginFrame(dt);
-        switch (type) {
-            case TweenType::Update:
-                Tween::RunUpdate();
-                break;
-            case TweenType::FixedUpdate:
-                Tween::RunFixedUpdate();
-                break;
-            case TweenType::LateUpdate:
-                Tween::RunLateUpdate();
-                break;
-        }
-    }
-};
+class TweenTest : public Testing::TweenFixture {};
 
 // A case whose target can vanish, as a property tween's object can be destroyed.
 class TargetCase : public TweenCase {

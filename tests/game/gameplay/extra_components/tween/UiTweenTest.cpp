@@ -13,26 +13,13 @@
 #include "game/gameplay/extra_components/tween/DoFadeTween.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 #include "game/gameplay/extra_components/tween/TweenExtensions.h"
+#include "tests/game/gameplay/extra_components/tween/TweenFixture.h"
 
 namespace Korvex::DGTween {
 namespace {
 
-class UiTweenTest : public ::testing::Test {
+class UiTweenTest : public Testing::TweenFixture {
   protected:
-    void SetUp() override {
-        Engine::Clock::Reset();
-        Tween::Init(300, 30, 0, false);
-        Ease::Initialise(nullptr);
-    }
-    void TearDown() override {
-        Tween::DestroyObject();
-        Engine::Clock::Reset();
-    }
-    static void Frame(double dt) {
-        Engine::Clock::BeginFrame(dt);
-        Tween::RunUpdate();
-    }
-
     Engine::World world;
     Engine::SceneObject& bar = world.CreateObject("bar");
 };
