@@ -23,6 +23,14 @@ class ContentReport {
     }
     bool Ok() const { return faults_.empty(); }
     const std::vector<ContentFault>& Faults() const { return faults_; }
+    // Every fault on a line of its own.
+    std::string ToString() const {
+        std::string text;
+        for (const ContentFault& fault : faults_) {
+            text += fault.ToString() + "\n";
+        }
+        return text;
+    }
 
   private:
     std::vector<ContentFault> faults_;

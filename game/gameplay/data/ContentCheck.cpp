@@ -19,9 +19,7 @@ Engine::ContentReport LoadContentAtStartUp() {
 int RunContentCheck(std::ostream& out) {
     Engine::ContentReport report;
     ContentLoad::LoadAll(Engine::DataPaths::ContentDir(), report);
-    for (const Engine::ContentFault& fault : report.Faults()) {
-        out << fault.ToString() << '\n';
-    }
+    out << report.ToString();
     out.flush();
     return report.Ok() ? 0 : 2;
 }

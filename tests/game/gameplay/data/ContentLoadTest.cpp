@@ -16,6 +16,7 @@
 #include "game/gameplay/extra_components/upgrades/MinigunUpgrade.h"
 #include "game/gameplay/extra_components/upgrades/ShotgunUpgrade.h"
 #include "game/gameplay/extra_components/upgrades/TeslaGunUpgrade.h"
+#include "tests/game/gameplay/data/ShippedContent.h"
 
 namespace {
 
@@ -28,22 +29,8 @@ using Korvex::GameContent;
 using Korvex::WeaponType;
 using Korvex::Combat::LevelType;
 
-const fs::path kShippedContent = LANEHOLD_CONTENT_DIR;
-
-std::string Faults(const ContentReport& report) {
-    std::string text;
-    for (const ContentFault& fault : report.Faults()) {
-        text += fault.ToString() + "\n";
-    }
-    return text;
-}
-
-Value ReadShipped(const std::string& file) {
-    Value value;
-    std::string error;
-    EXPECT_TRUE(Engine::Json::ReadFile(kShippedContent / file, value, error)) << error;
-    return value;
-}
+using Korvex::Testing::kShippedContent;
+using Korvex::Testing::ReadShipped;
 
 // A copy of the shipped content in a temporary folder, to break one file at a time.
 struct ContentCopy : ::testing::Test {
@@ -70,7 +57,7 @@ struct ContentCopy : ::testing::Test {
 TEST(ShippedContent, LoadsWithoutAFault) {
     ContentReport report;
     const auto content = ContentLoad::LoadAll(kShippedContent, report);
-    EXPECT_TRUE(report.Ok()) << Faults(report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
     ASSERT_NE(content, nullptr);
 
     const auto& levels = content->levelsDatabase.LevelDatas();
@@ -92,7 +79,7 @@ TEST(ShippedContent, LoadsWithoutAFault) {
 TEST(ShippedContent, EveryWeaponTypeHasATableOfTheKindItsBehaviourAsksFor) {
     ContentReport report;
     const auto content = ContentLoad::LoadAll(kShippedContent, report);
-    ASSERT_TRUE(report.Ok()) << Faults(report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
     const auto& tables = content->upgradesDatabase.Upgrades();
     ASSERT_EQ(tables.size(), 7u);
     const auto kindOf = [&](WeaponType type) -> std::shared_ptr<Korvex::Upgrades::BaseUpgrade> {
@@ -234,10 +221,10 @@ TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
         }
         EXPECT_TRUE(found) << "expected " << c.file << ": " << c.path << ": ..." << c.message
                            << "...\nfound:\n"
-                           << Faults(report);
+                           << report.ToString();
         fs::copy(kShippedContent / c.file, dir / c.file, fs::copy_options::overwrite_existing);
     }
-    EXPECT_TRUE(Load().Ok()) << Faults(Load());
+    EXPECT_TRUE(Load().Ok()) << Load().ToString();
 }
 
 TEST_F(ContentCopy, EveryFaultOfAFileIsListedNotOnlyTheFirst) {
@@ -247,7 +234,7 @@ TEST_F(ContentCopy, EveryFaultOfAFileIsListedNotOnlyTheFirst) {
         v["levels"][2]["intervalEachEnemy"] = -1;
     });
     const ContentReport report = Load();
-    ASSERT_EQ(report.Faults().size(), 3u) << Faults(report);
+    ASSERT_EQ(report.Faults().size(), 3u) << report.ToString();
     EXPECT_EQ(report.Faults()[0].path, "levels[0].totalLevelTime");
     EXPECT_EQ(report.Faults()[1].path, "levels[1].roundDatas[0].enemyEntities[0]");
     EXPECT_EQ(report.Faults()[2].path, "levels[2].intervalEachEnemy");
@@ -256,7 +243,7 @@ TEST_F(ContentCopy, EveryFaultOfAFileIsListedNotOnlyTheFirst) {
 TEST_F(ContentCopy, MissingFileIsOneFaultNamingIt) {
     fs::remove(dir / "levels.json");
     const ContentReport report = Load();
-    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    ASSERT_EQ(report.Faults().size(), 1u) << report.ToString();
     EXPECT_EQ(report.Faults()[0].file, "levels.json");
     EXPECT_EQ(report.Faults()[0].path, "(file)");
     EXPECT_NE(report.Faults()[0].message.find("file not found"), std::string::npos);
@@ -265,14 +252,14 @@ TEST_F(ContentCopy, MissingFileIsOneFaultNamingIt) {
 TEST_F(ContentCopy, MissingEnemiesDoNotFloodTheRoundsWithUnknownIds) {
     fs::remove(dir / "enemies.json");
     const ContentReport report = Load();
-    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    ASSERT_EQ(report.Faults().size(), 1u) << report.ToString();
     EXPECT_EQ(report.Faults()[0].file, "enemies.json");
 }
 
 TEST_F(ContentCopy, ParseErrorNamesLineAndColumn) {
     Write("levels.json", "{\n  \"levels\": [\n    {,\n  ]\n}\n");
     const ContentReport report = Load();
-    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    ASSERT_EQ(report.Faults().size(), 1u) << report.ToString();
     EXPECT_EQ(report.Faults()[0].file, "levels.json");
     EXPECT_EQ(report.Faults()[0].path, "line 3, column 6");
     EXPECT_EQ(report.Faults()[0].message.rfind("not valid JSON: ", 0), 0u)
@@ -282,7 +269,7 @@ TEST_F(ContentCopy, ParseErrorNamesLineAndColumn) {
 TEST_F(ContentCopy, EmptyFileIsAParseError) {
     Write("game_config.json", "");
     const ContentReport report = Load();
-    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    ASSERT_EQ(report.Faults().size(), 1u) << report.ToString();
     EXPECT_EQ(report.Faults()[0].file, "game_config.json");
     EXPECT_NE(report.Faults()[0].message.find("not valid JSON"), std::string::npos);
 }
@@ -290,7 +277,7 @@ TEST_F(ContentCopy, EmptyFileIsAParseError) {
 TEST_F(ContentCopy, RootOfTheWrongTypeIsReportedAtTheRoot) {
     Write("weapons.json", "[]");
     const ContentReport report = Load();
-    ASSERT_EQ(report.Faults().size(), 1u) << Faults(report);
+    ASSERT_EQ(report.Faults().size(), 1u) << report.ToString();
     EXPECT_EQ(report.Faults()[0].ToString(),
               "weapons.json: (root): expected an object, found an array");
 }
@@ -358,7 +345,7 @@ TEST_F(ContentCopy, StartUpLoadInstallsContentOnlyWhenItHasNoFault) {
     fs::copy(kShippedContent / "levels.json", dir / "levels.json",
              fs::copy_options::overwrite_existing);
     const ContentReport good = Korvex::LoadContentAtStartUp();
-    EXPECT_TRUE(good.Ok()) << Faults(good);
+    EXPECT_TRUE(good.Ok()) << good.ToString();
     EXPECT_GE(GameContent::Current().levelsDatabase.levels.size(), 5u);
     // A part shared out keeps the whole content alive after it is replaced.
     const auto upgrades = GameContent::Share(&GameContent::upgradesDatabase);

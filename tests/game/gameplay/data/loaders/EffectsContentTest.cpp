@@ -26,6 +26,7 @@
 #include "game/gameplay/floating_text/FloatingTextHitBehaviour.h"
 #include "game/scene/FloatingTextTemplates.h"
 #include "game/scene/ParticleTemplates.h"
+#include "tests/game/gameplay/data/ShippedContent.h"
 
 namespace Korvex {
 namespace {
@@ -34,22 +35,8 @@ namespace fs = std::filesystem;
 using Engine::ContentReport;
 using Engine::Json::Value;
 
-const fs::path kShippedContent = LANEHOLD_CONTENT_DIR;
-
-std::string Faults(const ContentReport& report) {
-    std::string text;
-    for (const auto& fault : report.Faults()) {
-        text += fault.ToString() + "\n";
-    }
-    return text;
-}
-
-Value ReadShipped(const std::string& file) {
-    Value value;
-    std::string error;
-    EXPECT_TRUE(Engine::Json::ReadFile(kShippedContent / file, value, error)) << error;
-    return value;
-}
+using Testing::kShippedContent;
+using Testing::ReadShipped;
 
 // Loads one of the two effect files (shipped, or changed in a temporary copy).
 struct EffectsContent : ::testing::Test {
@@ -76,14 +63,14 @@ struct EffectsContent : ::testing::Test {
 
 TEST_F(EffectsContent, ShippedFilesLoadWithEveryNameTheGameUses) {
     const GameContent particles = Load("particles.json");
-    EXPECT_TRUE(report.Ok()) << Faults(report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
     for (std::string_view name : ParticlesTheGamePlays()) {
         EXPECT_NE(particles.particlesDatabase.Find(std::string(name)), nullptr) << name;
     }
     EXPECT_TRUE(particles.particlesDatabase.ringEffect.isActive);
 
     const GameContent texts = Load("floating_texts.json");
-    EXPECT_TRUE(report.Ok()) << Faults(report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
     for (int i = 0; i < HitTypeCount; ++i) {
         const auto* style = texts.floatingTextsDatabase.Find(ToString(static_cast<HitType>(i)));
         ASSERT_NE(style, nullptr) << i;
@@ -170,7 +157,7 @@ TEST_F(EffectsContent, EachBrokenValueIsReportedWithItsPath) {
             found = found || (fault.file == c.file && fault.path == c.path &&
                               fault.message.find(c.message) != std::string::npos);
         }
-        EXPECT_TRUE(found) << c.what << ":\n" << Faults(report);
+        EXPECT_TRUE(found) << c.what << ":\n" << report.ToString();
     }
 }
 
@@ -193,7 +180,7 @@ struct EffectsInTheScene : EffectsContent {
 
 TEST_F(EffectsInTheScene, EveryPlayedEffectPlaysFromItsBuiltTemplate) {
     const GameContent content = Load("particles.json");
-    ASSERT_TRUE(report.Ok()) << Faults(report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
     auto& controller = world.CreateObject("[PARTICLES]").AddComponent<ParticlesController>();
     Lanehold::ParticleTemplates::Author(controller, content.particlesDatabase);
     controller.Initialise();
@@ -231,7 +218,7 @@ TEST_F(EffectsInTheScene, TrailsOfAnEffectAreBuiltWithTheBehaviourThatWipesThem)
 
 TEST_F(EffectsInTheScene, DamageNumbersShowInTheStyleOfTheirHitType) {
     const GameContent content = Load("floating_texts.json");
-    ASSERT_TRUE(report.Ok()) << Faults(report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
     auto& controller = world.CreateObject("[TEXTS]").AddComponent<FloatingTextController>();
     Lanehold::FloatingTextTemplates::Author(controller, content.floatingTextsDatabase);
     controller.Inititalise();
