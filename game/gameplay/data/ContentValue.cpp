@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/RichText.h"
+
 namespace Korvex {
 
 using Engine::Json::Describe;
@@ -97,32 +99,14 @@ bool ReadFloating(const ContentValue& value, T& out) {
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 bool ReadHexColor(const ContentValue& value, const std::string& text, glm::vec4& out) {
-    const bool shapeOk =
-        (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-        std::all_of(text.begin() + 1, text.end(), [](char c) { return HexDigit(c) >= 0; });
-    if (!shapeOk) {
+    // Content spells colours in full; the rich-text reader also takes short and named forms.
+    glm::vec4 colour{1.0f};
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        !Engine::Ui::ParseColor(text, colour)) {
         value.Fault("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " +
                     Describe(value.Json()));
         return false;
-    }
-    glm::vec4 colour{1.0f};
-    for (std::size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
-        const int byte = HexDigit(text[1 + channel * 2]) * 16 + HexDigit(text[2 + channel * 2]);
-        colour[static_cast<int>(channel)] = static_cast<float>(byte) / 255.0f;
     }
     out = colour;
     return true;
