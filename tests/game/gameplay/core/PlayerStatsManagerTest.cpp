@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,8 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/io/ContentReport.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/TempDirectory.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
+#include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/template/core/UIManager.h"
 
@@ -369,6 +374,65 @@ TEST_F(LevelUpScreenTest, LevelUpOutsidePlayCountsButShowsNothingAndOwesNothing)
     EXPECT_EQ(cardScreens, 0);
     stats.AddExperience(stats.GetExperienceRequiredForNextLevel());
     EXPECT_EQ(cardScreens, 1);
+}
+
+// The authored start values, read from a copy of the shipped content.
+struct PlayerStatsContent : ::testing::Test {
+    PlayerStatsContent() {
+        std::filesystem::copy(LANEHOLD_CONTENT_DIR, dir.Path(),
+                              std::filesystem::copy_options::recursive);
+    }
+    void Write(const std::string& text) {
+        std::ofstream(dir / "player_stats.json", std::ios::binary | std::ios::trunc) << text;
+    }
+    std::shared_ptr<GameContent> Load(Engine::ContentReport& report) {
+        return Korvex::ContentLoad::LoadAll(dir.Path(), report);
+    }
+    Engine::Testing::TempDirectory dir;
+};
+
+TEST_F(PlayerStatsContent, ShippedValuesAreTheGameStartValues) {
+    Engine::ContentReport report;
+    const auto content = Load(report);
+    ASSERT_TRUE(report.Ok());
+    PlayerStatsManager stats(content->playerStatsData);
+    EXPECT_EQ(stats.Level(), 1);
+    EXPECT_EQ(stats.maxHealth, 100);
+    EXPECT_EQ(stats.CurrentHealth(), 100);
+    EXPECT_EQ(stats.damageReduction, 0);
+    EXPECT_EQ(stats.resourceMultiplier, 1);
+    EXPECT_EQ(stats.autoClick, 0);
+}
+
+TEST_F(PlayerStatsContent, BadValuesAreReportedByMemberAndKeepTheirDefaults) {
+    Write(R"({"initialMaxHealth": 0, "initialDamageReduction": 1, "initialAutoClick": -2,
+             "initialLevel": -1, "initialAttackPower": 1.5, "initialMaxHelath": 5})");
+    Engine::ContentReport report;
+    const auto content = Load(report);
+    std::vector<std::string> paths;
+    for (const Engine::ContentFault& fault : report.Faults()) {
+        if (fault.file == "player_stats.json") {
+            paths.push_back(fault.path);
+        }
+    }
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"initialMaxHealth", "initialDamageReduction",
+                                        "initialAutoClick", "initialLevel", "initialMaxHelath"}));
+    const PlayerStatsData& data = content->playerStatsData;
+    EXPECT_EQ(data.initialMaxHealth, 100);
+    EXPECT_EQ(data.initialDamageReduction, 0);
+    EXPECT_EQ(data.initialAutoClick, 0);
+    EXPECT_EQ(data.initialLevel, 1);
+    EXPECT_EQ(data.initialAttackPower, 1.5f) << "a good value next to bad ones is kept";
+}
+
+TEST_F(PlayerStatsContent, ABrokenFileNamesItselfAndLeavesTheDefaults) {
+    Write("{\"initialMaxHealth\": 250,");
+    Engine::ContentReport report;
+    const auto content = Load(report);
+    ASSERT_FALSE(report.Ok());
+    EXPECT_EQ(report.Faults().front().file, "player_stats.json");
+    EXPECT_EQ(content->playerStatsData.initialMaxHealth, 100);
 }
 
 }  // namespace
