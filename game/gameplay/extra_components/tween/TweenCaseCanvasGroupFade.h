@@ -1,25 +1,14 @@
 #pragma once
-#include <glm/glm.hpp>
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/gameplay/extra_components/tween/TweenCaseFunction.h"
-#include "game/gameplay/extra_components/tween/TweenValues.h"
+#include "game/gameplay/extra_components/tween/TweenCaseAlphaFade.h"
 
 namespace Korvex::DGTween {
 
 // Alpha of a canvas group (the group keeps it within 0..1).
-class TweenCaseCanvasGroupFade : public TweenCaseFunction<Engine::Ui::CanvasGroup, float> {
+class TweenCaseCanvasGroupFade : public TweenCaseAlphaFade<Engine::Ui::CanvasGroup> {
   public:
-    TweenCaseCanvasGroupFade(Engine::Ui::CanvasGroup& target, float result)
-        : TweenCaseFunction(target, target.Alpha(), result) {}
-
-    void Invoke(float) override {
-        Apply(LerpUnclamped(startValue, resultValue, Interpolate(state)));
-    }
-    void DefaultComplete() override { Apply(resultValue); }
-
-  private:
-    void Apply(float value) { tweenObject->SetAlpha(value); }
+    using TweenCaseAlphaFade::TweenCaseAlphaFade;
 };
 
 }  // namespace Korvex::DGTween
