@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/gameplay/common/QuitFlag.h"
 #include "game/gameplay/common/TypeName.h"
 
 namespace Korvex {
@@ -24,17 +25,7 @@ class ManualSingletonMono : public Engine::Component {
     static bool IsInstanceValid() { return instance != nullptr; }
 
   protected:
-    // The flag outlives a world that quit; a newer world that runs clears it.
-    static bool QuittingNow() {
-        if (applicationIsQuitting) {
-            Engine::World* world = Engine::World::CurrentOrNull();
-            if (!world || world->IsQuitting()) {
-                return true;
-            }
-            applicationIsQuitting = false;
-        }
-        return false;
-    }
+    static bool QuittingNow() { return StillQuitting(applicationIsQuitting); }
 
     void OnCreate() override {
         if (instance && instance != this) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "game/gameplay/common/QuitFlag.h"
 
 namespace Korvex {
 
@@ -22,17 +23,7 @@ class MonoSingleton : public Engine::Component {
     }
 
   protected:
-    // The flag outlives a world that quit; a newer world that runs clears it.
-    static bool QuittingNow() {
-        if (applicationIsQuitting) {
-            Engine::World* world = Engine::World::CurrentOrNull();
-            if (!world || world->IsQuitting()) {
-                return true;
-            }
-            applicationIsQuitting = false;
-        }
-        return false;
-    }
+    static bool QuittingNow() { return StillQuitting(applicationIsQuitting); }
 
     void OnCreate() override { instance = static_cast<T*>(this); }
     void OnDestroyed() override {
