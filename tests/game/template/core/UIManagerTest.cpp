@@ -516,7 +516,15 @@ TEST_F(ScreenController, TheGameScreenStartsWithAnEmptyBarAndTheLevelCaption) {
     UISystems::PlayerPrefsManager::SaveLevel(4);
     manager->SetGame();
     EXPECT_EQ(manager->progressBar->Value(), 0.0f);
-    EXPECT_EQ(manager->levelText->Text(), "Level 5");
+    EXPECT_EQ(manager->levelText->Text(), "Level 5") << "without a store, the level key";
+
+    // With the progression store, the chapter it will play.
+    auto& store = world.CreateObject("DataManager").AddComponent<TemplateSystems::DataManager>();
+    store.SaveLevel(2);
+    manager->SetGame();
+    EXPECT_EQ(manager->levelText->Text(), "Level 3");
+    world.Destroy(store.Object());
+    world.FlushDestroys();
 }
 
 TEST_F(ScreenController, ALevelWonPlaysTheCompletionEffects) {
