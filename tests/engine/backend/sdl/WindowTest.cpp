@@ -18,7 +18,12 @@ struct GameRun {
 
 GameRun RunGame(const std::string& args) {
     GameRun r;
-    const std::string command = std::string(LANEHOLD_BINARY) + " " + args + " 2>&1";
+    // Under the sanitizers, the X and session-bus libraries behind a real window keep a few
+    // allocations to the end of the process; leaks of our own code are checked in-process.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
+    const std::string command = "ASAN_OPTIONS='" + options + "' " + std::string(LANEHOLD_BINARY) +
+                                " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         return r;
