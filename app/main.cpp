@@ -17,6 +17,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/media/MediaSystems.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
@@ -69,6 +70,8 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
+    Engine::PhysicsWorld physics(world);
+    physics.InstallInto(loop);
     Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
     loop.RunFor(options.seconds);
     world.Quit();
@@ -79,7 +82,8 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
 }
 
 // The engine's per-frame systems and the first scene, for the window and screenshot runs.
-void SetUpLoop(Engine::World& world, Engine::MainLoop& loop) {
+void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorld& physics) {
+    physics.InstallInto(loop);
     Engine::Ui::System::InstallInto(loop);
     Engine::Ui::Tweens::InstallInto(loop);
     Engine::MediaSystems::Install(loop);
@@ -96,7 +100,9 @@ int RunWindow(const Lanehold::LaunchOptions& options) {
         run.frames = options.frames;
         run.screenshot = options.windowScreenshot;
     }
-    return Engine::RunWindow(world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop); });
+    Engine::PhysicsWorld physics(world);
+    return Engine::RunWindow(world, run,
+                             [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics); });
 }
 
 int RunScreenshot(const Lanehold::LaunchOptions& options) {
@@ -107,8 +113,9 @@ int RunScreenshot(const Lanehold::LaunchOptions& options) {
     run.width = options.width;
     run.height = options.height;
     run.font = options.font;
+    Engine::PhysicsWorld physics(world);
     return Engine::RunScreenshot(world, run,
-                                 [&](Engine::MainLoop& loop) { SetUpLoop(world, loop); });
+                                 [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics); });
 }
 
 }  // namespace

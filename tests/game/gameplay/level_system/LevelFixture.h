@@ -1,0 +1,198 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/io/Prefs.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/enemy/EnemyData.h"
+#include "game/gameplay/enemy/EnemyTemplateLibrary.h"
+#include "game/gameplay/extra_components/floating_text/FloatingTextBaseBehaviour.h"
+#include "game/gameplay/extra_components/floating_text/FloatingTextController.h"
+#include "game/gameplay/extra_components/pool_manager/PoolManager.h"
+#include "game/gameplay/extra_components/tween/Ease.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
+#include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/level_system/LevelController.h"
+#include "game/gameplay/level_system/LevelsDatabase.h"
+#include "game/scene/EnemyTemplates.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/progression/DataManager.h"
+
+namespace LevelTesting {
+
+using Korvex::GameManager;
+using Korvex::Combat::BaseEnemyBehavior;
+using Korvex::Combat::EnemyData;
+using Korvex::Combat::EnemyType;
+using Korvex::LevelSystem::ActiveRoom;
+using Korvex::LevelSystem::LevelController;
+using Korvex::LevelSystem::LevelData;
+using Korvex::LevelSystem::LevelsDatabase;
+using Korvex::LevelSystem::RoundData;
+using EnemyRef = std::shared_ptr<const EnemyData>;
+
+// An enemy record of `type` whose template is the game's own one for that type.
+inline std::shared_ptr<EnemyData> Record(EnemyType type, float hp = 100, int gold = 10,
+                                         ElementType element = ElementType::None) {
+    auto record = std::make_shared<EnemyData>();
+    record->id = std::string(Korvex::Combat::ToString(type));
+    record->enemyType = type;
+    record->elementType = element;
+    record->enemyTemplate = std::string(Korvex::Combat::ToString(type));
+    record->stats.hp = hp;
+    record->stats.gold = gold;
+    record->stats.moveSpeed = 1.0f;
+    record->stats.damage = {5, 5};
+    record->stats.attackRange = 1.0f;
+    record->stats.attackCooldown = 1.0f;
+    return record;
+}
+
+inline RoundData Round(Korvex::Combat::LevelType type, std::vector<EnemyRef> enemies, int amount) {
+    RoundData round;
+    round.type = type;
+    round.enemyEntities = std::move(enemies);
+    round.enemiesAmount = amount;
+    return round;
+}
+
+// A floating text that only remembers what it was asked to show.
+struct RecordedText {
+    std::string style;
+    std::string text;
+    float scale = 0;
+};
+inline std::vector<RecordedText> recordedTexts;
+
+class RecordingText : public Korvex::FloatingTextBaseBehaviour {
+  public:
+    std::string style;
+    void Activate(std::string_view text, float scale) override {
+        recordedTexts.push_back({style, std::string(text), scale});
+    }
+};
+
+// A game scene reduced to what a level needs: the tween runner, the pools, the floating texts
+// of the three hit styles, the enemy templates, the progression store on an in-memory store,
+// the screen controller without screens (optional) and the game manager on `levels`. Nothing
+// runs until the first frame, when the game manager starts up.
+class LevelFixture : public ::testing::Test {
+  protected:
+    LevelFixture() {
+        Engine::Prefs::Close();
+        TemplateSystems::DataManager::COINS = 0;
+        Engine::Clock::Reset();
+        Engine::Random::Seed(11);
+        recordedTexts.clear();
+        UISystems::UIManager::isInitialized = false;
+        UISystems::UIManager::gameState = UISystems::GameState::MENU;
+        Korvex::DGTween::Tween::Init(300, 30, 10, false);
+        Korvex::DGTween::Ease::Initialise(nullptr);
+        Korvex::DGTween::Tween::RegisterPhases(loop);
+        physics.InstallInto(loop);
+        world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
+        Korvex::Combat::EnemyTemplateLibrary::Clear();
+        Lanehold::EnemyTemplates::RegisterAll(glm::vec3(46.0f, 0.0f, 0.0f), nullptr);
+        target = &world.CreateObject("Enemy Target");
+        BaseEnemyBehavior::SetFallbackTarget(target);
+        baseHits = BaseEnemyBehavior::damageBaseHook.Add([this](float d) { hits.push_back(d); });
+        kills = LevelController::experienceOnKillHook.Add([this](EnemyTier) { ++experienceKills; });
+    }
+    ~LevelFixture() override {
+        BaseEnemyBehavior::damageBaseHook.Remove(baseHits);
+        LevelController::experienceOnKillHook.Remove(kills);
+        BaseEnemyBehavior::SetFallbackTarget(nullptr);
+        Korvex::Combat::EnemyTemplateLibrary::Clear();
+        world.Quit();
+        Korvex::DGTween::Tween::DestroyObject();
+        Engine::Prefs::Close();
+    }
+
+    // Builds the scene; `withScreens` adds the screen controller (and with it the start-up
+    // decision: the first launch goes straight into the stored chapter).
+    void Build(std::vector<LevelData> chapters, bool withScreens = false) {
+        auto database = std::make_shared<LevelsDatabase>();
+        database->levels = std::move(chapters);
+        levels = database;
+        world.CreateObject("DataManager").AddComponent<TemplateSystems::DataManager>();
+        auto& texts =
+            world.CreateObject("Floating Texts").AddComponent<Korvex::FloatingTextController>();
+        for (const char* style : {"Hit", "HitResist", "HitWeakness"}) {
+            Korvex::FloatingTextCase c;
+            c.name = style;
+            c.floatingTextBehaviour =
+                Engine::ObjectTemplate(style, [style](Engine::SceneObject& root) {
+                    root.AddComponent<RecordingText>().style = style;
+                });
+            texts.floatingTextCases.push_back(std::move(c));
+        }
+        if (withScreens) {
+            screens = &world.CreateObject("Screens").AddComponent<UISystems::UIManager>();
+        }
+        game = &world.CreateObject("[GAMEPLAY]").AddComponent<GameManager>();
+        game->floatingTextController = &texts;
+        game->levelsDatabase = levels;
+        loop.RunFrame();
+        // The spawner's counts are class-wide: no test starts with another's kills.
+        Korvex::LevelSystem::ActiveRoom::Setup();
+    }
+
+    // A chapter of one Default round of `amount` spawns of `normal` and a Boss round of
+    // `boss`, with the given timing.
+    static LevelData Chapter(std::vector<EnemyRef> normal, int amount, std::vector<EnemyRef> boss,
+                             int total = 300000, int eachEnemy = 500, int eachRound = 2500) {
+        LevelData level;
+        level.totalLevelTime = total;
+        level.intervalEachEnemy = eachEnemy;
+        level.intervalEachRound = eachRound;
+        level.roundDatas.push_back(
+            Round(Korvex::Combat::LevelType::Default, std::move(normal), amount));
+        level.roundDatas.push_back(Round(Korvex::Combat::LevelType::Boss, std::move(boss), 0));
+        return level;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            loop.RunFrame();
+        }
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+
+    static std::vector<BaseEnemyBehavior*> Registered() { return ActiveRoom::GetAliveEnemies(); }
+    static void KillAlive() {
+        for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
+            enemy->TakeDamage(1e9f, glm::vec3(0.0f), glm::vec3(0.0f), HitType::Hit);
+        }
+    }
+    static void Pause() { UISystems::UIManager::onPauseGameSet.Invoke(); }
+    static void Resume() { UISystems::UIManager::onResumeGame.Invoke(); }
+
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
+    Engine::SceneObject* target = nullptr;
+    std::shared_ptr<const LevelsDatabase> levels;
+    GameManager* game = nullptr;
+    UISystems::UIManager* screens = nullptr;
+    std::vector<float> hits;
+    int experienceKills = 0;
+
+  private:
+    Engine::Event<float>::Subscription baseHits = 0;
+    Engine::Event<EnemyTier>::Subscription kills = 0;
+};
+
+}  // namespace LevelTesting
