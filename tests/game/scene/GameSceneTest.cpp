@@ -30,9 +30,9 @@
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/GameContent.h"
-#include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/SceneLayout.h"
@@ -191,6 +191,25 @@ Engine::RgbaImage Picture(Engine::World& world) {
         renderer->ReadPixels(picture);
     }
     return picture;
+}
+
+TEST_F(GameSceneFixture, EveryScreenIsACanvasGroupWithItsTitleUnderTheController) {
+    UISystems::UIManager* screens = UISystems::UIManager::instance.Get();
+    ASSERT_NE(screens, nullptr);
+    ASSERT_EQ(screens->canvases.size(), 10u);
+    const Engine::RgbaImage picture = Picture(world);
+    for (const auto& group : screens->canvases) {
+        ASSERT_TRUE(group) << "every screen is set";
+        const TitleSeen title = TitleOf(group->Object(), picture);
+        EXPECT_FALSE(title.text.empty()) << group->Object().Name();
+    }
+    ASSERT_TRUE(screens->TUTORIAL);
+    ASSERT_NE(screens->shopManager, nullptr);
+    EXPECT_FALSE(screens->shopManager->ActiveSelf()) << "the shop waits for its button";
+    EXPECT_EQ(TitleOf(*screens->shopManager, picture).text, "Shop");
+    EXPECT_EQ(screens->coinsTexts.size(), 3u) << "menu, game screen and shop";
+    EXPECT_NE(screens->progressBar, nullptr);
+    EXPECT_NE(screens->levelText, nullptr);
 }
 
 TEST_F(GameSceneFixture, TheFirstLaunchOpensOnTheGameScreen) {
