@@ -1,8 +1,5 @@
 #include "game/scene/SceneLayout.h"
 
-#include <string_view>
-#include <utility>
-
 #include "engine/io/ContentReport.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/data/ContentValue.h"
@@ -18,26 +15,15 @@ bool Positive(float v) {
     return v > 0;
 }
 
-// ContentObject::ReadChecked stores what it read before it checks the rule, so a value that
-// breaks the rule would replace the default. Read into a copy and keep it only when it passes.
-template <class T, class Rule>
-void ReadKept(ContentObject& o, std::string_view name, T& out, Rule&& isValid,
-              std::string_view requirement) {
-    T value = out;
-    if (o.ReadChecked(name, value, isValid, requirement)) {
-        out = std::move(value);
-    }
-}
-
 void ReadCamera(const ContentValue& value, SceneLayout::CameraLayout& c) {
     ContentObject o(value);
     o.Read("position", c.position);
     o.Read("rotation", c.rotation);
-    ReadKept(
-        o, "fieldOfView", c.fieldOfView, [](float v) { return v > 1 && v < 179; },
+    o.ReadChecked(
+        "fieldOfView", c.fieldOfView, [](float v) { return v > 1 && v < 179; },
         "must be between 1 and 179 degrees");
-    ReadKept(o, "nearClip", c.nearClip, Positive, "must be positive");
-    ReadKept(o, "farClip", c.farClip, Positive, "must be positive");
+    o.ReadChecked("nearClip", c.nearClip, Positive, "must be positive");
+    o.ReadChecked("farClip", c.farClip, Positive, "must be positive");
     o.Read("clearColor", c.clearColor);
     if (c.farClip <= c.nearClip) {
         o.Fault("farClip must lie beyond nearClip");
@@ -50,10 +36,10 @@ void ReadCamera(const ContentValue& value, SceneLayout::CameraLayout& c) {
 void ReadLane(const ContentValue& value, SceneLayout::LaneLayout& l) {
     ContentObject o(value);
     o.Read("startZ", l.startZ);
-    ReadKept(o, "length", l.length, Positive, "must be positive");
-    ReadKept(o, "width", l.width, Positive, "must be positive");
-    ReadKept(
-        o, "tiles", l.tiles, [](int v) { return v >= 1 && v <= 1000; }, "must be from 1 to 1000");
+    o.ReadChecked("length", l.length, Positive, "must be positive");
+    o.ReadChecked("width", l.width, Positive, "must be positive");
+    o.ReadChecked(
+        "tiles", l.tiles, [](int v) { return v >= 1 && v <= 1000; }, "must be from 1 to 1000");
     o.Read("color", l.color);
     o.Read("stripeColor", l.stripeColor);
     o.End();
@@ -62,8 +48,8 @@ void ReadLane(const ContentValue& value, SceneLayout::LaneLayout& l) {
 void ReadBase(const ContentValue& value, SceneLayout::BaseLayout& b) {
     ContentObject o(value);
     o.Read("center", b.center);
-    ReadKept(
-        o, "size", b.size, [](glm::vec3 s) { return s.x > 0 && s.y > 0 && s.z > 0; },
+    o.ReadChecked(
+        "size", b.size, [](glm::vec3 s) { return s.x > 0 && s.y > 0 && s.z > 0; },
         "must be positive on every axis");
     o.Read("color", b.color);
     o.End();
@@ -71,8 +57,8 @@ void ReadBase(const ContentValue& value, SceneLayout::BaseLayout& b) {
 
 void ReadWalls(const ContentValue& value, SceneLayout::WallLayout& w) {
     ContentObject o(value);
-    ReadKept(o, "height", w.height, Positive, "must be positive");
-    ReadKept(o, "thickness", w.thickness, Positive, "must be positive");
+    o.ReadChecked("height", w.height, Positive, "must be positive");
+    o.ReadChecked("thickness", w.thickness, Positive, "must be positive");
     o.Read("color", w.color);
     o.End();
 }
@@ -80,10 +66,10 @@ void ReadWalls(const ContentValue& value, SceneLayout::WallLayout& w) {
 void ReadTitle(const ContentValue& value, SceneLayout::TitleLayout& t) {
     ContentObject o(value);
     o.Read("text", t.text);
-    ReadKept(o, "fontSize", t.fontSize, Positive, "must be positive");
+    o.ReadChecked("fontSize", t.fontSize, Positive, "must be positive");
     o.Read("color", t.color);
     o.Read("top", t.top);
-    ReadKept(o, "height", t.height, Positive, "must be positive");
+    o.ReadChecked("height", t.height, Positive, "must be positive");
     o.End();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -178,14 +179,16 @@ class ContentObject {
     bool ReadChecked(std::string_view name, T& out, Rule&& isValid, std::string_view requirement,
                      Presence presence = Presence::Optional) {
         auto member = presence == Presence::Required ? Required(name) : Member(name);
-        if (!member || !ReadValue(*member, out)) {
+        T candidate = out;
+        if (!member || !ReadValue(*member, candidate)) {
             return false;
         }
-        if (!isValid(out)) {
+        if (!isValid(candidate)) {
             member->Fault(std::string(requirement) + ", found " +
                           Engine::Json::Describe(member->Json()));
             return false;
         }
+        out = std::move(candidate);
         return true;
     }
 
