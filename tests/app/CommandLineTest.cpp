@@ -5,41 +5,27 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ProgramRun.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
 
-struct ProcessResult {
-    int status = -1;
-    std::string out;
-};
+using Lanehold::Testing::ProgramRun;
 
-ProcessResult RunLanehold(const std::string& args) {
-    ProcessResult r;
-    const std::string command = std::string(LANEHOLD_BINARY) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return r;
-    }
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        r.out.append(buffer.data(), n);
-    }
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+// The program's standard output alone: headless runs must print the same bytes.
+ProgramRun RunLanehold(const std::string& args) {
+    return Lanehold::Testing::RunProgram(args, Lanehold::Testing::Stderr::Dropped);
 }
 
 TEST(CommandLine, HeadlessRunsWithTheSameSeedPrintTheSameBytes) {
     Engine::Testing::TempDirectory a, b;
-    const ProcessResult first =
+    const ProgramRun first =
         RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + a.Path().string());
-    const ProcessResult second =
+    const ProgramRun second =
         RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + b.Path().string());
-    ASSERT_EQ(first.status, 0) << first.out;
-    EXPECT_EQ(first.out, second.out);
-    const std::string last = first.out.substr(first.out.rfind("frames="));
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output, second.output);
+    const std::string last = first.output.substr(first.output.rfind("frames="));
     EXPECT_EQ(last, "frames=1200 game_seconds=20.000\n");
 }
 
@@ -53,8 +39,8 @@ TEST(CommandLine, UnknownOptionIsAUsageErrorWithStatusTwo) {
 namespace {
 
 TEST(CommandLine, CheckContentPassesOnTheShippedContent) {
-    const ProcessResult r = RunLanehold("--check-content");
-    EXPECT_EQ(r.status, 0) << r.out;
+    const ProgramRun r = RunLanehold("--check-content");
+    EXPECT_EQ(r.status, 0) << r.output;
 }
 
 TEST(CommandLine, BrokenContentStopsStartUpNamingFileAndPathWithStatusTwo) {
@@ -68,9 +54,9 @@ TEST(CommandLine, BrokenContentStopsStartUpNamingFileAndPathWithStatusTwo) {
         std::fclose(f);
     }
     const std::string content = " --content " + dir.Path().string();
-    const ProcessResult check = RunLanehold("--check-content" + content);
-    EXPECT_NE(check.status, 0) << check.out;
-    EXPECT_NE(check.out.find("levels.json: levels[0]"), std::string::npos) << check.out;
+    const ProgramRun check = RunLanehold("--check-content" + content);
+    EXPECT_NE(check.status, 0) << check.output;
+    EXPECT_NE(check.output.find("levels.json: levels[0]"), std::string::npos) << check.output;
 
     const std::string command = std::string(LANEHOLD_BINARY) + " --headless --seconds 1" + content +
                                 " --data-dir " + (dir / "data").string() + " 2>&1";

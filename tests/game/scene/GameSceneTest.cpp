@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramRun.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/RgbaImage.h"
@@ -295,11 +296,11 @@ TEST_F(ReturningPlayerScene, ThePlayButtonStartsTheGameAndThePauseButtonPausesIt
 TEST(StartScreenRuns, FirstLaunchShowsTheGameAndTheNextOneTheMenu) {
     Engine::Testing::TempDirectory dir;
     auto run = [&](const char* file) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " +
-                                    std::string(LANEHOLD_BINARY) + " --screenshot " +
-                                    (dir / file).string() + " --frames 60 --data-dir " +
-                                    (dir / "data").string() + " > /dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        const Lanehold::Testing::ProgramRun shot = Lanehold::Testing::RunProgram(
+            "--screenshot " + (dir / file).string() + " --frames 60 --data-dir " +
+                (dir / "data").string(),
+            Lanehold::Testing::Stderr::Captured, Lanehold::Testing::Display::Removed);
+        EXPECT_EQ(shot.status, 0) << shot.output;
         Engine::RgbaImage picture;
         std::string error;
         EXPECT_TRUE(Engine::ReadPng(dir / file, picture, error)) << error;

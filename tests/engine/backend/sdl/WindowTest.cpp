@@ -1,41 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 
+#include "app/ProgramRun.h"
 #include "engine/backend/sdl/RgbaImage.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using Lanehold::Testing::ProgramRun;
 
-GameRun RunGame(const std::string& args) {
-    GameRun r;
+ProgramRun RunGame(const std::string& args) {
     // Under the sanitizers, the X and session-bus libraries behind a real window keep a few
     // allocations to the end of the process; leaks of our own code are checked in-process.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
-    const std::string command = "ASAN_OPTIONS='" + options + "' " + std::string(LANEHOLD_BINARY) +
-                                " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return r;
-    }
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        r.output.append(buffer.data(), n);
-    }
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return Lanehold::Testing::RunProgram(args, Lanehold::Testing::Stderr::Captured,
+                                         Lanehold::Testing::Display::Inherited,
+                                         "ASAN_OPTIONS='" + options + "' ");
 }
 
 bool UnderCi() {
@@ -59,8 +43,8 @@ TEST(Window, TheGameDrawsItsSceneInARealWindow) {
     }
     Engine::Testing::TempDirectory dir;
     const std::filesystem::path shot = dir / "window.png";
-    const GameRun run = RunGame("--window-screenshot " + shot.string() +
-                                " --frames 20 --data-dir " + (dir / "data").string());
+    const ProgramRun run = RunGame("--window-screenshot " + shot.string() +
+                                   " --frames 20 --data-dir " + (dir / "data").string());
     if (run.status == kNoDisplayStatus && !UnderCi()) {
         GTEST_SKIP() << "no X server answers on DISPLAY=" << display << ": " << run.output;
     }

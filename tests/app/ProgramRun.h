@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace Lanehold::Testing {
+
+// What a run of the game program printed and how it ended.
+struct ProgramRun {
+    int status = -1;  // the exit status, or -1 when it did not exit normally
+    std::string output;
+};
+
+enum class Stderr { Captured, Dropped };
+enum class Display { Inherited, Removed };
+
+// Runs build/lanehold with `args` (a shell word list) and collects its standard output, and its
+// error output too when `stderr` is Captured. `env` goes before the program, e.g. "A=1 ".
+inline ProgramRun RunProgram(const std::string& args, Stderr stderr = Stderr::Captured,
+                             Display display = Display::Inherited, const std::string& env = "") {
+    ProgramRun run;
+    std::string command = display == Display::Removed ? "env -u DISPLAY -u WAYLAND_DISPLAY " : "";
+    command += env + std::string(LANEHOLD_BINARY) + " " + args;
+    command += stderr == Stderr::Captured ? " 2>&1" : " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.output.append(buffer.data(), n);
+    }
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+}  // namespace Lanehold::Testing
