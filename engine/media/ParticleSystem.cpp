@@ -9,17 +9,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/media/SwapRegistry.h"
 
 namespace Engine {
 
 namespace {
 
-std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> systems = [] {
-        std::vector<ParticleSystem*> v;
-        v.reserve(256);
-        return v;
-    }();
+SwapRegistry<ParticleSystem>& Registry() {
+    static SwapRegistry<ParticleSystem> systems;
     return systems;
 }
 
@@ -58,15 +55,11 @@ ParticleSystem::~ParticleSystem() {
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::Enabled() {
-    return Registry();
+    return Registry().Items();
 }
 
 void ParticleSystem::OnEnabled() {
-    auto& r = Registry();
-    if (registryIndex_ == SIZE_MAX) {
-        registryIndex_ = r.size();
-        r.push_back(this);
-    }
+    Registry().Add(this, &ParticleSystem::registryIndex_);
     if (settings_.playOnEnable) {
         Play(false);
     }
@@ -81,14 +74,7 @@ void ParticleSystem::OnDisabled() {
 }
 
 void ParticleSystem::Unregister() {
-    if (registryIndex_ == SIZE_MAX) {
-        return;
-    }
-    auto& r = Registry();
-    r[registryIndex_] = r.back();
-    r[registryIndex_]->registryIndex_ = registryIndex_;
-    r.pop_back();
-    registryIndex_ = SIZE_MAX;
+    Registry().Remove(this, &ParticleSystem::registryIndex_);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -231,7 +217,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::SimulateAll(float dt) {
-    for (ParticleSystem* s : Registry()) {
+    for (ParticleSystem* s : Registry().Items()) {
         s->Simulate(dt);
     }
 }

@@ -6,16 +6,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/media/SwapRegistry.h"
 
 namespace Engine {
 
 namespace {
-std::vector<TrailRenderer*>& Registry() {
-    static std::vector<TrailRenderer*> trails = [] {
-        std::vector<TrailRenderer*> v;
-        v.reserve(256);
-        return v;
-    }();
+SwapRegistry<TrailRenderer>& Registry() {
+    static SwapRegistry<TrailRenderer> trails;
     return trails;
 }
 }  // namespace
@@ -37,10 +34,7 @@ void TrailRenderer::SetMaxPoints(int count) {
 }
 
 void TrailRenderer::OnEnabled() {
-    if (registryIndex_ == SIZE_MAX) {
-        registryIndex_ = Registry().size();
-        Registry().push_back(this);
-    }
+    Registry().Add(this, &TrailRenderer::registryIndex_);
 }
 
 void TrailRenderer::OnDisabled() {
@@ -49,14 +43,7 @@ void TrailRenderer::OnDisabled() {
 }
 
 void TrailRenderer::Unregister() {
-    if (registryIndex_ == SIZE_MAX) {
-        return;
-    }
-    auto& r = Registry();
-    r[registryIndex_] = r.back();
-    r[registryIndex_]->registryIndex_ = registryIndex_;
-    r.pop_back();
-    registryIndex_ = SIZE_MAX;
+    Registry().Remove(this, &TrailRenderer::registryIndex_);
 }
 
 void TrailRenderer::Advance(float now) {
@@ -81,7 +68,7 @@ void TrailRenderer::Advance(float now) {
 }
 
 void TrailRenderer::AdvanceAll(float now) {
-    for (TrailRenderer* t : Registry()) {
+    for (TrailRenderer* t : Registry().Items()) {
         t->Advance(now);
     }
 }
