@@ -39,8 +39,8 @@ void GameManager::OnFirstActive() {
     }
     LevelController::levelsDatabase = levelsDatabase;
     LevelController::Initialise();
-    // The player controller, the clicker and the skill manager come next, in that order, once
-    // they are part of the game.
+    // TODO(player controller, clicker, skills): their Initialise / Initialize, in that order
+    // (the clicker binds to the stats the player controller makes), once they exist.
 
     // 3. The screen controller's start-up: the very first launch goes straight into the stored
     // chapter (through onLoadGame), any later one shows the menu.
@@ -119,7 +119,7 @@ void GameManager::RestartLevel() {
 }
 
 void GameManager::PauseGame() {
-    // The HUD's level timer freezes here once the HUD is part of the game.
+    // TODO(HUD): TogglePauseTimer(true) once the HUD exists.
     isGamePaused = true;
 }
 
@@ -128,8 +128,8 @@ void GameManager::ResumeGame() {
 }
 
 void GameManager::InitUIPause() {
-    // The pause summary lists the learned hero and passive skills once the skill manager and
-    // the pause screen are part of the game.
+    // TODO(skills, pause screen): the Ids of the learned Hero skills, then of the Passive ones,
+    // to the pause screen's ShowUI once both exist.
 }
 
 }  // namespace Korvex

@@ -93,8 +93,8 @@ class BaseEnemyBehavior : public Engine::Component, public IHealth {
     // The base takes `damage`.
     static void DamageBase(float damage) { damageBaseHook.Invoke(damage); }
 
-    // Not authored in the specification's layout: the parts tinted in the enemy's element
-    // colour at each spawn (and greyed with the body on death), and the colours they use.
+    // The parts tinted in the enemy's element colour at each spawn (and greyed with the body on
+    // death), and the element table that gives the colours.
     std::vector<Engine::Ref<Engine::Renderer>> elementAccents;
     std::shared_ptr<const ConfigElemental> configElemental;
 

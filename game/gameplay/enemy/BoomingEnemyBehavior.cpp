@@ -13,6 +13,7 @@ void BoomingEnemyBehavior::Attack() {
     if (explosionEffect) {
         explosionEffect->Play();
     }
+    // TODO(audio): play "sfx_zombie_explode" once the audio manager exists.
 }
 
 }  // namespace Korvex::Combat

@@ -204,7 +204,7 @@ void ActiveRoom::SpawnEnemyBoss() {
             "[Active Room] Boss round: " + std::to_string(round.enemyEntities.size()) + " enemies");
         break;
     }
-    // The HUD shows its boss warning here (boss round or not) once it is part of the game.
+    // TODO(HUD): ToggleUIBossWarning(true) here (boss round or not) once the HUD exists.
 }
 
 void ActiveRoom::ClearEnemies() {

@@ -32,12 +32,11 @@ void LevelController::Initialise() {
 }
 
 void LevelController::StartGameplay() {
-    // The base, the skills and the tapping are reset here (player controller, skill manager,
-    // clicker, in that order) once they are part of the game.
+    // TODO(player controller, skills, clicker): their Reload(), in that order, once they exist:
+    // fresh stats and the main hero, no skills, no combo.
     isLevelRunning = true;
     LoadCurrentLevel();
-    // The HUD timer is set to the chapter's planned length here once the HUD is part of the
-    // game.
+    // TODO(HUD): SetupTimer(totalLevelTime / 1000) once the HUD exists.
     if (UIManager* screens = UIManager::instance.Get()) {
         screens->SetTutorial(0);
     }
@@ -79,7 +78,7 @@ std::string LevelController::GetCurrentAreaText() {
 }
 
 void LevelController::OnEnemyKilled(Combat::BaseEnemyBehavior& enemy) {
-    // 1. Every hero's sensor drops the enemy here once the heroes are part of the game.
+    // 1. TODO(heroes): every hero's enemy sensor drops it (OnEnemyDied) once the heroes exist.
     // A death after the level's end (area and returning projectiles fly on while paused)
     // neither pays experience nor decides a win again.
     if (!isLevelRunning) {
@@ -104,8 +103,8 @@ void LevelController::OnWinLevel() {
     }
     const std::vector<TemplateSystems::EquipmentInfData> rewards = GetLevelRewards();
     const int gold = ActiveRoom::GoldCollect();
-    // The win screen shows the caption, the planned time, the gold and the rewards here once
-    // it is part of the game.
+    // TODO(level end screens): UILevelWin's SetInfo(GetCurrentAreaText(), totalLevelTime / 1000)
+    // and SetupReward(gold, rewards) once the win screen exists.
     if (DataManager* store = DataManager::Instance()) {
         store->AddEquipmentIntoBag(rewards);
     }
@@ -120,8 +119,8 @@ int LevelController::DrawRewardCount() {
 
 std::vector<TemplateSystems::EquipmentInfData> LevelController::GetLevelRewards() {
     const int count = DrawRewardCount();
-    // The items are drawn by rarity from the store's equipment table once the equipment
-    // randomiser is part of the game; until then a win pays its gold only.
+    // TODO(equipment randomiser): GetRandomEquipmentsByRarity(the store's equipment table,
+    // CreateDefaultRates(), count) once it exists; until then a win pays its gold only.
     (void)count;
     return {};
 }
@@ -132,8 +131,8 @@ void LevelController::OnFailLevel() {
     }
     isLevelRunning = false;
     ActiveRoom::CancelSpawningEnemies();
-    // The lose screen shows the caption, the planned time and the gold here once it is part of
-    // the game.
+    // TODO(level end screens): UILevelLose's SetInfo and SetupReward(gold, none) once the lose
+    // screen exists.
     DataManager::AddCoins(ActiveRoom::GoldCollect());
 }
 
