@@ -15,6 +15,8 @@ void Animator::AddClip(std::string trigger, float length, Pose pose) {
             return;
         }
     }
+    // Its counter exists from the start, so that playing the clip later allocates nothing.
+    counts_.push_back(Count{trigger, 0});
     clips_.push_back(Clip{std::move(trigger), length, std::move(pose)});
 }
 

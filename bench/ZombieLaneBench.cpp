@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/AllocCounter.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/enemy/EnemyTemplateLibrary.h"
+#include "game/gameplay/extra_components/pool_manager/PoolManager.h"
+#include "game/gameplay/extra_components/tween/Ease.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
+#include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/level_system/LevelController.h"
+#include "game/scene/EnemyTemplates.h"
+
+namespace {
+
+using Korvex::Combat::BaseEnemyBehavior;
+using Korvex::Combat::EnemyType;
+using Korvex::LevelSystem::ActiveRoom;
+
+std::shared_ptr<Korvex::Combat::EnemyData> Record(EnemyType type) {
+    auto record = std::make_shared<Korvex::Combat::EnemyData>();
+    record->id = std::string(Korvex::Combat::ToString(type));
+    record->enemyType = type;
+    record->enemyTemplate = record->id;
+    record->stats.hp = 100;
+    record->stats.moveSpeed = 1.0f;
+    record->stats.damage = {4, 6};
+    record->stats.attackRange = 1.5f;
+    record->stats.attackCooldown = 1.0f;
+    return record;
+}
+
+// A lane of zombies of the three kinds walking to the base and attacking it, with physics
+// contacts: the cost of a frame of a busy level, and its heap allocations once warm.
+void BM_ZombieLane(benchmark::State& state) {
+    Engine::Clock::Reset();
+    Engine::Random::Seed(1);
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop(world, backend);
+    Engine::PhysicsWorld physics(world);
+    physics.InstallInto(loop);
+    Korvex::DGTween::Tween::Init(300, 30, 10, false);
+    Korvex::DGTween::Ease::Initialise(nullptr);
+    Korvex::DGTween::Tween::RegisterPhases(loop);
+    world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
+    Korvex::Combat::EnemyTemplateLibrary::Clear();
+    Lanehold::EnemyTemplates::RegisterAll(glm::vec3(46.0f, 0.0f, 0.0f), nullptr);
+    Engine::SceneObject& target = world.CreateObject("Enemy Target");
+    BaseEnemyBehavior::SetFallbackTarget(&target);
+    world.CreateObject("[GAMEPLAY]").AddComponent<Korvex::GameManager>();
+    loop.RunFrame();
+
+    const EnemyType kinds[] = {EnemyType::NormalZombie, EnemyType::PoisonousZombie,
+                               EnemyType::TankingZombie};
+    ActiveRoom::SetLevelData(Korvex::LevelSystem::LevelData{}, 0);
+    for (int i = 0; i < state.range(0); ++i) {
+        ActiveRoom::SpawnEnemy(Record(kinds[i % 3]), kinds[i % 3], true, 2.5f)
+            ->GetTransform()
+            .SetPosition({0.0f, 0.0f, 2.0f + 0.2f * static_cast<float>(i % 60)});
+    }
+    for (int i = 0; i < 60 * 15; ++i) {
+        loop.RunFrame();  // warm-up: every zombie at the base and attacking, the shots' pools grown
+    }
+    const uint64_t before = AllocCounter::Count();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        loop.RunFrame();
+        ++frames;
+    }
+    const uint64_t allocs = AllocCounter::Count() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0.0;
+    BaseEnemyBehavior::SetFallbackTarget(nullptr);
+    Korvex::Combat::EnemyTemplateLibrary::Clear();
+    world.Quit();
+    Korvex::DGTween::Tween::DestroyObject();
+}
+BENCHMARK(BM_ZombieLane)->Arg(150);
+
+}  // namespace
