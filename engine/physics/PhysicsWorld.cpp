@@ -391,6 +391,11 @@ void PhysicsWorld::DetectContacts() {
     // 4. Slots that left before this pass have given their leaves and can be reused.
     for (uint32_t index : passDying_) {
         Slot& s = slots_[index];
+        // A collider left without a slot (switched off, not on again) is no longer ours: it
+        // must not call back into this physics once the physics is gone.
+        if (s.collider && s.collider->physics_ == this && s.collider->slot_ < 0) {
+            s.collider->physics_ = nullptr;
+        }
         s = Slot{};
         freeSlots_.push_back(index);
     }

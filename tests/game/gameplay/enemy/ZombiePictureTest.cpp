@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
@@ -15,6 +17,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/media/Camera.h"
 #include "engine/media/MediaSystems.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/System.h"
@@ -146,6 +149,31 @@ TEST_F(ZombiePicture, ShowsElementColoursHealthBarsDamageNumbersAndTheGreyDead) 
     EXPECT_GT(Near(picture, chestOf(ice), elements.GetElementColor(ElementType::Ice), 14), 10);
     EXPECT_EQ(Near(picture, chestOf(dead), elements.GetElementColor(ElementType::Wind), 18), 0)
         << "the dead lose their colour";
+}
+
+TEST_F(ZombiePicture, TheBaseAndTheWallsHaveTheCollidersEnemyShotsMeet) {
+    const std::pair<const char*, const char*> colliders[] = {
+        {"Base", "Player"}, {"Wall Left", "Obstacle"}, {"Wall Right", "Obstacle"}};
+    for (const auto& [name, layer] : colliders) {
+        const Engine::SceneObject* object = world.FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_NE(object->GetComponent<Engine::BoxCollider>(), nullptr) << name;
+        EXPECT_EQ(object->Layer(), Engine::LayerTable::NameToLayer(layer)) << name;
+    }
+    std::vector<float> hits;
+    auto sub = BaseEnemyBehavior::damageBaseHook.Add([&](float d) { hits.push_back(d); });
+    auto record = std::make_shared<Korvex::Combat::EnemyData>(
+        *Korvex::GameContent::Current().enemiesDatabase.FindById("poison_none"));
+    record->stats.attackRange = 30.0f;
+    ActiveRoom::SetLevelData(Korvex::LevelSystem::LevelData{}, 0);
+    BaseEnemyBehavior& spitter = Place("poison_none", {0.0f, 0.0f, 8.0f});
+    spitter.SetEnemyData(*record, 1);
+    UISystems::UIManager::onResumeGame.Invoke();
+    for (int i = 0; i < 90 && hits.empty(); ++i) {
+        loop.RunFrame();
+    }
+    BaseEnemyBehavior::damageBaseHook.Remove(sub);
+    EXPECT_FALSE(hits.empty()) << "the shot reached the base";
 }
 
 }  // namespace
