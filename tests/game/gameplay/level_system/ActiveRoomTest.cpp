@@ -147,14 +147,14 @@ TEST_F(ActiveRoomTest, TheMenuPoolsEveryEnemyAndStopsTheSpawningWithoutABoss) {
 }
 
 TEST_F(ActiveRoomTest, TheBossRoundClosesTheSpawning) {
-    Build({Chapter({walker}, 1, {boss, walker})});
+    Build({Chapter({walker}, 1, {boss, walker}, 20000)});
     Engine::LogCapture log;
     LevelController::StartGameplay();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Start Spawning Enemies"));
     EXPECT_TRUE(ActiveRoom::IsSpawningEnemies());
-    // 300 s of waves; the boss round spawns after the last one.
+    // 20 s of waves; the boss round spawns after the last one.
     int bosses = 0;
-    for (int second = 0; second < 400 && ActiveRoom::IsSpawningEnemies(); ++second) {
+    for (int second = 0; second < 60 && ActiveRoom::IsSpawningEnemies(); ++second) {
         Seconds(1);
     }
     EXPECT_FALSE(ActiveRoom::IsSpawningEnemies());
