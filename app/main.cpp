@@ -71,7 +71,7 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
     Engine::PhysicsWorld physics(world);
-    physics.InstallInto(loop);
+    Lanehold::InstallFrameSystems(loop, physics);
     Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
     loop.RunFor(options.seconds);
     world.Quit();
@@ -81,12 +81,9 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     return 0;
 }
 
-// The engine's per-frame systems and the first scene, for the window and screenshot runs.
+// The per-frame systems and the first scene, for the window and screenshot runs.
 void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorld& physics) {
-    physics.InstallInto(loop);
-    Engine::Ui::System::InstallInto(loop);
-    Engine::Ui::Tweens::InstallInto(loop);
-    Engine::MediaSystems::Install(loop);
+    Lanehold::InstallFrameSystems(loop, physics);
     Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
 }
 

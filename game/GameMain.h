@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class MainLoop;
+class PhysicsWorld;
+}  // namespace Engine
+
 namespace Lanehold {
 
 // What the command line asks of one run of the game.
@@ -27,5 +32,8 @@ struct LaunchOptions {
 void RegisterScenes();
 // The name of the scene a run starts in.
 const char* FirstScene();
+// The engine's per-frame systems every run of the game has, headless or drawn: physics contacts,
+// the user interface and its tweens, particles, trails and audio. Call once per loop.
+void InstallFrameSystems(Engine::MainLoop& loop, Engine::PhysicsWorld& physics);
 
 }  // namespace Lanehold

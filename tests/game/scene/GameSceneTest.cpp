@@ -22,6 +22,7 @@
 #include "engine/media/Camera.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/MeshRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Display.h"
@@ -59,9 +60,7 @@ struct GameSceneFixture : ::testing::Test {
         // The shipped content, as a run loads it before its first scene.
         const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
         EXPECT_TRUE(report.Ok());
-        Engine::Ui::System::InstallInto(loop);
-        Engine::Ui::Tweens::InstallInto(loop);
-        Engine::MediaSystems::Install(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         Lanehold::RegisterScenes();
         Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
         loop.RunFrame();
@@ -89,6 +88,7 @@ struct GameSceneFixture : ::testing::Test {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
 };
 
 TEST_F(GameSceneFixture, HasTheLaneTheBaseTheCameraAndTheTitle) {

@@ -48,10 +48,7 @@ class ZombiePicture : public ::testing::Test {
         UISystems::UIManager::isInitialized = false;
         Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
         EXPECT_TRUE(Korvex::LoadContentAtStartUp().Ok());
-        physics.InstallInto(loop);
-        Engine::Ui::System::InstallInto(loop);
-        Engine::Ui::Tweens::InstallInto(loop);
-        Engine::MediaSystems::Install(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         Lanehold::RegisterScenes();
         Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
         loop.RunFrame();

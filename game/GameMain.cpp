@@ -1,0 +1,18 @@
+#include "game/GameMain.h"
+
+#include "engine/core/MainLoop.h"
+#include "engine/media/MediaSystems.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/System.h"
+#include "engine/ui/tween/Tweens.h"
+
+namespace Lanehold {
+
+void InstallFrameSystems(Engine::MainLoop& loop, Engine::PhysicsWorld& physics) {
+    physics.InstallInto(loop);
+    Engine::Ui::System::InstallInto(loop);
+    Engine::Ui::Tweens::InstallInto(loop);
+    Engine::MediaSystems::Install(loop);
+}
+
+}  // namespace Lanehold
