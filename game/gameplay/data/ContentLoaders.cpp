@@ -5,8 +5,8 @@
 #include "game/gameplay/data/loaders/FloatingTextsLoader.h"
 #include "game/gameplay/data/loaders/GameConfigLoader.h"
 #include "game/gameplay/data/loaders/LevelsLoader.h"
-#include "game/gameplay/data/loaders/PlayerStatsLoader.h"
 #include "game/gameplay/data/loaders/ParticlesLoader.h"
+#include "game/gameplay/data/loaders/PlayerStatsLoader.h"
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
 
@@ -18,11 +18,15 @@ namespace {
 // ContentLoaderFunction, beside the others in loaders/), add the records it fills to
 // GameContent, and list it here after the files it refers to.
 constexpr ContentLoaderEntry kContentLoaders[] = {
-    {"game_config.json", LoadGameConfigContent}, {"elements.json", LoadElementsContent},
-    {"enemies.json", LoadEnemiesContent},        {"levels.json", LoadLevelsContent},
-    {"weapons.json", LoadWeaponsContent},        {"progression/*.json", LoadProgressionContent},
+    {"game_config.json", LoadGameConfigContent},
+    {"elements.json", LoadElementsContent},
+    {"enemies.json", LoadEnemiesContent},
+    {"levels.json", LoadLevelsContent},
+    {"weapons.json", LoadWeaponsContent},
+    {"progression/*.json", LoadProgressionContent},
     {"player_stats.json", LoadPlayerStatsContent},
-    {"particles.json", LoadParticlesContent},    {"floating_texts.json", LoadFloatingTextsContent},
+    {"particles.json", LoadParticlesContent},
+    {"floating_texts.json", LoadFloatingTextsContent},
 };
 
 }  // namespace
