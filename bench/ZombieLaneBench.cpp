@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
@@ -53,7 +54,13 @@ void BM_ZombieLane(benchmark::State& state) {
     Korvex::DGTween::Tween::RegisterPhases(loop);
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
     Korvex::Combat::EnemyTemplateLibrary::Clear();
-    Lanehold::EnemyTemplates::RegisterAll(glm::vec3(46.0f, 0.0f, 0.0f), nullptr);
+    {
+        // The shipped looks: the kinds and models the tests' zombies are built with.
+        Engine::ContentReport report;
+        Lanehold::EnemyTemplates::RegisterAll(
+            glm::vec3(46.0f, 0.0f, 0.0f), nullptr,
+            Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report)->enemyLooksDatabase);
+    }
     Engine::SceneObject& target = world.CreateObject("Enemy Target");
     BaseEnemyBehavior::SetFallbackTarget(&target);
     world.CreateObject("[GAMEPLAY]").AddComponent<Korvex::GameManager>();

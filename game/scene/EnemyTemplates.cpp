@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/LayerTable.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -40,85 +41,10 @@ using Engine::Mesh;
 using Korvex::Combat::BaseEnemyBehavior;
 using Korvex::Combat::EnemyType;
 
-enum class Kind { Normal, Ranged, Booming };
-enum class Shape { Walker, Runner, Brute, Bloater, Spitter, Caster, Horned, Crystal, Armoured };
-
-// How one enemy type looks and which behaviour it carries.
-struct Look {
-    EnemyType type;
-    Kind kind;
-    ::EnemyTier tier;
-    Shape shape;
-    float size;            // uniform scale of the model (1: a man-sized zombie, 1.6 units tall)
-    glm::vec4 skin;        // the body colour, restored at every spawn and greyed on death
-    glm::vec4 bulletTint;  // ranged kinds
-};
-
-const Look kLooks[] = {
-    {EnemyType::NormalZombie,
-     Kind::Normal,
-     ::EnemyTier::Regular,
-     Shape::Walker,
-     1.0f,
-     {0.52f, 0.66f, 0.45f, 1.0f},
-     {}},
-    {EnemyType::PoisonousZombie,
-     Kind::Ranged,
-     ::EnemyTier::Regular,
-     Shape::Spitter,
-     0.95f,
-     {0.62f, 0.78f, 0.3f, 1.0f},
-     {0.55f, 0.95f, 0.2f, 1.0f}},
-    {EnemyType::TankingZombie,
-     Kind::Normal,
-     ::EnemyTier::Elite,
-     Shape::Brute,
-     1.3f,
-     {0.45f, 0.5f, 0.56f, 1.0f},
-     {}},
-    {EnemyType::HuntingZombie,
-     Kind::Normal,
-     ::EnemyTier::Regular,
-     Shape::Runner,
-     0.9f,
-     {0.78f, 0.66f, 0.45f, 1.0f},
-     {}},
-    {EnemyType::BoomingZombie,
-     Kind::Booming,
-     ::EnemyTier::Regular,
-     Shape::Bloater,
-     1.0f,
-     {0.72f, 0.7f, 0.32f, 1.0f},
-     {}},
-    {EnemyType::MageZombie,
-     Kind::Ranged,
-     ::EnemyTier::Elite,
-     Shape::Caster,
-     1.1f,
-     {0.56f, 0.42f, 0.7f, 1.0f},
-     {0.8f, 0.5f, 1.0f, 1.0f}},
-    {EnemyType::Boss_Chapter_1,
-     Kind::Normal,
-     ::EnemyTier::Boss,
-     Shape::Horned,
-     1.9f,
-     {0.66f, 0.36f, 0.3f, 1.0f},
-     {}},
-    {EnemyType::Boss_Chapter_2,
-     Kind::Ranged,
-     ::EnemyTier::Boss,
-     Shape::Crystal,
-     1.8f,
-     {0.36f, 0.52f, 0.66f, 1.0f},
-     {0.6f, 0.9f, 1.0f, 1.0f}},
-    {EnemyType::Boss_Chapter_3,
-     Kind::Normal,
-     ::EnemyTier::Boss,
-     Shape::Armoured,
-     2.1f,
-     {0.32f, 0.34f, 0.3f, 1.0f},
-     {}},
-};
+using Korvex::Combat::EnemyKind;
+using Korvex::Combat::EnemyLook;
+using Korvex::Combat::EnemyShape;
+using Shape = EnemyShape;
 
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kShirt{0.78f, 0.78f, 0.86f, 1.0f};
@@ -345,7 +271,7 @@ void BuildElementIcon(Engine::SceneObject& root, BaseEnemyBehavior& enemy, float
     enemy._elementUi = &ui;
 }
 
-Engine::ObjectTemplate BulletTemplate(const Look& look) {
+Engine::ObjectTemplate BulletTemplate(const EnemyLook& look) {
     const std::string name = std::string(Korvex::Combat::ToString(look.type)) + "Bullet";
     const float radius = look.tier == ::EnemyTier::Boss ? 0.3f : 0.18f;
     const glm::vec4 tint = look.bulletTint;
@@ -359,16 +285,19 @@ Engine::ObjectTemplate BulletTemplate(const Look& look) {
     });
 }
 
-const Look& LookOf(EnemyType type) {
-    for (const Look& look : kLooks) {
-        if (look.type == type) {
-            return look;
-        }
+// The authored look of `type`; a plain walker, with an error, when the content has none.
+EnemyLook LookOf(EnemyType type, const Korvex::Combat::EnemyLooksDatabase& looks) {
+    if (const EnemyLook* look = looks.Find(type)) {
+        return *look;
     }
-    return kLooks[0];
+    Engine::Log::Error("[Enemy Templates] No look for enemy type " +
+                       std::string(Korvex::Combat::ToString(type)) + ": a plain walker stands in");
+    EnemyLook fallback;
+    fallback.type = type;
+    return fallback;
 }
 
-void BuildEnemy(Engine::SceneObject& root, const Look& look, glm::vec3 cameraEuler,
+void BuildEnemy(Engine::SceneObject& root, const EnemyLook& look, glm::vec3 cameraEuler,
                 const std::shared_ptr<const Korvex::ConfigElemental>& elements) {
     root.SetLayer(Engine::LayerTable::NameToLayer("Enemy"));
     root.SetTag("Enemy");
@@ -381,13 +310,13 @@ void BuildEnemy(Engine::SceneObject& root, const Look& look, glm::vec3 cameraEul
 
     BaseEnemyBehavior* enemy = nullptr;
     switch (look.kind) {
-        case Kind::Normal:
+        case EnemyKind::Normal:
             enemy = &root.AddComponent<Korvex::Combat::NormalEnemyBehavior>();
             break;
-        case Kind::Booming:
+        case EnemyKind::Booming:
             enemy = &root.AddComponent<Korvex::Combat::BoomingEnemyBehavior>();
             break;
-        case Kind::Ranged:
+        case EnemyKind::Ranged:
             enemy = &root.AddComponent<Korvex::Combat::RangedEnemyBehavior>();
             break;
     }
@@ -421,7 +350,7 @@ void BuildEnemy(Engine::SceneObject& root, const Look& look, glm::vec3 cameraEul
     BuildHealthBar(root, bar, height + 0.35f, cameraEuler);
     BuildElementIcon(root, *enemy, height + 0.35f, cameraEuler, elements);
 
-    if (look.kind == Kind::Booming) {
+    if (look.kind == EnemyKind::Booming) {
         auto* booming = static_cast<Korvex::Combat::BoomingEnemyBehavior*>(enemy);
         Engine::SceneObject& blast = world.CreateObject("Explosion", &root.GetTransform());
         blast.GetTransform().SetLocalPosition({0.0f, 0.8f, 0.0f});
@@ -441,7 +370,7 @@ void BuildEnemy(Engine::SceneObject& root, const Look& look, glm::vec3 cameraEul
         s.maxParticles = 48;
         booming->explosionEffect = &blast.AddComponent<Engine::ParticleSystem>(s);
     }
-    if (look.kind == Kind::Ranged) {
+    if (look.kind == EnemyKind::Ranged) {
         auto* ranged = static_cast<Korvex::Combat::RangedEnemyBehavior*>(enemy);
         Engine::SceneObject& muzzle = world.CreateObject("FirePoint", &model.GetTransform());
         muzzle.GetTransform().SetLocalPosition({0.0f, 1.1f * look.size, 0.45f * look.size});
@@ -453,20 +382,21 @@ void BuildEnemy(Engine::SceneObject& root, const Look& look, glm::vec3 cameraEul
 }  // namespace
 
 Engine::ObjectTemplate EnemyTemplates::Enemy(
-    EnemyType type, glm::vec3 cameraEuler,
-    std::shared_ptr<const Korvex::ConfigElemental> elements) {
-    const Look& look = LookOf(type);
-    return Engine::ObjectTemplate(std::string(Korvex::Combat::ToString(type)),
-                                  [&look, cameraEuler, elements](Engine::SceneObject& root) {
-                                      BuildEnemy(root, look, cameraEuler, elements);
-                                  });
+    EnemyType type, glm::vec3 cameraEuler, std::shared_ptr<const Korvex::ConfigElemental> elements,
+    const Korvex::Combat::EnemyLooksDatabase& looks) {
+    return Engine::ObjectTemplate(
+        std::string(Korvex::Combat::ToString(type)),
+        [look = LookOf(type, looks), cameraEuler, elements](Engine::SceneObject& root) {
+            BuildEnemy(root, look, cameraEuler, elements);
+        });
 }
 
 void EnemyTemplates::RegisterAll(glm::vec3 cameraEuler,
-                                 std::shared_ptr<const Korvex::ConfigElemental> elements) {
+                                 std::shared_ptr<const Korvex::ConfigElemental> elements,
+                                 const Korvex::Combat::EnemyLooksDatabase& looks) {
     for (int32_t i = 0; i < Korvex::Combat::EnemyTypeCount; ++i) {
         Korvex::Combat::EnemyTemplateLibrary::Register(
-            Enemy(static_cast<EnemyType>(i), cameraEuler, elements));
+            Enemy(static_cast<EnemyType>(i), cameraEuler, elements, looks));
     }
 }
 

@@ -47,7 +47,8 @@ void LevelObjects::Build(Engine::World& world, const SceneLayout& layout) {
     Korvex::Combat::BaseEnemyBehavior::SetFallbackTarget(&target);
 
     EnemyTemplates::RegisterAll(layout.camera.rotation,
-                                GameContent::Share(&GameContent::configElemental));
+                                GameContent::Share(&GameContent::configElemental),
+                                GameContent::Current().enemyLooksDatabase);
 
     // The tween runner (dead bodies go back to the pool on a delayed call, the health bars
     // fade): the start-up's initialiser makes it once it is part of the game; until then the

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/data/loaders/ElementsLoader.h"
 #include "game/gameplay/data/loaders/EnemiesLoader.h"
+#include "game/gameplay/data/loaders/EnemyLooksLoader.h"
 #include "game/gameplay/data/loaders/FloatingTextsLoader.h"
 #include "game/gameplay/data/loaders/GameConfigLoader.h"
 #include "game/gameplay/data/loaders/LevelsLoader.h"
@@ -21,6 +22,7 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"game_config.json", LoadGameConfigContent},
     {"elements.json", LoadElementsContent},
     {"enemies.json", LoadEnemiesContent},
+    {"enemy_looks.json", LoadEnemyLooksContent},
     {"levels.json", LoadLevelsContent},
     {"weapons.json", LoadWeaponsContent},
     {"progression/*.json", LoadProgressionContent},

@@ -5,6 +5,7 @@
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/data/PlayerStatsData.h"
 #include "game/gameplay/enemy/EnemiesDatabase.h"
+#include "game/gameplay/enemy/EnemyLooksDatabase.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextsDatabase.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesDatabase.h"
 #include "game/gameplay/level_system/LevelsDatabase.h"
@@ -17,6 +18,7 @@ namespace Korvex {
 // builders hand its parts to the components that use them.
 struct GameContent {
     Combat::EnemiesDatabase enemiesDatabase;               // enemies.json
+    Combat::EnemyLooksDatabase enemyLooksDatabase;         // enemy_looks.json
     LevelSystem::LevelsDatabase levelsDatabase;            // levels.json
     GameConfig gameConfig;                                 // game_config.json
     PlayerStatsData playerStatsData;                       // player_stats.json

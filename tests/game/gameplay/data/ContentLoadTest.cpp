@@ -208,6 +208,15 @@ TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
          "elementData[2].elementType", "Fire is already described by elementData[1]"},
         {"element left out", "elements.json", [](Value& v) { v["elementData"].erase(2); },
          "elementData", "no entry for element Ice"},
+        {"enemy type without a look", "enemy_looks.json", [](Value& v) { v["looks"].erase(4); },
+         "looks", "no look for enemy type BoomingZombie"},
+        {"second look for a type", "enemy_looks.json",
+         [](Value& v) { v["looks"][3]["enemyType"] = "NormalZombie"; }, "looks[3].enemyType",
+         "NormalZombie already has its look at looks[0]"},
+        {"unknown model", "enemy_looks.json", [](Value& v) { v["looks"][0]["shape"] = "Blob"; },
+         "looks[0].shape", "unknown value \"Blob\""},
+        {"look of no size", "enemy_looks.json", [](Value& v) { v["looks"][1]["size"] = 0; },
+         "looks[1].size", "must lie in 0..5"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);

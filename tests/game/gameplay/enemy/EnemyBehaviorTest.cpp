@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/LayerTable.h"
+#include "engine/core/Log.h"
 #include "engine/media/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/gameplay/enemy/EnemiesDatabase.h"
+#include "game/gameplay/enemy/NormalEnemyBehavior.h"
 #include "game/gameplay/enemy/RangedEnemyBehavior.h"
 #include "game/gameplay/level_system/LevelFixture.h"
+#include "game/scene/EnemyTemplates.h"
 
 namespace LevelTesting {
 namespace {
@@ -294,6 +297,21 @@ TEST_F(EnemyTest, TheTemplatesCarryTheEnemyLayerAndTag) {
         EXPECT_NE(enemy.shawdowObj.Get(), nullptr);
         EXPECT_NE(enemy._elementUi.Get(), nullptr);
     }
+}
+
+// Content without a look for a type still gives it a template: a plain walker, with an error.
+TEST(EnemyTemplatesTest, ATypeWithoutALookIsBuiltAsAPlainWalkerWithAnError) {
+    Engine::World world;
+    Engine::LogCapture log;
+    const Engine::ObjectTemplate mage = Lanehold::EnemyTemplates::Enemy(
+        EnemyType::MageZombie, glm::vec3(0.0f), nullptr, Korvex::Combat::EnemyLooksDatabase{});
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "[Enemy Templates] No look for enemy type MageZombie"));
+    Engine::SceneObject& zombie = world.Instantiate(mage);
+    EXPECT_EQ(zombie.Name(), "MageZombie(Clone)");
+    EXPECT_NE(zombie.GetComponent<Korvex::Combat::NormalEnemyBehavior>(), nullptr);
+    EXPECT_EQ(zombie.GetComponent<RangedEnemyBehavior>(), nullptr);
+    world.Quit();
 }
 
 TEST_F(EnemyTest, TheHealthBarFadesInOnTheFirstDamageAndOutOnDeath) {

@@ -15,6 +15,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyData.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
@@ -104,7 +105,13 @@ class LevelFixture : public ::testing::Test {
         physics.InstallInto(loop);
         world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
         Korvex::Combat::EnemyTemplateLibrary::Clear();
-        Lanehold::EnemyTemplates::RegisterAll(glm::vec3(46.0f, 0.0f, 0.0f), nullptr);
+        {
+            // The shipped looks: the kinds and models the tests' zombies are built with.
+            Engine::ContentReport report;
+            Lanehold::EnemyTemplates::RegisterAll(
+                glm::vec3(46.0f, 0.0f, 0.0f), nullptr,
+                Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report)->enemyLooksDatabase);
+        }
         target = &world.CreateObject("Enemy Target");
         BaseEnemyBehavior::SetFallbackTarget(target);
         baseHits = BaseEnemyBehavior::damageBaseHook.Add([this](float d) { hits.push_back(d); });
