@@ -479,14 +479,10 @@ std::string ToText(const T& value) {
     return Encode(value).dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
-// Parses `text` into a fresh T; `out` changes only on success. Never throws: on failure returns
-// false and `error` (when given) says what and where.
+// Decodes `value` into a fresh T; `out` changes only on success. On failure returns false and
+// `error` (when given) is what the decoder said.
 template <typename T>
-bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
-    Value value;
-    if (!Parse(text, value, error)) {
-        return false;
-    }
+bool DecodeInto(const Value& value, T& out, std::string* error) {
     try {
         T result{};
         Decode(value, result);
@@ -500,6 +496,14 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
     }
 }
 
+// Parses `text` into a fresh T; `out` changes only on success. Never throws: on failure returns
+// false and `error` (when given) says what and where.
+template <typename T>
+bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
+    Value value;
+    return Parse(text, value, error) && DecodeInto(value, out, error);
+}
+
 // Reads a file into a record; `error` names the file and the member or parse position.
 template <typename T>
 bool ReadFile(const std::filesystem::path& file, T& out, std::string& error) {
@@ -507,15 +511,11 @@ bool ReadFile(const std::filesystem::path& file, T& out, std::string& error) {
     if (!ReadFile(file, value, error)) {
         return false;
     }
-    try {
-        T result{};
-        Decode(value, result);
-        out = std::move(result);
-        return true;
-    } catch (const std::exception& e) {
-        error = file.string() + ": " + e.what();
+    if (!DecodeInto(value, out, &error)) {
+        error = file.string() + ": " + error;
         return false;
     }
+    return true;
 }
 
 }  // namespace Json
