@@ -29,6 +29,9 @@ class Component {
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyPending_; }
     const LifeToken& Life() const { return life_; }
+    // Bits a layer above the core gives its own component classes (each class adds its bit in
+    // its constructor), so that a hot walk finds them on an object without a cast by type.
+    uint32_t Kinds() const { return kinds_; }
 
     // Starts a routine on this component's object: it runs at once until its first wait and
     // ends when the object is deactivated or destroyed. A routine cannot start on an inactive
@@ -50,6 +53,9 @@ class Component {
     virtual void OnTriggerLeft(Collider& /*other*/) {}
     // The program is shutting down (before the last disables and destroys).
     virtual void OnQuit() {}
+    // The object was moved under another parent (or none).
+    virtual void OnParentChanged() {}
+    void AddKinds(uint32_t kinds) { kinds_ |= kinds; }
 
   private:
     friend class SceneObject;
@@ -58,6 +64,7 @@ class Component {
     SceneObject* owner_ = nullptr;
     LifeToken life_ = std::make_shared<LifeFlag>();
     size_t hookIndex_ = 0;
+    uint32_t kinds_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool enabledDelivered_ = false;

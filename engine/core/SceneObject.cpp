@@ -52,6 +52,15 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void SceneObject::OnParentChanged() {
     UpdateHierarchyState();
+    if (destroyedForGood_) {
+        return;
+    }
+    // Index loop: a hook may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->created_ && !components_[i]->destroyPending_) {
+            components_[i]->OnParentChanged();
+        }
+    }
 }
 
 void SceneObject::UpdateHierarchyState() {

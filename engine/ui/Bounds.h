@@ -27,6 +27,17 @@ struct Bounds {
     static Bounds FromCenter(glm::vec2 center, glm::vec2 size) {
         return Bounds{center - size * 0.5f, center + size * 0.5f};
     }
+    // The box around the four corners carried through `m` (a 2D point at z = 0).
+    Bounds Transformed(const glm::mat4& m) const {
+        const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (const glm::vec2& c : corners) {
+            const glm::vec2 p = glm::vec2(m * glm::vec4(c, 0.0f, 1.0f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        return Bounds{lo, hi};
+    }
 };
 
 }  // namespace Engine::Ui

@@ -17,6 +17,7 @@ std::vector<Canvas*>& Registry() {
 }  // namespace
 
 Canvas::Canvas() {
+    AddKinds(kKind);
     Registry().push_back(this);
 }
 
@@ -29,8 +30,40 @@ const std::vector<Canvas*>& Canvas::All() {
     return Registry();
 }
 
+void Canvas::InDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : Registry()) {
+        if (c->IsActiveAndEnabled() && !c->Object().IsDestroyed() && c->Rect() != nullptr) {
+            out.push_back(c);
+        }
+    }
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a handful of
+    // canvases, every frame).
+    for (size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        size_t j = i;
+        for (; j > 0 && out[j - 1]->SortOrder() > c->SortOrder(); --j) {
+            out[j] = out[j - 1];
+        }
+        out[j] = c;
+    }
+}
+
 Rectangle* Canvas::Rect() const {
-    return Object().GetComponent<Rectangle>();
+    return Find<Rectangle>(Object());
+}
+
+void Canvas::SetMode(CanvasMode mode) {
+    mode_ = mode;
+    if (Rectangle* rect = Rect()) {
+        rect->MarkLayoutDirty();
+    }
+}
+
+void Canvas::OnEnabled() {
+    if (Rectangle* rect = Rect()) {
+        rect->MarkLayoutDirty();
+    }
 }
 
 float Canvas::ScaleFactor() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Bounds.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine::Ui {
 
@@ -26,6 +27,8 @@ enum class CanvasMode : int32_t {
 // order, lowest first; equal orders keep their creation order.
 class Canvas : public Component {
   public:
+    static constexpr uint32_t kKind = UiKind::Canvas;
+    using KindClass = Canvas;
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
 
@@ -35,7 +38,7 @@ class Canvas : public Component {
     int SortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
     CanvasMode Mode() const { return mode_; }
-    void SetMode(CanvasMode mode) { mode_ = mode; }
+    void SetMode(CanvasMode mode);
     Rectangle* Rect() const;
 
     // Screen canvases: pixels per canvas unit, the letterboxed area on the display in pixels
@@ -50,6 +53,13 @@ class Canvas : public Component {
 
     // Every canvas alive, in creation order (inactive ones included).
     static const std::vector<Canvas*>& All();
+    // Every active canvas with a rectangle, in draw order: sort order, then creation order.
+    // `out` is cleared and refilled (keep it to avoid allocations).
+    static void InDrawOrder(std::vector<Canvas*>& out);
+
+  protected:
+    // A canvas that comes to life lays its tree out again.
+    void OnEnabled() override;
 
   private:
     int sortOrder_ = 0;

@@ -14,17 +14,12 @@ template <class F>
 void ForGroupsAbove(const CanvasGroup& self, F&& f) {
     f(self);
     const SceneObject* o = self.Object().Parent();
-    if (self.Object().GetComponent<Canvas>()) {
+    if (Find<Canvas>(self.Object())) {
         return;
     }
     for (; o; o = o->Parent()) {
-        for (const auto& c : o->Components()) {
-            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (g && g->Enabled() && !g->IsDestroyed()) {
-                f(*g);
-            }
-        }
-        if (o->GetComponent<Canvas>()) {
+        ForEachEnabled<CanvasGroup>(*o, f);
+        if (Find<Canvas>(*o)) {
             return;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine::Ui {
 
@@ -10,6 +11,10 @@ namespace Engine::Ui {
 // group component has no effect.
 class CanvasGroup : public Component {
   public:
+    static constexpr uint32_t kKind = UiKind::CanvasGroup;
+    using KindClass = CanvasGroup;
+    CanvasGroup() { AddKinds(kKind); }
+
     float Alpha() const { return alpha_; }
     // Kept within 0..1.
     void SetAlpha(float alpha);

@@ -45,7 +45,7 @@ class InputField : public PointerHandler {
     void Focus();
     // Ends the edit of the focused field (raises EditEnded).
     void EndEdit();
-    // Typing into the field (the focused field gets the keyboard's text through System).
+    // Typing into the field (the focused field gets the keyboard's text through PointerDispatch).
     void Insert(std::string_view utf8);
     void Backspace();
 
@@ -58,7 +58,7 @@ class InputField : public PointerHandler {
     void OnDisabled() override;
 
   private:
-    friend class System;
+    friend class PointerDispatch;  // ends the edit when focus moves
     std::string Filter(std::string_view text) const;
     void Store(std::string text, bool notify);
     void RefreshLabels();

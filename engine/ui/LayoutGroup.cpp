@@ -9,8 +9,54 @@
 
 namespace Engine::Ui {
 
+void LayoutGroup::Changed() {
+    if (Rectangle* self = Find<Rectangle>(Object())) {
+        self->MarkLayoutDirty();
+    }
+}
+
+void LayoutGroup::SetPadding(Padding padding) {
+    padding_ = padding;
+    Changed();
+}
+
+void LayoutGroup::SetChildAlignment(Align alignment) {
+    alignment_ = alignment;
+    Changed();
+}
+
+void LayoutGroup::SetFitsContent(bool fits) {
+    fitsContent_ = fits;
+    Changed();
+}
+
+void LinearLayout::SetSpacing(float spacing) {
+    spacing_ = spacing;
+    Changed();
+}
+
+void LinearLayout::SetStretchesChildren(bool stretch) {
+    stretch_ = stretch;
+    Changed();
+}
+
+void GridLayout::SetCellSize(glm::vec2 size) {
+    cellSize_ = size;
+    Changed();
+}
+
+void GridLayout::SetSpacing(glm::vec2 spacing) {
+    spacing_ = spacing;
+    Changed();
+}
+
+void GridLayout::SetColumns(int columns) {
+    columns_ = columns < 0 ? 0 : columns;
+    Changed();
+}
+
 void LayoutGroup::Apply() {
-    Rectangle* self = Object().GetComponent<Rectangle>();
+    Rectangle* self = Find<Rectangle>(Object());
     if (!self) {
         return;
     }
@@ -20,7 +66,7 @@ void LayoutGroup::Apply() {
         if (!o.ActiveSelf() || o.IsDestroyed()) {
             continue;
         }
-        if (Rectangle* r = o.GetComponent<Rectangle>()) {
+        if (Rectangle* r = Find<Rectangle>(o)) {
             children_.push_back(r);
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Align.h"
 #include "engine/ui/Bounds.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine::Ui {
 
@@ -20,19 +21,29 @@ struct Padding {
 // less the padding, in hierarchy order. A child's anchors are set to its parent's top-left
 // corner; its pivot and scale are kept. With FitsContent the group's own rectangle grows or
 // shrinks along its main direction to hold its children (a scroll view's content). The layout
-// pass applies every enabled group before drawing and before pointer events; Apply() does it now.
+// pass applies an enabled group before drawing and before pointer events whenever its element,
+// one of its children or one of its settings changed; Apply() does it now.
 class LayoutGroup : public Component {
   public:
+    static constexpr uint32_t kKind = UiKind::LayoutGroup;
+    using KindClass = LayoutGroup;
+    LayoutGroup() { AddKinds(kKind); }
+
     Padding GetPadding() const { return padding_; }
-    void SetPadding(Padding padding) { padding_ = padding; }
+    void SetPadding(Padding padding);
     Align ChildAlignment() const { return alignment_; }
-    void SetChildAlignment(Align alignment) { alignment_ = alignment; }
+    void SetChildAlignment(Align alignment);
     bool FitsContent() const { return fitsContent_; }
-    void SetFitsContent(bool fits) { fitsContent_ = fits; }
+    void SetFitsContent(bool fits);
 
     void Apply();
 
   protected:
+    void OnEnabled() override { Changed(); }
+    void OnDisabled() override { Changed(); }
+    // A setting changed: the next layout pass applies the group again.
+    void Changed();
+
     // Lays out `children` inside `area` (the group's rectangle less the padding, in the group's
     // own space); returns the size the content needs, padding included.
     virtual glm::vec2 Arrange(const std::vector<Rectangle*>& children, const Bounds& area) = 0;
@@ -53,9 +64,9 @@ class LinearLayout : public LayoutGroup {
   public:
     bool IsVertical() const { return vertical_; }
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing);
     bool StretchesChildren() const { return stretch_; }
-    void SetStretchesChildren(bool stretch) { stretch_ = stretch; }
+    void SetStretchesChildren(bool stretch);
 
   protected:
     explicit LinearLayout(bool vertical) : vertical_(vertical) {}
@@ -83,11 +94,11 @@ class VerticalLayout : public LinearLayout {
 class GridLayout : public LayoutGroup {
   public:
     glm::vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(glm::vec2 size) { cellSize_ = size; }
+    void SetCellSize(glm::vec2 size);
     glm::vec2 Spacing() const { return spacing_; }
-    void SetSpacing(glm::vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(glm::vec2 spacing);
     int Columns() const { return columns_; }
-    void SetColumns(int columns) { columns_ = columns < 0 ? 0 : columns; }
+    void SetColumns(int columns);
 
   protected:
     glm::vec2 Arrange(const std::vector<Rectangle*>& children, const Bounds& area) override;

@@ -11,13 +11,13 @@ bool PointerHandler::IsInteractable() const {
         return false;
     }
     for (const SceneObject* o = &Object(); o; o = o->Parent()) {
-        for (const auto& c : o->Components()) {
-            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (g && g->Enabled() && !g->IsDestroyed() && !g->Interactable()) {
-                return false;
-            }
+        bool interactable = true;
+        ForEachEnabled<CanvasGroup>(
+            *o, [&](const CanvasGroup& g) { interactable = interactable && g.Interactable(); });
+        if (!interactable) {
+            return false;
         }
-        if (o->GetComponent<Canvas>()) {
+        if (Find<Canvas>(*o)) {
             break;
         }
     }

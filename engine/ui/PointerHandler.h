@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine::Ui {
 
@@ -36,12 +37,16 @@ constexpr uint32_t Wheel = 1u << 3;  // mouse wheel over the element
 // or a canvas group above it) does not react, but the event still stops there.
 class PointerHandler : public Component {
   public:
+    static constexpr uint32_t kKind = UiKind::PointerHandler;
+    using KindClass = PointerHandler;
+
     // The handler's own flag; the canvas groups above it are ANDed in by IsInteractable().
     virtual bool Interactable() const { return true; }
     bool IsInteractable() const;
 
   protected:
-    friend class PointerRelay;  // the dispatch in System.cpp
+    PointerHandler() { AddKinds(kKind); }
+    friend class PointerRelay;  // the dispatch (PointerDispatch.cpp)
     virtual uint32_t Interests() const = 0;
     virtual void OnPointerPressed(const PointerInfo&) {}
     virtual void OnPointerReleased(const PointerInfo&) {}

@@ -3,16 +3,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace Engine::Ui {
 
 Rectangle* Rectangle::ParentRectangle() const {
     SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<Rectangle>() : nullptr;
+    return parent ? Find<Rectangle>(*parent) : nullptr;
 }
 
 Canvas* Rectangle::GetCanvas() const {
-    return Object().GetComponentInParent<Canvas>();
+    for (const SceneObject* o = &Object(); o; o = o->Parent()) {
+        if (Canvas* canvas = Find<Canvas>(*o)) {
+            return canvas;
+        }
+    }
+    return nullptr;
 }
 
 glm::vec2 Rectangle::Extent() const {
@@ -20,12 +26,57 @@ glm::vec2 Rectangle::Extent() const {
     if (!parent) {
         return size_;
     }
-    return parent->Extent() * (maxAnchor_ - minAnchor_) + size_;
+    return ExtentWithin(parent->Extent());
 }
 
 Bounds Rectangle::LocalBounds() const {
-    const glm::vec2 extent = Extent();
-    return Bounds{-pivot_ * extent, (glm::vec2(1.0f) - pivot_) * extent};
+    return LocalBoundsOf(Extent());
+}
+
+void Rectangle::MarkSelf() {
+    if (LayoutPass::Current() == this) {
+        return;  // the pass is laying this element out right now and goes on to its children
+    }
+    layoutDirty_ = true;
+    // Up to the root, so that the pass finds its way down here.
+    Rectangle* top = this;
+    for (Rectangle* r = ParentRectangle(); r; r = r->ParentRectangle()) {
+        if (r == LayoutPass::Current()) {
+            return;  // that one is about to visit its children
+        }
+        r->descendantDirty_ = true;
+        top = r;
+    }
+    LayoutPass::Queue(*top);
+}
+
+void Rectangle::MarkParent() {
+    if (Rectangle* parent = ParentRectangle()) {
+        parent->MarkSelf();
+    }
+}
+
+void Rectangle::MarkLayoutDirty() {
+    MarkSelf();
+    MarkParent();
+}
+
+void Rectangle::OnEnabled() {
+    markedParent_ = ParentRectangle();
+    MarkLayoutDirty();
+}
+
+void Rectangle::OnDisabled() {
+    MarkLayoutDirty();
+}
+
+void Rectangle::OnParentChanged() {
+    // The group it left closes the gap; the new parent places it.
+    if (Rectangle* old = markedParent_.Get()) {
+        old->MarkSelf();
+    }
+    markedParent_ = ParentRectangle();
+    MarkLayoutDirty();
 }
 
 Bounds Rectangle::BoundsInParent() const {
@@ -63,6 +114,10 @@ void Rectangle::WritePosition(glm::vec2 reference) {
     if (!ParentRectangle()) {
         return;  // a root keeps its transform
     }
+    WriteLocal(reference);
+}
+
+void Rectangle::WriteLocal(glm::vec2 reference) {
     glm::vec3 local = GetTransform().LocalPosition();
     local.x = reference.x + anchoredPosition_.x;
     local.y = reference.y + anchoredPosition_.y;
@@ -79,35 +134,59 @@ glm::vec2 Rectangle::AnchoredPosition() const {
 }
 
 void Rectangle::Sync() {
-    const glm::vec2 reference = CurrentReference();
+    const Rectangle* parent = ParentRectangle();
+    if (!parent) {
+        return;  // a root keeps its transform
+    }
+    SyncWithin(parent->Extent(), parent->Pivot());
+}
+
+void Rectangle::SyncWithin(glm::vec2 parentExtent, glm::vec2 parentPivot) {
+    const glm::vec2 reference = AnchorReference(parentExtent, parentPivot);
     if (MovedOutside()) {
         anchoredPosition_ = glm::vec2(GetTransform().LocalPosition()) - reference;
     }
-    WritePosition(reference);
+    WriteLocal(reference);
 }
 
 void Rectangle::SetAnchoredPosition(glm::vec2 position) {
+    const bool moved = !hasWritten_ || position != AnchoredPosition();
     anchoredPosition_ = position;
     WritePosition(CurrentReference());
+    if (moved) {
+        MarkParent();
+    }
 }
 
 void Rectangle::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchoredPosition_ = AnchoredPosition();
+    const bool changed = !hasWritten_ || min != minAnchor_ || max != maxAnchor_;
     minAnchor_ = min;
     maxAnchor_ = max;
     WritePosition(CurrentReference());
+    if (changed) {
+        MarkLayoutDirty();
+    }
 }
 
 void Rectangle::SetPivot(glm::vec2 pivot) {
     anchoredPosition_ = AnchoredPosition();
+    const bool changed = !hasWritten_ || pivot != pivot_;
     pivot_ = pivot;
     WritePosition(CurrentReference());
+    if (changed) {
+        MarkLayoutDirty();
+    }
 }
 
 void Rectangle::SetSize(glm::vec2 size) {
     anchoredPosition_ = AnchoredPosition();
+    const bool changed = !hasWritten_ || size != size_;
     size_ = size;
     WritePosition(CurrentReference());
+    if (changed) {
+        MarkLayoutDirty();
+    }
 }
 
 void Rectangle::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
@@ -117,6 +196,7 @@ void Rectangle::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     size_ = size;
     anchoredPosition_ = position;
     WritePosition(CurrentReference());
+    MarkLayoutDirty();
 }
 
 void Rectangle::Stretch(float left, float right, float top, float bottom) {
@@ -127,19 +207,35 @@ void Rectangle::Stretch(float left, float right, float top, float bottom) {
     anchoredPosition_ =
         glm::vec2(left - (left + right) * pivot_.x, bottom - (top + bottom) * pivot_.y);
     WritePosition(CurrentReference());
+    MarkLayoutDirty();
 }
 
 void Rectangle::SetBoundsInParent(const Bounds& bounds) {
     const Rectangle* parent = ParentRectangle();
-    minAnchor_ = glm::vec2(0.0f, 1.0f);
-    maxAnchor_ = minAnchor_;
-    size_ = bounds.Size();
+    const glm::vec2 anchor(0.0f, 1.0f);
+    const glm::vec2 size = bounds.Size();
+    const bool reshaped = anchor != minAnchor_ || anchor != maxAnchor_ || size != size_;
+    minAnchor_ = anchor;
+    maxAnchor_ = anchor;
+    size_ = size;
     if (!parent) {
+        if (reshaped) {
+            MarkSelf();
+        }
         return;
     }
     const glm::vec2 reference = AnchorReference(parent->Extent(), parent->Pivot());
-    anchoredPosition_ = bounds.min + pivot_ * size_ - reference;
+    const glm::vec2 position = bounds.min + pivot_ * size_ - reference;
+    const bool moved = !hasWritten_ || MovedOutside() || position != anchoredPosition_;
+    anchoredPosition_ = position;
     WritePosition(reference);
+    // A layout group calls this on each child as it arranges them: only a child that really
+    // changed is laid out again.
+    if (reshaped) {
+        MarkLayoutDirty();
+    } else if (moved) {
+        MarkParent();
+    }
 }
 
 Bounds Rectangle::CanvasBounds() const {
@@ -154,16 +250,7 @@ Bounds Rectangle::CanvasBounds() const {
         m = r->GetTransform().LocalMatrix() * m;
         r = parent;
     }
-    const Bounds local = LocalBounds();
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    const glm::vec2 corners[4] = {
-        local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
-    for (const glm::vec2& c : corners) {
-        const glm::vec2 p = glm::vec2(m * glm::vec4(c, 0.0f, 1.0f));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return Bounds{lo, hi};
+    return LocalBounds().Transformed(m);
 }
 
 Bounds Rectangle::ScreenBounds() const {

@@ -2,7 +2,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Bounds.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine::Ui {
 
@@ -23,8 +25,16 @@ class Canvas;
 // position) moves the element: the next layout pass takes the new place as its anchored
 // position. A rectangle whose parent object has none is a root (a canvas): its size is
 // `Size()` and its position is left to its transform.
+//
+// Layout runs only where something changed: every setter here (and a change of the object's
+// activity or parent) marks the element and its parent for the next layout pass, which walks
+// down to the marked elements only (see LayoutPass).
 class Rectangle : public Component {
   public:
+    static constexpr uint32_t kKind = UiKind::Rectangle;
+    using KindClass = Rectangle;
+    Rectangle() { AddKinds(kKind); }
+
     glm::vec2 MinAnchor() const { return minAnchor_; }
     glm::vec2 MaxAnchor() const { return maxAnchor_; }
     void SetAnchors(glm::vec2 min, glm::vec2 max);
@@ -48,6 +58,14 @@ class Rectangle : public Component {
 
     // The element's width and height in its own units (before any scale).
     glm::vec2 Extent() const;
+    // The same, given the parent's extent (walks that come down from the canvas pass it on).
+    glm::vec2 ExtentWithin(glm::vec2 parentExtent) const {
+        return parentExtent * (maxAnchor_ - minAnchor_) + size_;
+    }
+    // The element's rectangle in its own space for a given extent.
+    Bounds LocalBoundsOf(glm::vec2 extent) const {
+        return Bounds{-pivot_ * extent, (glm::vec2(1.0f) - pivot_) * extent};
+    }
     // The element's rectangle in its own space (the pivot at the origin).
     Bounds LocalBounds() const;
     // The element's rectangle in the parent's space (relative to the parent's pivot).
@@ -70,11 +88,27 @@ class Rectangle : public Component {
     // with a transform that was moved directly). The layout pass calls it top-down.
     void Sync();
 
+    // Something this element's layout reads has changed (its groups, its scroll view): the
+    // next layout pass lays it out again, and its parent too.
+    void MarkLayoutDirty();
+
+  protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override;
+
   private:
+    friend class LayoutPass;
+    // This element needs laying out again (its own groups, its children's places).
+    void MarkSelf();
+    void MarkParent();
+    // Sync for an element whose parent has this extent and pivot.
+    void SyncWithin(glm::vec2 parentExtent, glm::vec2 parentPivot);
     glm::vec2 AnchorReference(glm::vec2 parentExtent, glm::vec2 parentPivot) const;
     glm::vec2 CurrentReference() const;
     bool MovedOutside() const;
     void WritePosition(glm::vec2 reference);
+    void WriteLocal(glm::vec2 reference);
 
     glm::vec2 minAnchor_{0.5f};
     glm::vec2 maxAnchor_{0.5f};
@@ -84,6 +118,14 @@ class Rectangle : public Component {
     glm::vec2 written_{0.0f};
     bool hasWritten_ = false;
     bool clipsChildren_ = false;
+
+    // Layout state: this element must be laid out again; something below it must; its extent
+    // when it was last laid out; the parent it was marked under (a move marks that one too).
+    bool layoutDirty_ = true;
+    bool descendantDirty_ = false;
+    bool queued_ = false;  // a root waiting for the next pass
+    glm::vec2 laidExtent_{0.0f};
+    Ref<Rectangle> markedParent_;
 };
 
 }  // namespace Engine::Ui

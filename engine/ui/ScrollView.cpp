@@ -34,22 +34,30 @@ uint32_t ScrollView::Interests() const {
 }
 
 void ScrollView::OnCreate() {
-    if (Rectangle* rect = Object().GetComponent<Rectangle>()) {
+    if (Rectangle* rect = Find<Rectangle>(Object())) {
         rect->SetClipsChildren(true);
+    }
+}
+
+void ScrollView::Changed() {
+    if (Rectangle* rect = Find<Rectangle>(Object())) {
+        rect->MarkLayoutDirty();
     }
 }
 
 void ScrollView::SetContent(Rectangle* content) {
     content_ = content;
+    Changed();
 }
 
 void ScrollView::SetDirections(bool horizontal, bool vertical) {
     horizontal_ = horizontal;
     vertical_ = vertical;
+    Changed();
 }
 
 bool ScrollView::Frames(Bounds& view, Bounds& content) const {
-    const Rectangle* self = Object().GetComponent<Rectangle>();
+    const Rectangle* self = Find<Rectangle>(Object());
     const Rectangle* c = content_.Get();
     if (!self || !c) {
         return false;

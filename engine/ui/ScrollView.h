@@ -17,6 +17,10 @@ class Rectangle;
 // inside the content scrolls and cancels the button's click.
 class ScrollView : public PointerHandler {
   public:
+    static constexpr uint32_t kKind = UiKind::ScrollView;
+    using KindClass = ScrollView;
+    ScrollView() { AddKinds(kKind); }
+
     Rectangle* Content() const { return content_.Get(); }
     void SetContent(Rectangle* content);
     bool Horizontal() const { return horizontal_; }
@@ -42,11 +46,14 @@ class ScrollView : public PointerHandler {
   protected:
     uint32_t Interests() const override;
     void OnCreate() override;
+    void OnEnabled() override { Changed(); }
     void OnDragged(const PointerInfo& info) override;
     void OnWheel(const PointerInfo& info) override;
 
   private:
     bool Frames(Bounds& view, Bounds& content) const;
+    // The next layout pass clamps the content again.
+    void Changed();
     void MoveContent(glm::vec2 canvasDelta);
 
     Event<glm::vec2> valueChanged_;

@@ -18,14 +18,9 @@ class InputField;
 class Rectangle;
 class Visual;
 
-// The user interface's runtime: the layout pass, pointer dispatch, hit testing, the walk the
-// backend draws from, and the helpers tests use to touch the screen headless.
-//
-// Hit testing: screen canvases from the highest sort order down; inside a canvas, later
-// siblings and deeper children lie on top (they are drawn later). The first active, enabled
-// visual that catches touches and contains the point wins, unless a canvas group above it
-// stops blocking touches (then that whole subtree is passed over) or a clipping ancestor does
-// not contain the point. Alpha plays no part: an invisible element that blocks still blocks.
+// The user interface's runtime as the frame and the backend use it: the layout pass
+// (LayoutPass), pointer dispatch (PointerDispatch), hit testing (HitTester), the walk the backend
+// draws from (DrawWalk), and the helpers tests use to touch the screen headless.
 class System {
   public:
     // Adds the pointer dispatch to step 4 of the frame.
@@ -33,17 +28,16 @@ class System {
 
     // Step 4: the layout pass, then every queued pointer and keyboard event in order.
     static void Process();
-    // Applies every layout group and brings every rectangle's transform in line, top-down.
+    // Lays out what changed: applies the layout groups and brings the rectangles' transforms in
+    // line, top-down, where something was marked (see LayoutPass).
     static void UpdateLayout();
 
-    // Every visible element of every active canvas in draw order: canvases by sort order, then
-    // each tree depth-first, a parent before its children, earlier siblings first. Visible:
-    // active, enabled, with a non-empty rectangle and a drawn alpha above 0. Runs the layout
-    // pass first. The vector is cleared and refilled (keep it to avoid allocations).
+    // Every visible element of every active canvas in draw order (see DrawWalk), after a layout
+    // pass. The vector is cleared and refilled (keep it to avoid allocations).
     static void CollectDrawList(std::vector<DrawItem>& out);
     static void Walk(const std::function<void(const DrawItem&)>& visit);
 
-    // The topmost visual that catches touches at a display position (see above).
+    // The topmost visual that catches touches at a display position (see HitTester).
     static Visual* HitTest(glm::vec2 screenPosition);
     // The display position of an element's centre (pixels).
     static glm::vec2 ScreenCenter(const Rectangle& rect);

@@ -6,7 +6,7 @@
 namespace Engine::Ui {
 
 Rectangle* Visual::Rect() const {
-    return Object().GetComponent<Rectangle>();
+    return Find<Rectangle>(Object());
 }
 
 }  // namespace Engine::Ui

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiKind.h"
 
 namespace Engine::Ui {
 
@@ -20,6 +21,9 @@ enum class VisualKind : int32_t {
 // decides which element gets it (see System).
 class Visual : public Component {
   public:
+    static constexpr uint32_t kKind = UiKind::Visual;
+    using KindClass = Visual;
+
     virtual VisualKind Kind() const = 0;
 
     glm::vec4 Color() const { return color_; }
@@ -37,7 +41,7 @@ class Visual : public Component {
     Rectangle* Rect() const;
 
   protected:
-    explicit Visual(bool catchesTouches) : catchesTouches_(catchesTouches) {}
+    explicit Visual(bool catchesTouches) : catchesTouches_(catchesTouches) { AddKinds(kKind); }
 
   private:
     glm::vec4 color_{1.0f};
