@@ -80,7 +80,7 @@ void Slider::RefreshFill() {
 }
 
 void Slider::SetFromPointer(const PointerInfo& info) {
-    const Rectangle* rect = Object().GetComponent<Rectangle>();
+    const Rectangle* rect = Find<Rectangle>(Object());
     const Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
     if (!rect || !canvas) {
         return;

@@ -31,6 +31,7 @@ struct Recorder : Component {
     void OnFrame() override { Note("frame"); }
     void OnDisabled() override { Note("disable"); }
     void OnDestroyed() override { Note("destroy"); }
+    void OnParentChanged() override { Note("moved"); }
 };
 
 struct WorldFixture : ::testing::Test {
@@ -96,6 +97,27 @@ TEST_F(WorldFixture, DeactivatingAParentDisablesChildrenAndReactivatingDoesNotRe
     loop.RunFrame();
     const std::vector<std::string> expected = {"c:disable", "c:enable", "c:frame"};
     EXPECT_EQ(journal, expected);
+}
+
+TEST_F(WorldFixture, AMoveUnderAnotherParentIsHeardAfterTheActiveStateFollowsButNotOnDestroy) {
+    SceneObject& shown = world.CreateObject("shown");
+    SceneObject& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    SceneObject& child = world.CreateObject("child", &shown.GetTransform());
+    AddRecorder(child, "c");
+    journal.clear();
+    child.GetTransform().SetParent(&hidden.GetTransform());
+    child.GetTransform().SetParent(&hidden.GetTransform());  // no move: already there
+    child.GetTransform().SetParent(nullptr);
+    const std::vector<std::string> moves = {"c:disable", "c:moved", "c:enable", "c:moved"};
+    EXPECT_EQ(journal, moves);
+    journal.clear();
+    child.GetTransform().SetParent(&shown.GetTransform());
+    world.Destroy(shown);
+    loop.RunFrame();
+    const std::vector<std::string> destroyed = {"c:moved", "c:first", "c:frame", "c:disable",
+                                                "c:destroy"};
+    EXPECT_EQ(journal, destroyed);
 }
 
 TEST_F(WorldFixture, InactiveObjectGetsItsCreationHookWhenFirstActivated) {
