@@ -14,8 +14,8 @@ class Rectangle;
 // inside their views, top-down from each canvas. An element is marked when a setter changes it,
 // when its object is activated, deactivated or moved under another parent, and when one of its
 // groups or scroll views changes (Rectangle::MarkLayoutDirty); a mark also marks the parent,
-// whose groups place it. Unmarked subtrees are passed over, so a frame in which nothing moved
-// costs a look at each canvas.
+// whose groups place it. Only trees with a mark are visited, and in them only the marked paths,
+// so a frame in which nothing changed lays out nothing.
 //
 // Groups that fit their content may change sizes their parents' groups depend on: such a change
 // marks the parent again, and the pass repeats (a few times at most, then the next pass goes

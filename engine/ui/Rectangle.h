@@ -22,9 +22,10 @@ class Canvas;
 // The object's transform carries the result: its local x and y are kept at the pivot's place
 // in the parent's space, so scale, world positions and re-parenting all work through the
 // transform. Moving the transform directly (a tween, SetPosition, SetParent keeping the world
-// position) moves the element: the next layout pass takes the new place as its anchored
-// position. A rectangle whose parent object has none is a root (a canvas): its size is
-// `Size()` and its position is left to its transform.
+// position) moves the element: its anchored position reads the new place. A layout group above
+// it places it again the next time that group lays out (when something in it changes). A
+// rectangle whose parent object has none is a root (a canvas): its size is `Size()` and its
+// position is left to its transform.
 //
 // Layout runs only where something changed: every setter here (and a change of the object's
 // activity or parent) marks the element and its parent for the next layout pass, which walks
