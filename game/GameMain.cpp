@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
 
 namespace Lanehold {
 
@@ -12,6 +13,7 @@ void InstallFrameSystems(Engine::MainLoop& loop, Engine::PhysicsWorld& physics) 
     physics.InstallInto(loop);
     Engine::Ui::System::InstallInto(loop);
     Engine::Ui::Tweens::InstallInto(loop);
+    Korvex::DGTween::Tween::RegisterPhases(loop);
     Engine::MediaSystems::Install(loop);
 }
 

@@ -32,8 +32,9 @@ struct LaunchOptions {
 void RegisterScenes();
 // The name of the scene a run starts in.
 const char* FirstScene();
-// The engine's per-frame systems every run of the game has, headless or drawn: physics contacts,
-// the user interface and its tweens, particles, trails and audio. Call once per loop.
+// Every per-frame system of the game, the same for every run (window, headless, screenshot,
+// tests, benchmarks): physics contacts, the user interface and its tweens, the game's tween
+// runner, particles, trails and audio. Call once per loop; nothing else installs any.
 void InstallFrameSystems(Engine::MainLoop& loop, Engine::PhysicsWorld& physics);
 
 }  // namespace Lanehold

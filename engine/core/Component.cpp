@@ -37,6 +37,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     state.root = handle;
     state.owner = owner_;
     state.ownerLife = owner_->Life();
+    state.ownerLifeNumber = owner_->CurrentLife();
     state.starter = this;
     const RoutineId id = scheduler.Register(state);
     handle.resume();  // runs to its first wait (or to its end, which frees it)

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -6,24 +7,45 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Life.h"
+
 namespace Engine {
+
+// Anything with a life token: components, scene objects.
+template <class C>
+concept HasLife = requires(const C& c) {
+    { c.Life() } -> std::convertible_to<const LifeToken&>;
+};
 
 // A multicast callback. Handlers run in the order they were added. Add returns a subscription
 // that Remove takes; a member-function binding can also be removed by naming the same binding
 // again. Assign replaces every handler with one. Adding or removing while the event runs is
 // safe: handlers added then wait for the next raise, handlers removed then do not run again.
+//
+// Handlers bound to a life die with it: a member function of an object that has a life token
+// (a component, a scene object) is bound to that object's existence, and Add(life, handler)
+// binds any handler to a life. Once the life is over the handler is skipped and dropped, so a
+// destroyed or reloaded receiver is never called back. Plain handlers (lambdas, members of
+// objects without a life) are for callers that own their handler's lifetime.
 template <class... Args>
 class Event {
   public:
     using Handler = std::function<void(Args...)>;
     using Subscription = uint64_t;
 
-    Subscription Add(Handler handler) { return Push(std::move(handler), Binding{}); }
+    Subscription Add(Handler handler) { return Push(std::move(handler), Binding{}, {}); }
+    // Runs while `life` holds (a LifeBinding::Whole of a component, or one pooled life).
+    Subscription Add(LifeBinding life, Handler handler) {
+        return Push(std::move(handler), Binding{}, std::move(life));
+    }
+    Subscription Add(const LifeToken& life, Handler handler) {
+        return Add(LifeBinding::Whole(life), std::move(handler));
+    }
 
     template <class C>
     Subscription Add(C* object, void (C::*method)(Args...)) {
         return Push([object, method](Args... args) { (object->*method)(args...); },
-                    MakeBinding(object, method));
+                    MakeBinding(object, method), LifeOfReceiver(object));
     }
 
     void Remove(Subscription subscription) {
@@ -40,7 +62,8 @@ class Event {
     void Remove(C* object, void (C::*method)(Args...)) {
         const Binding key = MakeBinding(object, method);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            if (it->alive && it->binding.set && it->binding == key) {
+            // A dead receiver's entry is gone already, even if a new object took its address.
+            if (it->alive && it->life.Holds() && it->binding.set && it->binding == key) {
                 Kill(*it);
                 return;
             }
@@ -50,6 +73,14 @@ class Event {
     Subscription Assign(Handler handler) {
         Clear();
         return Add(std::move(handler));
+    }
+    Subscription Assign(LifeBinding life, Handler handler) {
+        Clear();
+        return Add(std::move(life), std::move(handler));
+    }
+    Subscription Assign(const LifeToken& life, Handler handler) {
+        Clear();
+        return Add(life, std::move(handler));
     }
 
     template <class C>
@@ -74,7 +105,7 @@ class Event {
     size_t Count() const {
         size_t n = 0;
         for (const auto& e : entries_) {
-            n += e.alive ? 1 : 0;
+            n += e.alive && e.life.Holds() ? 1 : 0;
         }
         return n;
     }
@@ -83,11 +114,17 @@ class Event {
         ++depth_;
         const size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
-            if (entries_[i].alive) {
-                // Hold a reference of our own: the handler may replace this event's handlers.
-                std::shared_ptr<Handler> h = entries_[i].handler;
-                (*h)(args...);
+            Entry& e = entries_[i];
+            if (!e.alive) {
+                continue;
             }
+            if (!e.life.Holds()) {
+                Kill(e);
+                continue;
+            }
+            // Hold a reference of our own: the handler may replace this event's handlers.
+            std::shared_ptr<Handler> h = e.handler;
+            (*h)(args...);
         }
         if (--depth_ == 0 && dead_ > 0) {
             Compact();
@@ -108,8 +145,18 @@ class Event {
         Subscription id;
         std::shared_ptr<Handler> handler;
         Binding binding;
+        LifeBinding life;
         bool alive;
     };
+
+    template <class C>
+    static LifeBinding LifeOfReceiver(C* object) {
+        if constexpr (HasLife<C>) {
+            return LifeBinding::Whole(object ? object->Life() : nullptr);
+        } else {
+            return {};
+        }
+    }
 
     template <class C>
     static Binding MakeBinding(C* object, void (C::*method)(Args...)) {
@@ -121,9 +168,10 @@ class Event {
         return b;
     }
 
-    Subscription Push(Handler handler, Binding binding) {
+    Subscription Push(Handler handler, Binding binding, LifeBinding life) {
         const Subscription id = ++nextId_;
-        entries_.push_back(Entry{id, std::make_shared<Handler>(std::move(handler)), binding, true});
+        entries_.push_back(Entry{id, std::make_shared<Handler>(std::move(handler)), binding,
+                                 std::move(life), true});
         return id;
     }
 

@@ -1,25 +1,37 @@
 #include "engine/core/MainLoop.h"
 
+#include <cassert>
+
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/core/World.h"
 #include "engine/io/SceneLoader.h"
 
 namespace Engine {
 
 namespace {
-MainLoop*& CurrentLoop() {
-    static MainLoop* current = nullptr;
-    return current;
+LiveInstances<MainLoop>& Loops() {
+    static LiveInstances<MainLoop> live;
+    return live;
 }
 }  // namespace
 
 MainLoop::MainLoop(World& world, Backend& backend) : world_(world), backend_(backend) {
-    CurrentLoop() = this;
+    Loops().Add(this);
 }
 
-MainLoop* MainLoop::Current() {
-    return CurrentLoop();
+MainLoop::~MainLoop() {
+    Loops().Remove(this);
+}
+
+MainLoop& MainLoop::Current() {
+    assert(CurrentOrNull() && "no main loop exists");
+    return *CurrentOrNull();
+}
+
+MainLoop* MainLoop::CurrentOrNull() {
+    return Loops().Newest();
 }
 
 void MainLoop::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {

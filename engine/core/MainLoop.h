@@ -21,6 +21,9 @@ enum class FramePhase {
 class MainLoop {
   public:
     MainLoop(World& world, Backend& backend);
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
 
     // Runs one whole frame; returns false once the backend asks to quit.
     bool RunFrame();
@@ -28,7 +31,9 @@ class MainLoop {
     void RunFor(double seconds);
 
     void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
-    static MainLoop* Current();
+    // The newest loop alive; never one that is gone.
+    static MainLoop& Current();
+    static MainLoop* CurrentOrNull();
 
   private:
     World& world_;

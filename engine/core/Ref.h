@@ -1,18 +1,17 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/Life.h"
+
 namespace Engine {
 
-// Shared by an object or component and every Ref to it; false once it is really destroyed.
-struct LifeFlag {
-    bool alive = true;
-};
-using LifeToken = std::shared_ptr<LifeFlag>;
-
 // A reference kept beyond the current call. It reads as none once its object is destroyed,
-// so a stale entry compares equal to nullptr instead of dangling.
+// so a stale entry compares equal to nullptr instead of dangling. A Ref made by LifeRef holds
+// one specific life of its target: it also reads as none once that life ends (a pooled object
+// going back to its pool), so nothing of an object's last use reaches its next one.
 template <class T>
 class Ref {
   public:
@@ -20,9 +19,21 @@ class Ref {
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), life_(target ? LifeOf(*target) : nullptr) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : target_(other.Get()), life_(other.Get() ? other.Life() : nullptr) {}
+    Ref(const Ref<U>& other)
+        : target_(other.Get()),
+          life_(other.Get() ? other.Life() : nullptr),
+          lifeNumber_(other.LifeNumber()) {}
 
-    T* Get() const { return life_ && life_->alive ? target_ : nullptr; }
+    // A Ref to `target` that holds only the life going on now.
+    static Ref ThisLife(T* target) {
+        Ref ref(target);
+        if (ref.life_) {
+            ref.lifeNumber_ = ref.life_->CurrentLife();
+        }
+        return ref;
+    }
+
+    T* Get() const { return life_ && life_->Holds(lifeNumber_) ? target_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -33,15 +44,25 @@ class Ref {
         return Get() == other.Get();
     }
     const LifeToken& Life() const { return life_; }
+    // LifeFlag::kWholeLife unless the Ref holds one specific life.
+    uint32_t LifeNumber() const { return lifeNumber_; }
     void Reset() {
         target_ = nullptr;
         life_.reset();
+        lifeNumber_ = LifeFlag::kWholeLife;
     }
 
   private:
     static LifeToken LifeOf(T& target) { return target.Life(); }
     T* target_ = nullptr;
     LifeToken life_;
+    uint32_t lifeNumber_ = LifeFlag::kWholeLife;
 };
+
+// A Ref to the life of `target` going on now (see Ref).
+template <class T>
+Ref<T> LifeRef(T* target) {
+    return Ref<T>::ThisLife(target);
+}
 
 }  // namespace Engine

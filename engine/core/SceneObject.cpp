@@ -24,6 +24,10 @@ void SceneObject::SetActive(bool active) {
     }
     activeSelf_ = active;
     UpdateHierarchyState();
+    // After the disable hooks: whatever they start still belongs to the life that ends here.
+    if (!active && pooled_) {
+        EndLife();
+    }
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
@@ -45,6 +49,7 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.life_->object = life_;  // a component counts its object's pooled lives
     components_.push_back(std::move(component));
     world_.RegisterComponent(c);
     world_.RefreshComponent(c);

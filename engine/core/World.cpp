@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 
 namespace Engine {
 
 namespace {
-World*& CurrentWorld() {
-    static World* current = nullptr;
-    return current;
+LiveInstances<World>& Worlds() {
+    static LiveInstances<World> live;
+    return live;
 }
 }  // namespace
 
-World::World() : previous_(CurrentWorld()) {
+World::World() {
     objects_.reserve(1024);
     hooks_.reserve(2048);
     startQueue_.reserve(256);
@@ -25,7 +26,7 @@ World::World() : previous_(CurrentWorld()) {
     destroyComponents_.reserve(64);
     destroyingObjects_.reserve(64);
     destroyingComponents_.reserve(64);
-    CurrentWorld() = this;
+    Worlds().Add(this);
 }
 
 World::~World() {
@@ -49,18 +50,17 @@ World::~World() {
     }
     scheduler_.Shutdown();
     objects_.clear();
-    if (CurrentWorld() == this) {
-        CurrentWorld() = previous_;
-    }
+    // Current until here: destroy hooks may still reach it.
+    Worlds().Remove(this);
 }
 
 World& World::Current() {
-    assert(CurrentWorld() && "no World exists");
-    return *CurrentWorld();
+    assert(CurrentOrNull() && "no World exists");
+    return *CurrentOrNull();
 }
 
 World* World::CurrentOrNull() {
-    return CurrentWorld();
+    return Worlds().Newest();
 }
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {

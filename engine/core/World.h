@@ -15,7 +15,8 @@ namespace Engine {
 class ObjectTemplate;
 
 // Every scene object of the running program, the routine scheduler and the component hooks.
-// One World is current at a time (the newest alive); game code reaches it through Current().
+// One World is current at a time (the newest alive, whatever order the others went in); game
+// code reaches it through Current(), or CurrentOrNull() where there may be none.
 class World {
   public:
     World();
@@ -114,7 +115,6 @@ class World {
     int buildDepth_ = 0;
     bool hooksDirty_ = false;
     bool quitting_ = false;
-    World* previous_ = nullptr;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -90,7 +91,12 @@ PhysicsWorld* PhysicsWorld::Of(const World& world) {
     return nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() {
+PhysicsWorld& PhysicsWorld::Current() {
+    assert(CurrentOrNull() && "the current world has no physics");
+    return *CurrentOrNull();
+}
+
+PhysicsWorld* PhysicsWorld::CurrentOrNull() {
     World* world = World::CurrentOrNull();
     return world ? Of(*world) : nullptr;
 }

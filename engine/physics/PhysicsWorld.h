@@ -64,9 +64,11 @@ class PhysicsWorld {
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The physics of a world, or of the current world; null when there is none.
+    // The physics of a world; null when it has none.
     static PhysicsWorld* Of(const World& world);
-    static PhysicsWorld* Current();
+    // The physics of the current world.
+    static PhysicsWorld& Current();
+    static PhysicsWorld* CurrentOrNull();
 
     World& GetWorld() const { return world_; }
     // Runs DetectContacts() in the loop's contact phase, after each physics step.

@@ -15,7 +15,8 @@ class Routine {
   public:
     struct promise_type {
         RoutineState ownState;
-        RoutineState* routineState = &ownState;
+        // A root routine's link names its own state; an awaited one links to its awaiter.
+        ChainLink link{&ownState, nullptr};
         std::coroutine_handle<> parent;
 
         Routine get_return_object() {
@@ -53,10 +54,9 @@ class Routine {
     template <class ParentPromise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<ParentPromise> parent) {
         promise_type& child = handle_.promise();
-        if constexpr (requires { parent.promise().routineState; }) {
-            child.routineState = parent.promise().routineState;
-        } else {
-            child.routineState = nullptr;
+        child.link.routine = nullptr;
+        if constexpr (requires { parent.promise().link; }) {
+            child.link.awaiter = &parent.promise().link;
         }
         child.parent = parent;
         return handle_;

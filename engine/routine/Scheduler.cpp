@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
@@ -13,29 +14,41 @@
 namespace Engine {
 
 namespace {
-Scheduler*& CurrentScheduler() {
-    static Scheduler* current = nullptr;
-    return current;
+LiveInstances<Scheduler>& Schedulers() {
+    static LiveInstances<Scheduler> live;
+    return live;
 }
 }  // namespace
 
-Scheduler::Scheduler() : previous_(CurrentScheduler()) {
+Scheduler::Scheduler() {
     waiting_.reserve(256);
     resuming_.reserve(256);
     routines_.reserve(128);
-    CurrentScheduler() = this;
+    Schedulers().Add(this);
 }
 
 Scheduler::~Scheduler() {
     Shutdown();
-    if (CurrentScheduler() == this) {
-        CurrentScheduler() = previous_;
-    }
+    Schedulers().Remove(this);
 }
 
 Scheduler& Scheduler::Current() {
-    assert(CurrentScheduler() && "no scheduler: create a World first");
-    return *CurrentScheduler();
+    assert(CurrentOrNull() && "no scheduler: create a World first");
+    return *CurrentOrNull();
+}
+
+Scheduler* Scheduler::CurrentOrNull() {
+    return Schedulers().Newest();
+}
+
+bool Scheduler::IsOver(const RoutineState& state) {
+    return state.stopped || !state.ownerLife || !state.ownerLife->Holds(state.ownerLifeNumber) ||
+           !state.owner->ActiveInHierarchy();
+}
+
+void Scheduler::EndChain(RoutineState& state) {
+    Unregister(state);
+    DestroyRoutine(&state);
 }
 
 void Scheduler::Add(Waiter waiter) {
@@ -70,15 +83,10 @@ void Scheduler::ResumeDue() {
     size_t kept = 0;
     for (size_t i = 0; i < resuming_.size(); ++i) {
         Waiter& w = resuming_[i];
-        if (w.routine) {
-            RoutineState* st = w.routine;
-            const bool ownerGone =
-                !st->ownerLife || !st->ownerLife->alive || !st->owner->ActiveInHierarchy();
-            if (st->stopped || ownerGone) {
-                Unregister(*st);
-                DestroyRoutine(st);
-                continue;
-            }
+        if (RoutineState* st = w.link ? w.link->FindRoutine() : nullptr; st && IsOver(*st)) {
+            // The whole chain goes, this wait's frame with it: `w` is not touched again.
+            EndChain(*st);
+            continue;
         }
         bool due = IsDue(w);
         if (w.cancel && w.cancel->cancelled) {
@@ -111,10 +119,9 @@ void Scheduler::Shutdown() {
         std::vector<Waiter> pending;
         pending.swap(waiting_);
         for (Waiter& w : pending) {
-            if (w.routine) {
-                if (w.routine->root) {
-                    Unregister(*w.routine);
-                    DestroyRoutine(w.routine);
+            if (RoutineState* st = w.link ? w.link->FindRoutine() : nullptr) {
+                if (st->root) {
+                    EndChain(*st);
                 }
                 continue;
             }
@@ -132,6 +139,7 @@ void Scheduler::Shutdown() {
 
 RoutineId Scheduler::Register(RoutineState& state) {
     state.id = ++nextId_;
+    state.scheduler = this;
     routines_.push_back(&state);
     return state.id;
 }
@@ -171,10 +179,12 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.parent) {
-        return p.parent;
+        return Detail::HandBack(p.link, p.parent);
     }
     // A root routine owns its frame once started: it goes when it ends.
-    Scheduler::Current().Unregister(p.ownState);
+    if (p.ownState.scheduler) {
+        p.ownState.scheduler->Unregister(p.ownState);
+    }
     p.ownState.root = {};
     h.destroy();
     return std::noop_coroutine();
@@ -188,6 +198,18 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("Routine failed with an unknown error");
     }
+}
+
+std::coroutine_handle<> Detail::HandBack(const ChainLink& link,
+                                         std::coroutine_handle<> awaiter) noexcept {
+    RoutineState* st = link.FindRoutine();
+    if (st && Scheduler::IsOver(*st)) {
+        // The owner went (or the routine was stopped) while this part ran: nothing of the
+        // chain runs again.
+        st->scheduler->EndChain(*st);
+        return std::noop_coroutine();
+    }
+    return awaiter;
 }
 
 void Detail::ReportDetachedTaskFailure(const std::exception_ptr& error) {

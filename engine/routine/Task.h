@@ -17,6 +17,9 @@ void ReportDetachedTaskFailure(const std::exception_ptr& error);
 struct TaskPromiseBase {
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+    // Set once awaited: the awaiter's link, through which a task awaited from a routine
+    // belongs to that routine's chain.
+    ChainLink link;
     bool detached = false;
 
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -26,7 +29,7 @@ struct TaskPromiseBase {
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
             TaskPromiseBase& p = h.promise();
             if (p.continuation) {
-                return p.continuation;
+                return HandBack(p.link, p.continuation);
             }
             if (p.detached) {
                 ReportDetachedTaskFailure(p.error);
@@ -39,12 +42,35 @@ struct TaskPromiseBase {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() { error = std::current_exception(); }
 };
+
+template <class P>
+void Await(TaskPromiseBase& task, std::coroutine_handle<P> awaiting) noexcept {
+    task.continuation = awaiting;
+    if constexpr (requires { awaiting.promise().link; }) {
+        task.link.awaiter = &awaiting.promise().link;
+    }
+}
+
+// The end of a Task object. A finished task goes at once. A running one that is awaited goes
+// with its awaiter (whose frame is being destroyed, or the task would not be dropped while it
+// waits on it); one nobody awaits runs on by itself.
+inline void Drop(std::coroutine_handle<> handle, TaskPromiseBase& task) {
+    if (handle.done() || task.link.awaiter) {
+        handle.destroy();
+    } else {
+        task.detached = true;
+    }
+}
 }  // namespace Detail
 
 // An asynchronous operation: it runs at once until its first wait, continues in the routine
 // step of later frames, and hands its result (or its exception) to whoever awaits it. Awaiting
 // a task that is already complete does not suspend. Dropping a running task lets it run on
 // to its end; its failure is then logged (cancellation is not a failure).
+//
+// Awaited from a routine (at any depth, through other tasks), a task is part of that routine:
+// it stops with it when the routine's owner is switched off or destroyed, wherever it waits,
+// and it is destroyed with its awaiter.
 template <class T = void>
 class Task {
   public:
@@ -96,8 +122,9 @@ class Task {
     }
 
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
-        handle_.promise().continuation = awaiting;
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+        Detail::Await(handle_.promise(), awaiting);
     }
     T await_resume() { return Result(); }
 
@@ -106,11 +133,7 @@ class Task {
         if (!handle_) {
             return;
         }
-        if (handle_.done()) {
-            handle_.destroy();
-        } else {
-            handle_.promise().detached = true;
-        }
+        Detail::Drop(handle_, handle_.promise());
         handle_ = {};
     }
     Handle handle_;
@@ -161,8 +184,9 @@ class Task<void> {
     }
 
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
-        handle_.promise().continuation = awaiting;
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+        Detail::Await(handle_.promise(), awaiting);
     }
     void await_resume() { Result(); }
 
@@ -171,11 +195,7 @@ class Task<void> {
         if (!handle_) {
             return;
         }
-        if (handle_.done()) {
-            handle_.destroy();
-        } else {
-            handle_.promise().detached = true;
-        }
+        Detail::Drop(handle_, handle_.promise());
         handle_ = {};
     }
     Handle handle_;

@@ -29,8 +29,8 @@ class Wait {
     void await_suspend(std::coroutine_handle<Promise> handle) {
         Scheduler::Waiter w;
         w.handle = handle;
-        if constexpr (requires { handle.promise().routineState; }) {
-            w.routine = handle.promise().routineState;
+        if constexpr (requires { handle.promise().link; }) {
+            w.link = &handle.promise().link;
         }
         w.kind = kind_;
         w.frame = Clock::FrameCount() + (frames_ < 1 ? 1 : frames_);

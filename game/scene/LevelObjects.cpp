@@ -1,7 +1,6 @@
 #include "game/scene/LevelObjects.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/gameplay/core/GameManager.h"
@@ -52,13 +51,10 @@ void LevelObjects::Build(Engine::World& world, const SceneLayout& layout) {
 
     // The tween runner (dead bodies go back to the pool on a delayed call, the health bars
     // fade): the start-up's initialiser makes it once it is part of the game; until then the
-    // game scene does, once per loop.
+    // game scene does. Its passes are part of every loop (InstallFrameSystems).
     if (!Korvex::DGTween::Tween::Instance()) {
         Engine::SceneObject& runner = world.CreateObject("[TWEEN]");
         Korvex::DGTween::TweenInitModule().CreateComponent(runner);
-        if (Engine::MainLoop* loop = Engine::MainLoop::Current()) {
-            Korvex::DGTween::Tween::RegisterPhases(*loop);
-        }
     }
     if (!world.FindFirst<Korvex::PoolManager>(true)) {
         world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
