@@ -281,7 +281,7 @@ void Store::Flush() {
     for (uint32_t slot : dead_) {
         Slot& s = At(slot);
         ++s.generation;
-        s.life.reset();
+        s.life = {};
         s.apply = nullptr;
         s.done = nullptr;
         s.steps.clear();
@@ -376,7 +376,7 @@ void Store::Reset() {
             s->alive = false;
             ++s->generation;
         }
-        s->life.reset();
+        s->life = {};
         s->apply = nullptr;
         s->done = nullptr;
         s->steps.clear();

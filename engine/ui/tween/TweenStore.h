@@ -52,7 +52,9 @@ struct Slot {
     LoopMode loopMode = LoopMode::Restart;
     int lastRound = 0;
     const void* target = nullptr;
-    LifeToken life;  // the target's; none for tweens without a target
+    // The target's life the tween started in: it ends with the target, or with that life of a
+    // pooled target. Unbound for tweens without a target.
+    LifeBinding life;
     Property property = Property::Custom;
     void* object = nullptr;
     glm::vec4 from{0.0f};
@@ -94,7 +96,7 @@ class Store {
     void Capture(Slot& s);
     void ApplyValue(Slot& s, float eased);
     void DriveChildren(uint32_t slot, double time, bool newRound);
-    bool TargetGone(const Slot& s) const { return s.life && !s.life->alive; }
+    bool TargetGone(const Slot& s) const { return !s.life.Holds(); }
 
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<uint32_t> free_;

@@ -24,14 +24,15 @@ uint32_t NewSlot(Kind kind, float seconds) {
     return slot;
 }
 
-// A property tween on a component: dies with the component, found by its object.
+// A property tween on a component: dies with the component (or its object's pooled life),
+// found by its object.
 template <class T>
 uint32_t OnComponent(T& component, Property property, glm::vec4 to, float seconds) {
     const uint32_t slot = NewSlot(Kind::Value, seconds);
     Slot& s = Store::Get().At(slot);
     s.property = property;
     s.object = &component;
-    s.life = component.Life();
+    s.life = LifeBinding::Current(component.Life());
     s.target = &component.Object();
     s.to = to;
     return slot;
@@ -42,7 +43,7 @@ uint32_t OnTransform(Transform& transform, Property property, glm::vec4 to, floa
     Slot& s = Store::Get().At(slot);
     s.property = property;
     s.object = &transform;
-    s.life = transform.Object().Life();
+    s.life = LifeBinding::Current(transform.Object().Life());
     s.target = &transform.Object();
     s.to = to;
     return slot;

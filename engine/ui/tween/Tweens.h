@@ -25,7 +25,7 @@ class Visual;
 // per-frame phase after the frame hooks (step 6), by the frame's game delta (or real delta when
 // on real time). A property tween reads its start value when it starts (after its delay, or when
 // its sequence reaches it) and ends exactly on its target value; it ends silently, without its
-// done callback, once its target is destroyed.
+// done callback, once its target is destroyed or (pooled) goes back to its pool.
 class Tweens {
   public:
     static void InstallInto(MainLoop& loop);

@@ -29,7 +29,7 @@ void FloatingTextHitBehaviour::Activate(std::string_view text, float scaleFactor
     t.SetLocalRotation(Engine::Transform::Euler({kTilt, 0.0f, roll}));
     t.SetLocalPosition(Utils::GetRandomPositionAround(t.Position(), kSpread));
 
-    delayCase = DGTween::Tween::DelayedCall(delay, [this] { Settle(); });
+    delayCase = DGTween::Tween::DelayedCall(Object(), delay, [this] { Settle(); });
 }
 
 void FloatingTextHitBehaviour::Settle() {
@@ -37,7 +37,7 @@ void FloatingTextHitBehaviour::Settle() {
     rotateCase = DGTween::TweenExtensions::DOLocalRotate(t, glm::vec3(kTilt, 0.0f, 0.0f), time);
     rotateCase->SetEasing(easing)->OnComplete([this] {
         disableCase =
-            DGTween::Tween::DelayedCall(disableDelay, [this] { Object().SetActive(false); });
+            DGTween::Tween::DelayedCall(Object(), disableDelay, [this] { Object().SetActive(false); });
     });
     scaleCase = DGTween::TweenExtensions::DOScale(t, defaultScale, scaleTime);
     scaleCase->SetEasing(scaleEasing);

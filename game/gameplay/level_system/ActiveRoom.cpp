@@ -270,13 +270,12 @@ void ActiveRoom::HandleEnemyDied(BaseEnemyBehavior& enemy) {
         }
         enemies.erase(enemies.begin() + i);
         --enemiesCount;
-        Engine::Ref<BaseEnemyBehavior> body(&enemy);
+        // Bound to this life of the body: one already pooled (the menu) or live again is not
+        // returned a second time.
         DGTween::Tween::DelayedCall(
-            kDeadBodySeconds,
-            [body] {
-                // Only a body still lying dead goes back: one already pooled (the menu) or
-                // live again must not be returned a second time.
-                if (body && enemyPool && body->IsDead() && body->Object().ActiveSelf()) {
+            enemy.Object(), kDeadBodySeconds,
+            [body = Engine::LifeRef(&enemy)] {
+                if (body && enemyPool) {
                     enemyPool->ReturnObject(*body);
                 }
             },

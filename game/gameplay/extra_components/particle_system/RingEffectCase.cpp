@@ -10,11 +10,11 @@ constexpr float kStartSize = 0.1f;
 
 RingEffectCase::RingEffectCase(Engine::SceneObject& ring, float targetSize,
                                Engine::Gradient targetGradient)
-    : ringObject(&ring),
+    : ringObject(Engine::LifeRef(&ring)),
       ringMeshRenderer(ring.GetComponentInChildren<Engine::MeshRenderer>(true)),
       targetSize(targetSize),
       targetGradient(std::move(targetGradient)) {
-    parentObject = &ring;
+    parentObject = ringObject;
     if (ringMeshRenderer) {
         materialPropertyBlock = &ringMeshRenderer->EditOverrides();
         materialPropertyBlock->SetColor(Engine::Material::kColor, this->targetGradient.Evaluate(0));

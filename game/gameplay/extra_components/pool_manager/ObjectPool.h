@@ -17,7 +17,8 @@
 #include "game/gameplay/common/TypeName.h"
 
 // A pool of components keyed by template name: one first-in-first-out queue of returned copies
-// per template. A copy is named "<template>(Clone)", and its key is its name cut before the last
+// per template. Each return ends one life of the copy (SceneObject::SetPooled), so what was bound
+// to its last use does not reach its next. A copy is named "<template>(Clone)", and its key is its name cut before the last
 // "(Clone)", so every copy of a template lands in that template's queue.
 template <class T>
 class ObjectPool {
@@ -141,7 +142,9 @@ class ObjectPool {
         return nullptr;
     }
 
+    // A new copy: from here on each return ends one of its lives.
     static T* ComponentOf(Engine::SceneObject& copy) {
+        copy.SetPooled(true);
         T* component = copy.GetComponent<T>();
         if (!component) {
             Engine::Log::Error("[ObjectPool] \"" + copy.Name() + "\" has no component " +

@@ -83,6 +83,8 @@ Engine::SceneObject* Pool::SpawnCopy(const Engine::ObjectTemplate& objectTemplat
     }
     copy->SetName(copy->Name() + nameSuffix + std::to_string(PoolManager::SpawnedObjectsAmount()));
     copy->SetActive(false);
+    // From here on each return (deactivation) ends one life of the copy.
+    copy->SetPooled(true);
     return copy;
 }
 

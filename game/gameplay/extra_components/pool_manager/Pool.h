@@ -18,7 +18,9 @@ struct PoolSettings;
 // A named pool of inactive copies of one object template (single type) or of several weighted
 // templates (multi type). Copies are made lazily on the first request, a request hands out the
 // first copy that is not busy and sets it up, and a pool that may grow adds one copy when every
-// copy is busy. A copy is returned by deactivating it.
+// copy is busy. A copy is returned by deactivating it, which ends one of its lives
+// (SceneObject::SetPooled): Refs taken with LifeRef, tweens and delayed calls bound to the copy's
+// last use end there.
 class Pool {
   public:
     enum class PoolType : int32_t { Single = 0, Multi = 1 };

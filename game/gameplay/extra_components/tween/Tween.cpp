@@ -286,6 +286,19 @@ void Tween::RunLateUpdate() {
 
 std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, Callback callback, bool unscaledTime,
                                               TweenType tweenType) {
+    return StartDelayedCall(nullptr, delay, std::move(callback), unscaledTime, tweenType);
+}
+
+std::shared_ptr<TweenCase> Tween::DelayedCall(Engine::SceneObject& owner, float delay,
+                                              Callback callback, bool unscaledTime,
+                                              TweenType tweenType) {
+    return StartDelayedCall(Engine::LifeRef(&owner), delay, std::move(callback), unscaledTime,
+                            tweenType);
+}
+
+std::shared_ptr<TweenCase> Tween::StartDelayedCall(Engine::Ref<Engine::SceneObject> owner,
+                                                   float delay, Callback callback,
+                                                   bool unscaledTime, TweenType tweenType) {
     if (delay <= 0) {
         if (callback) {
             callback();
@@ -293,12 +306,14 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, Callback callback, bo
         return nullptr;
     }
     auto tweenCase = TweenCase::Create<TweenCaseDefault>();
+    tweenCase->parentObject = std::move(owner);
     tweenCase->duration = delay;
     tweenCase->isUnscaled = unscaledTime;
     tweenCase->tweenType = tweenType;
     tweenCase->OnComplete(std::move(callback));
     return tweenCase->StartTween();
 }
+
 
 std::shared_ptr<TweenCaseNextFrame> Tween::NextFrame(Callback callback, int framesOffset,
                                                      bool unscaledTime, TweenType updateMethod) {

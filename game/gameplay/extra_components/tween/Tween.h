@@ -54,6 +54,11 @@ class Tween : public Engine::Component {
     static std::shared_ptr<TweenCase> DelayedCall(float delay, Callback callback,
                                                   bool unscaledTime = false,
                                                   TweenType tweenType = TweenType::Update);
+    // The same, bound to the current life of `owner`: once the owner is destroyed or (pooled)
+    // goes back to its pool, the call is dropped and never touches the owner's next use.
+    static std::shared_ptr<TweenCase> DelayedCall(Engine::SceneObject& owner, float delay,
+                                                  Callback callback, bool unscaledTime = false,
+                                                  TweenType tweenType = TweenType::Update);
     // Runs `callback` in the pass of `updateMethod` whose counter reaches the current one plus
     // `framesOffset` (offsets 0 and 1 both mean the next pass). None for an unknown phase.
     static std::shared_ptr<TweenCaseNextFrame> NextFrame(
@@ -112,6 +117,9 @@ class Tween : public Engine::Component {
     struct Phase;
 
     static Phase* PhaseOf(TweenType tweenType);
+    static std::shared_ptr<TweenCase> StartDelayedCall(Engine::Ref<Engine::SceneObject> owner,
+                                                       float delay, Callback callback,
+                                                       bool unscaledTime, TweenType tweenType);
     static void RunPass(Phase& phase, float delta, float unscaledDelta);
     static void RemoveTween(Phase& phase, TweenCase& tweenCase);
     static void Reorganize(Phase& phase);

@@ -4,9 +4,10 @@
 namespace Korvex::DGTween {
 
 // A case that only waits out its duration; delayed calls hang their callback on its completion.
+// Given an owner (parentObject), it ends with the owner's life it started in.
 class TweenCaseDefault : public TweenCase {
   public:
-    bool Validate() override { return true; }
+    bool Validate() override { return !parentObject.Life() || parentObject != nullptr; }
     void Invoke(float) override {}
     void DefaultComplete() override {}
 };
