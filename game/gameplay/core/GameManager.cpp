@@ -49,12 +49,14 @@ void GameManager::OnFirstActive() {
     }
 }
 
+// Member handlers of a component are bound to its life: even a copy destroyed without this
+// removal is never called back.
 void GameManager::Subscribe() {
     UIManager::onRetryButtonPressed.Add(this, &GameManager::RestartLevel);
     UIManager::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
     UIManager::onPauseGameSet.Add(this, &GameManager::PauseGame);
     UIManager::onResumeGame.Add(this, &GameManager::ResumeGame);
-    menuSubscription_ = UIManager::onMenuSet.Add([] { ActiveRoom::ClearEnemies(); });
+    menuSubscription_ = UIManager::onMenuSet.Add(Life(), [] { ActiveRoom::ClearEnemies(); });
     UIManager::onLoadGame.Add(this, &GameManager::LoadLevel);
     subscribed_ = true;
 }

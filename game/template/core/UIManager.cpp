@@ -36,7 +36,7 @@ void UIManager::OnCreate() {
     // The screens' own controllers (card screen, HUD, pause summary, end screens, hero reward)
     // are taken from their canvas groups here once they exist.
     coinsSubscription_ =
-        TemplateSystems::DataManager::CoinsChanged().Add([this] { UpdateCoins(); });
+        TemplateSystems::DataManager::CoinsChanged().Add(Life(), [this] { UpdateCoins(); });
     UpdateCoins();
 }
 

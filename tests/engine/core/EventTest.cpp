@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Event.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -66,6 +70,77 @@ TEST(EventTest, HandlersChangedWhileRaisingTakeEffectSafely) {
     event.Invoke();
     event.Invoke();
     EXPECT_EQ(out, (std::vector<std::string>{"assigned"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A receiver with a life: a component. Its calls are counted outside it, so a call that
+// reached it after its destruction shows without a sanitizer.
+int receivedCalls = 0;
+struct Receiver : Engine::Component {
+    int calls = 0;
+    void OnPing(int) {
+        ++calls;
+        ++receivedCalls;
+    }
+};
+
+struct BoundHandlers : ProcessTest {
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop{world, backend};
+    Engine::Event<int> event;
+
+    Receiver& MakeReceiver() { return world.CreateObject("receiver").AddComponent<Receiver>(); }
+    void DestroyNow(Engine::Component& c) {
+        world.Destroy(c.Object());
+        loop.RunFrame();
+    }
+};
+
+TEST_F(BoundHandlers, AComponentMemberIsSkippedAndDroppedOnceTheComponentIsGone) {
+    receivedCalls = 0;
+    Receiver& gone = MakeReceiver();
+    Receiver& stays = MakeReceiver();
+    event.Add(&gone, &Receiver::OnPing);
+    event.Add(&stays, &Receiver::OnPing);
+    event.Invoke(1);
+    EXPECT_EQ(receivedCalls, 2);
+
+    DestroyNow(gone);  // never removed its handler
+    EXPECT_EQ(event.Count(), 1u);
+    event.Invoke(2);
+    EXPECT_EQ(receivedCalls, 3) << "only the live receiver was called";
+    EXPECT_EQ(stays.calls, 2);
+}
+
+TEST_F(BoundHandlers, AnyHandlerCanBeBoundToALife) {
+    int calls = 0;
+    Receiver& owner = MakeReceiver();
+    event.Add(owner.Life(), [&](int) { ++calls; });
+    event.Assign(owner.Life(), [&](int) { calls += 10; });  // replaces, still bound
+    event.Invoke(0);
+    EXPECT_EQ(calls, 10);
+    DestroyNow(owner);
+    event.Invoke(0);
+    EXPECT_EQ(calls, 10);
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST_F(BoundHandlers, AHandlerBoundToOnePooledLifeEndsWithThatLife) {
+    int calls = 0;
+    Engine::SceneObject& copy = world.CreateObject("copy");
+    copy.SetPooled(true);
+    event.Add(Engine::LifeBinding::Current(copy.Life()), [&](int) { ++calls; });
+    const auto whole = event.Add(copy.Life(), [&](int) { calls += 100; });
+    event.Invoke(0);
+    copy.SetActive(false);  // back to its pool
+    copy.SetActive(true);   // its next use
+    event.Invoke(0);
+    EXPECT_EQ(calls, 201) << "the whole-existence handler stays, the one-life handler went";
+    event.Remove(whole);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/gameplay/enemy/EnemiesDatabase.h"
 #include "game/gameplay/enemy/NormalEnemyBehavior.h"
 #include "game/gameplay/enemy/RangedEnemyBehavior.h"
+#include "game/gameplay/extra_components/tween/TweenExtensions.h"
 #include "game/gameplay/level_system/LevelFixture.h"
 #include "game/scene/EnemyTemplates.h"
 
@@ -219,6 +220,21 @@ TEST_F(EnemyTest, ARespawnedRangedEnemyKeepsItsBulletPool) {
         Seconds(2);
     }
     EXPECT_EQ(world.ObjectCount(), objects);
+}
+
+TEST_F(EnemyTest, ATweenOnAPooledEnemyStopsAtItsReturn) {
+    BuildIdle();
+    auto walker = Record(EnemyType::NormalZombie);
+    BaseEnemyBehavior* first = &Spawn(walker);
+    Korvex::DGTween::TweenExtensions::DOScale(first->GetTransform(), 5.0f, 2.0f);
+    Seconds(0.5);
+    ActiveRoom::ClearEnemies();
+    BaseEnemyBehavior* again = &Spawn(walker);
+    ASSERT_EQ(again, first) << "the pool hands the same instance back";
+    const glm::vec3 scale = again->GetTransform().LocalScale();
+    Seconds(3);
+    EXPECT_EQ(again->GetTransform().LocalScale(), scale)
+        << "the last life's tween does not grow the new one";
 }
 
 struct HitCase {

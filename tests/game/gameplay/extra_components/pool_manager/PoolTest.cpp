@@ -13,6 +13,9 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
 #include "game/gameplay/extra_components/pool_manager/ObjectPool.h"
 #include "game/gameplay/extra_components/pool_manager/PoolGeneric.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
@@ -448,6 +451,67 @@ TEST_F(ObjectPoolFixture, ACopyReturnedTwiceOrDestroyedIsNotHandedOutTwice) {
     ASSERT_NE(third, nullptr);
     EXPECT_NE(third, a);
     EXPECT_EQ(pool.QueuedCount("Zombie"), 0u);
+}
+
+// A pooled copy's lives: each return ends one, and what its last use started stays there.
+struct PooledLifeFixture : PoolFixture {
+    PooledLifeFixture() {
+        DGTween::Tween::Init(30, 10, 10, false);
+        Lanehold::InstallFrameSystems(loop, physics);
+    }
+    Engine::PhysicsWorld physics{world};
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            loop.RunFrame();
+        }
+    }
+};
+
+TEST_F(PooledLifeFixture, ADelayedCallOnAPooledCopyDoesNotTouchItsNextLife) {
+    Pool pool(Single("Bullet", 1, false));
+    SceneObject* shot = pool.GetPooledObject(true);
+    ASSERT_NE(shot, nullptr);
+    int calls = 0;
+    int callsPlain = 0;
+    DGTween::Tween::DelayedCall(*shot, 0.5f, [&] {
+        ++calls;
+        shot->SetActive(false);  // what a projectile's timeout does
+    });
+    DGTween::Tween::DelayedCall(1.0f, [&] { ++callsPlain; });
+    Frames(6);
+    shot->SetActive(false);  // it hit something: back to the pool
+    ASSERT_EQ(pool.GetPooledObject(true), shot) << "the one copy is reused";
+    Frames(90);
+    EXPECT_EQ(calls, 0) << "the first flight's timeout must not end the second flight";
+    EXPECT_TRUE(shot->ActiveSelf());
+    EXPECT_EQ(callsPlain, 1) << "a call without an owner runs as before";
+    EXPECT_EQ(shot->CurrentLife(), 1u);
+}
+
+TEST_F(PooledLifeFixture, ADelayedCallOnALiveCopyRunsAndOneOnADestroyedCopyDoesNot) {
+    Pool pool(Single("Bullet", 2, false));
+    SceneObject* kept = pool.GetPooledObject(true);
+    SceneObject* destroyed = pool.GetPooledObject(true);
+    int keptCalls = 0;
+    int destroyedCalls = 0;
+    DGTween::Tween::DelayedCall(*kept, 0.5f, [&] { ++keptCalls; });
+    DGTween::Tween::DelayedCall(*destroyed, 0.5f, [&] { ++destroyedCalls; });
+    world.Destroy(*destroyed);
+    Frames(60);
+    EXPECT_EQ(keptCalls, 1);
+    EXPECT_EQ(destroyedCalls, 0);
+}
+
+TEST_F(PooledLifeFixture, ObjectPoolCopiesEndALifeAtEachReturn) {
+    ObjectPool<Shot> pool(nullptr);
+    const Engine::ObjectTemplate zombie = ShotTemplate("Zombie");
+    Shot* first = pool.GetObject(zombie);
+    const Engine::Ref<Shot> firstLife = Engine::LifeRef(first);
+    pool.ReturnObject(*first);
+    ASSERT_EQ(pool.GetObject(zombie), first);
+    EXPECT_EQ(firstLife, nullptr);
+    EXPECT_EQ(Engine::LifeRef(first), first);
 }
 
 }  // namespace
