@@ -29,9 +29,9 @@ void ResetScreenController() {
           &UIManager::setGameoverDelegate, &UIManager::setSettingsDelegate}) {
         event->Clear();
     }
-    for (Engine::Event<int>* event : {&UIManager::onLevelCompleteSet, &UIManager::onTotorial,
-                                      &UIManager::onCloseTotorial,
-                                      &UIManager::setLevelCompleteDelegate}) {
+    for (Engine::Event<int>* event :
+         {&UIManager::onLevelCompleteSet, &UIManager::onTotorial, &UIManager::onCloseTotorial,
+          &UIManager::setLevelCompleteDelegate}) {
         event->Clear();
     }
     UIManager::updateProgressBarDelegate.Clear();

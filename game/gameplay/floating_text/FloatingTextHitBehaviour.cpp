@@ -36,8 +36,8 @@ void FloatingTextHitBehaviour::Settle() {
     Engine::Transform& t = GetTransform();
     rotateCase = DGTween::TweenExtensions::DOLocalRotate(t, glm::vec3(kTilt, 0.0f, 0.0f), time);
     rotateCase->SetEasing(easing)->OnComplete([this] {
-        disableCase =
-            DGTween::Tween::DelayedCall(Object(), disableDelay, [this] { Object().SetActive(false); });
+        disableCase = DGTween::Tween::DelayedCall(Object(), disableDelay,
+                                                  [this] { Object().SetActive(false); });
     });
     scaleCase = DGTween::TweenExtensions::DOScale(t, defaultScale, scaleTime);
     scaleCase->SetEasing(scaleEasing);

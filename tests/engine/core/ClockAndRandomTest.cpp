@@ -3,13 +3,15 @@
 #include <set>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 
 namespace {
 
-TEST(ClockTest, GameTimeIsScaledAndClampedWhileRealTimeIsNot) {
-    Engine::Clock::Reset();
+using ClockTest = ProcessTest;
+
+TEST_F(ClockTest, GameTimeIsScaledAndClampedWhileRealTimeIsNot) {
     Engine::Clock::BeginFrame(1.0);  // a long stall
     EXPECT_NEAR(Engine::Clock::DeltaTime(), 1.0f / 3.0f, 1e-6);
     EXPECT_NEAR(Engine::Clock::UnscaledDeltaTime(), 1.0f, 1e-6);
@@ -22,8 +24,7 @@ TEST(ClockTest, GameTimeIsScaledAndClampedWhileRealTimeIsNot) {
     Engine::Clock::SetTimeScale(1.0f);
 }
 
-TEST(ClockTest, PhysicsStepsFollowTheAccumulatedGameTime) {
-    Engine::Clock::Reset();
+TEST_F(ClockTest, PhysicsStepsFollowTheAccumulatedGameTime) {
     int steps = 0;
     for (int frame = 0; frame < 60; ++frame) {  // one second at 60 frames
         Engine::Clock::BeginFrame(1.0 / 60.0);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -34,8 +35,7 @@ struct Recorder : Component {
     void OnParentChanged() override { Note("moved"); }
 };
 
-struct WorldFixture : ::testing::Test {
-    WorldFixture() { Engine::Clock::Reset(); }
+struct WorldFixture : ProcessTest {
     std::vector<std::string> journal;  // outlives the world, whose teardown still notes hooks
     Engine::World world;
     Engine::HeadlessBackend backend;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -29,18 +30,12 @@ void WritePngHeader(const fs::path& file, unsigned char width, unsigned char hei
 }
 
 // An asset folder beside a folder outside it, and a loop to run the loads in.
-struct AssetLoads : ::testing::Test {
+struct AssetLoads : ProcessTest {
     AssetLoads() {
-        Engine::Clock::Reset();
-        AssetLoader::Clear();
         Engine::DataPaths::SetAssetDir(dir / "assets");
         WritePngHeader(dir / "assets" / "icons" / "H001.png", 64, 32);
         WritePngHeader(dir / "outside" / "secret.png", 8, 8);
         std::ofstream(dir / "assets" / "icons" / "notes.png") << "not a picture";
-    }
-    ~AssetLoads() override {
-        AssetLoader::Clear();
-        Engine::DataPaths::SetAssetDir("assets");
     }
     SpriteRef Load(const std::string& address) {
         Engine::Task<SpriteRef> task = AssetLoader::LoadSprite(address);

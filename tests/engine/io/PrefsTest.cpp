@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
@@ -75,11 +76,8 @@ std::vector<fs::path> CorruptFiles(const fs::path& dir) {
     return found;
 }
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public ProcessTest {
   protected:
-    void SetUp() override { Prefs::Close(); }
-    void TearDown() override { Prefs::Close(); }
-
     Engine::Testing::TempDirectory dir_;
     fs::path file_ = dir_ / "prefs.json";
 };
@@ -198,7 +196,6 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheBackupUsed) {
         ASSERT_TRUE(Prefs::Open(file));
         Prefs::SetInt("COINS", 50);
         Prefs::SetInt("COINS", 70);  // the backup now holds 50
-        Prefs::Close();
         WriteText(file, c.content);
 
         LogCapture log;
@@ -215,7 +212,6 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheBackupUsed) {
         EXPECT_TRUE(IsCorruptName(aside[0].filename().string())) << aside[0];
         EXPECT_EQ(ReadText(aside[0]), c.content);  // nothing thrown away
         EXPECT_EQ(StoredInt(file, "COINS"), 50);   // the file is whole again
-        Prefs::Close();
     }
 }
 
@@ -298,7 +294,7 @@ TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "volume"), 2u);
 }
 
-class PrefsDirectoryTest : public ::testing::Test {
+class PrefsDirectoryTest : public ProcessTest {
   protected:
     void SetUp() override {
         Save("XDG_DATA_HOME", xdg_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-struct AnimatorFixture : ::testing::Test {
+struct AnimatorFixture : ProcessTest {
     AnimatorFixture() {
-        Engine::Clock::Reset();
         model.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
         animator = &model.AddComponent<Engine::Animator>();
         // A one-second clip that slides the model forward by its elapsed seconds.

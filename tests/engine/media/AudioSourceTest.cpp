@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <vector>
 
@@ -17,15 +20,15 @@ using Engine::AudioCommand;
 using Engine::AudioCommandQueue;
 using Engine::AudioSource;
 
-struct AudioFixture : ::testing::Test {
+struct AudioFixture : ProcessTest {
     AudioFixture() {
-        Engine::Clock::Reset();
-        Engine::MediaSystems::Install(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         AudioCommandQueue::Drain([](AudioCommand&) {});
     }
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     AudioSource& source = world.CreateObject("Audio").AddComponent<AudioSource>();
 
     std::vector<AudioCommand> Taken() {

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "ProcessTest.h"
 #include "engine/core/World.h"
 #include "engine/media/Camera.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using Engine::Camera;
 
-struct CameraFixture : ::testing::Test {
+struct CameraFixture : ProcessTest {
     Engine::World world;
     Camera& camera = world.CreateObject("Camera").AddComponent<Camera>();
     const glm::vec2 screen{540.0f, 960.0f};

@@ -9,6 +9,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
+#include "ProcessTest.h"
 #include "engine/media/Mesh.h"
 
 namespace {
@@ -38,7 +39,7 @@ void PrintTo(const ClosedShape& shape, std::ostream* os) {
     *os << shape.name;
 }
 
-class ClosedShapes : public ::testing::TestWithParam<ClosedShape> {};
+class ClosedShapes : public ProcessTest, public ::testing::WithParamInterface<ClosedShape> {};
 
 // The renderer skips triangles seen from behind: a triangle turned inward would leave a hole.
 TEST_P(ClosedShapes, EveryTriangleFacesOutwardAndTheBoundsFit) {

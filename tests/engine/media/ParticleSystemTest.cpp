@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
@@ -13,14 +16,12 @@ namespace {
 using Engine::ParticleStopBehavior;
 using Engine::ParticleSystem;
 
-struct ParticleFixture : ::testing::Test {
-    ParticleFixture() {
-        Engine::Clock::Reset();
-        Engine::MediaSystems::Install(loop);
-    }
+struct ParticleFixture : ProcessTest {
+    ParticleFixture() { Lanehold::InstallFrameSystems(loop, physics); }
     Engine::World world;
     Engine::HeadlessBackend backend;  // 1/60 s frames
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
 
     // A hit effect: one burst, no emission over time, particles living `life` seconds.
     ParticleSystem& Burst(const char* name, int count, float life, bool looping = false) {

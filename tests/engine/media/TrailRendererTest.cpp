@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
@@ -9,16 +12,16 @@
 
 namespace {
 
-struct TrailFixture : ::testing::Test {
+struct TrailFixture : ProcessTest {
     TrailFixture() {
-        Engine::Clock::Reset();
-        Engine::MediaSystems::Install(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         trail.SetTime(0.5f);
         trail.SetMinDistance(0.1f);
     }
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     Engine::TrailRenderer& trail =
         world.CreateObject("Bullet").AddComponent<Engine::TrailRenderer>();
 

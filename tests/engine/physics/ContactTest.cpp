@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "game/GameMain.h"
 
 #include <ostream>
 #include <string>
@@ -43,11 +45,8 @@ struct VanishOnHit : Engine::Component {
     }
 };
 
-struct ContactFixture : ::testing::Test {
-    ContactFixture() {
-        Engine::Clock::Reset();
-        physics.InstallInto(loop);
-    }
+struct ContactFixture : ProcessTest {
+    ContactFixture() { Lanehold::InstallFrameSystems(loop, physics); }
     Journal journal;  // outlives the world, whose teardown may still reach the hooks
     Engine::World world;
     Engine::HeadlessBackend backend;
@@ -303,8 +302,9 @@ TEST_F(ContactFixture, CapsuleOnAKinematicBodyEntersABoxTrigger) {
     EXPECT_EQ(Settle(), Journal{"enemy enter zone"});
 }
 
-TEST(PhysicsWorldSetUp, CollidersActiveBeforeThePhysicsExistsJoinIt) {
-    Engine::Clock::Reset();
+using PhysicsWorldSetUp = ProcessTest;
+
+TEST_F(PhysicsWorldSetUp, CollidersActiveBeforeThePhysicsExistsJoinIt) {
     Engine::World world;
     SceneObject& a = world.CreateObject("a");
     a.AddComponent<SphereCollider>().SetTrigger(true);
@@ -320,8 +320,7 @@ TEST(PhysicsWorldSetUp, CollidersActiveBeforeThePhysicsExistsJoinIt) {
     EXPECT_TRUE(physics.InContact(*a.GetComponent<Collider>(), *b.GetComponent<Collider>()));
 }
 
-TEST(PhysicsWorldSetUp, PhysicsGoneBeforeItsWorldLeavesTheCollidersSafe) {
-    Engine::Clock::Reset();
+TEST_F(PhysicsWorldSetUp, PhysicsGoneBeforeItsWorldLeavesTheCollidersSafe) {
     Engine::World world;
     SceneObject& a = world.CreateObject("a");
     auto& collider = a.AddComponent<SphereCollider>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -15,8 +16,9 @@ namespace {
 // switched off (a pooled shot, a pooled dead zombie) and is destroyed with the world afterwards
 // must not reach back into the physics that is gone. (The sanitizer build reads freed memory
 // here if it does.)
-TEST(PhysicsTeardown, AColliderSwitchedOffOutlivesThePhysics) {
-    Engine::Clock::Reset();
+using PhysicsTeardown = ProcessTest;
+
+TEST_F(PhysicsTeardown, AColliderSwitchedOffOutlivesThePhysics) {
     auto world = std::make_unique<Engine::World>();
     Engine::HeadlessBackend backend;
     {

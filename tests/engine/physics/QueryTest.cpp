@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/World.h"
@@ -23,8 +24,7 @@ using Engine::SceneObject;
 const int kEnemy = LayerTable::NameToLayer("Enemy");
 const int kObstacle = LayerTable::NameToLayer("Obstacle");
 
-struct QueryFixture : ::testing::Test {
-    QueryFixture() { Engine::Clock::Reset(); }
+struct QueryFixture : ProcessTest {
     Engine::World world;
     Engine::PhysicsWorld physics{world};
     std::vector<Collider*> found;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,7 @@ using Engine::Task;
 
 struct Host : Engine::Component {};
 
-struct RoutineFixture : ::testing::Test {
-    RoutineFixture() { Engine::Clock::Reset(); }
+struct RoutineFixture : ProcessTest {
     std::vector<std::string> log;
     Engine::World world;
     Engine::HeadlessBackend backend{0.1};  // 0.1 s frames keep the arithmetic readable
@@ -209,8 +209,9 @@ TEST_F(RoutineFixture, DroppedTaskRunsOnAndItsFailureIsLoggedButNotItsCancellati
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
 }
 
-TEST(RoutineShutdown, WorldTeardownEndsWaitingTasksAndRoutinesWithoutLeaks) {
-    Engine::Clock::Reset();
+using RoutineShutdown = ProcessTest;
+
+TEST_F(RoutineShutdown, WorldTeardownEndsWaitingTasksAndRoutinesWithoutLeaks) {
     bool unwound = false;
     {
         Engine::World world;

@@ -108,16 +108,17 @@ TEST_P(TaskLifetime, TheChainEndsWithItsOwnerAtAnyDepth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TaskLifetime,
-    ::testing::Values(
-        LifetimeCase{"NobodyDies", "-",
-                     {"inner waits", "inner done", "middle resumed", "middle done",
-                      "routine done"}},
-        LifetimeCase{"OwnerDestroyedWhileTheInnermostTaskWaits", "", {"inner waits"}},
-        LifetimeCase{"OwnerGoesWhileTheMiddleTaskIsBetweenWaits",
-                     "middle resumed",
-                     {"inner waits", "inner done", "middle resumed"}},
-        LifetimeCase{
-            "OwnerGoesInTheFrameTheTaskCompletes", "inner done", {"inner waits", "inner done"}}),
+    ::testing::Values(LifetimeCase{"NobodyDies",
+                                   "-",
+                                   {"inner waits", "inner done", "middle resumed", "middle done",
+                                    "routine done"}},
+                      LifetimeCase{"OwnerDestroyedWhileTheInnermostTaskWaits", "", {"inner waits"}},
+                      LifetimeCase{"OwnerGoesWhileTheMiddleTaskIsBetweenWaits",
+                                   "middle resumed",
+                                   {"inner waits", "inner done", "middle resumed"}},
+                      LifetimeCase{"OwnerGoesInTheFrameTheTaskCompletes",
+                                   "inner done",
+                                   {"inner waits", "inner done"}}),
     [](const ::testing::TestParamInfo<LifetimeCase>& info) { return info.param.name; });
 
 // A task nobody awaits from a routine keeps running on its own when the object that started

@@ -1,5 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
@@ -17,18 +20,14 @@
 
 // A world with the UI installed in its loop and one screen canvas. The display keeps its
 // default 540 x 960, so one pixel is two canvas units and the canvas centre is pixel (270, 480).
-struct UiFixture : ::testing::Test {
-    UiFixture() {
-        Engine::Clock::Reset();
-        Engine::Ui::Display::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::System::InstallInto(loop);
-    }
+struct UiFixture : ProcessTest {
+    UiFixture() { Lanehold::InstallFrameSystems(loop, physics); }
     ~UiFixture() override { Engine::Ui::System::Reset(); }
 
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
 
     // A canvas point (canvas units around its centre) on the default display.

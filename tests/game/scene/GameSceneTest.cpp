@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "app/ProgramRun.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -45,14 +46,9 @@ namespace {
 
 // The game scene as a run builds it, with the user interface and its tweens in the loop and
 // nothing stored yet (a first launch) unless a test stores something first.
-struct GameSceneFixture : ::testing::Test {
+struct GameSceneFixture : ProcessTest {
     explicit GameSceneFixture(bool returningPlayer = false) {
-        Engine::Clock::Reset();
-        Engine::Ui::Display::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::Tweens::Reset();
         Engine::Prefs::DeleteAll();
-        ResetScreens();
         if (returningPlayer) {
             Engine::Prefs::SetInt("First", 1);
         }
@@ -65,26 +61,12 @@ struct GameSceneFixture : ::testing::Test {
         Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
         loop.RunFrame();
     }
-    ~GameSceneFixture() override {
-        Korvex::GameContent::SetCurrent(previousContent);
-        ResetScreens();
-        Engine::Prefs::DeleteAll();
-        Engine::Ui::Tweens::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::Display::Reset();
-    }
-    static void ResetScreens() {
-        // The screen controller's start-up decision is made once per process.
-        UISystems::UIManager::isInitialized = false;
-        UISystems::UIManager::gameState = UISystems::GameState::MENU;
-    }
+    ~GameSceneFixture() override { Engine::Prefs::DeleteAll(); }
     void Seconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
             loop.RunFrame();
         }
     }
-    std::shared_ptr<const Korvex::GameContent> previousContent =
-        Korvex::GameContent::CurrentShared();
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};

@@ -18,7 +18,8 @@
 
 // A pool of components keyed by template name: one first-in-first-out queue of returned copies
 // per template. Each return ends one life of the copy (SceneObject::SetPooled), so what was bound
-// to its last use does not reach its next. A copy is named "<template>(Clone)", and its key is its name cut before the last
+// to its last use does not reach its next. A copy is named "<template>(Clone)", and its key is its
+// name cut before the last
 // "(Clone)", so every copy of a template lands in that template's queue.
 template <class T>
 class ObjectPool {

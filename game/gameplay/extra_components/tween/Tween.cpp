@@ -314,7 +314,6 @@ std::shared_ptr<TweenCase> Tween::StartDelayedCall(Engine::Ref<Engine::SceneObje
     return tweenCase->StartTween();
 }
 
-
 std::shared_ptr<TweenCaseNextFrame> Tween::NextFrame(Callback callback, int framesOffset,
                                                      bool unscaledTime, TweenType updateMethod) {
     std::shared_ptr<TweenCaseNextFrame> tweenCase;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -49,25 +52,18 @@ std::string Show(glm::u8vec4 c) {
 }
 
 // A 270 x 480 picture: a quarter of the 1080 x 1920 canvas, so canvas unit 4 is one pixel.
-struct OffscreenFixture : ::testing::Test {
+struct OffscreenFixture : ProcessTest {
     OffscreenFixture() {
-        Engine::Clock::Reset();
-        Ui::Display::Reset();
-        Ui::System::Reset();
-        Ui::System::InstallInto(loop);
-        Engine::MediaSystems::Install(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         std::string error;
         renderer = Engine::OffscreenRenderer::Create(270, 480, "", error);
         EXPECT_NE(renderer, nullptr) << error;
-    }
-    ~OffscreenFixture() override {
-        Ui::System::Reset();
-        Ui::Display::Reset();
     }
 
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     std::unique_ptr<Engine::OffscreenRenderer> renderer;
     RgbaImage picture;
 

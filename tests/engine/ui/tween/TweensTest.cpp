@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <cmath>
 #include <string>
@@ -18,16 +21,9 @@ namespace {
 using namespace Engine::Ui;
 
 // Frames of 1/60 s; the UI tweens advance in the loop's per-frame phase.
-struct UiTweens : ::testing::Test {
-    UiTweens() {
-        Engine::Clock::Reset();
-        Tweens::Reset();
-        Tweens::InstallInto(loop);
-    }
-    ~UiTweens() override {
-        Tweens::Reset();
-        Engine::Clock::SetTimeScale(1.0f);
-    }
+struct UiTweens : ProcessTest {
+    UiTweens() { Lanehold::InstallFrameSystems(loop, physics); }
+    ~UiTweens() override { Engine::Clock::SetTimeScale(1.0f); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             loop.RunFrame();
@@ -38,6 +34,7 @@ struct UiTweens : ::testing::Test {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     Canvas& canvas = CreateCanvas(world, "Canvas");
     Rectangle& panel = CreateElement("Panel", canvas);
     CanvasGroup& group = panel.Object().AddComponent<CanvasGroup>();

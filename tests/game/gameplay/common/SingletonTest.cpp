@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -22,8 +23,7 @@ struct TestManager : Korvex::ManualSingletonMono<TestManager> {};
 struct TestFound : Korvex::MonoSingleton<TestFound> {};
 struct TestMade : Korvex::SingletonMono<TestMade> {};
 
-struct SingletonFixture : ::testing::Test {
-    SingletonFixture() { Engine::Clock::Reset(); }
+struct SingletonFixture : ProcessTest {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -40,13 +41,7 @@ struct Notifications {
 };
 
 // The tuning record of a fresh install (base 600, growth 1.2) whatever other tests loaded.
-struct PlayerStatsTest : ::testing::Test {
-    PlayerStatsTest() : previous(GameContent::CurrentShared()) {
-        GameContent::SetCurrent(std::make_shared<GameContent>());
-    }
-    ~PlayerStatsTest() override { GameContent::SetCurrent(previous); }
-    std::shared_ptr<const GameContent> previous;
-};
+struct PlayerStatsTest : ProcessTest {};
 
 TEST_F(PlayerStatsTest, StartsFromTheDataAndResetsToIt) {
     PlayerStatsData data;
@@ -267,11 +262,7 @@ TEST_F(PlayerStatsTest, SpendingNeedsEnough) {
 // The routines run on an object of a world driven frame by frame, as the player controller
 // runs them.
 struct PlayerStatsRoutineTest : PlayerStatsTest {
-    PlayerStatsRoutineTest() {
-        Engine::Clock::Reset();
-        loop.RunFrame();
-    }
-    ~PlayerStatsRoutineTest() override { Engine::Clock::Reset(); }
+    PlayerStatsRoutineTest() { loop.RunFrame(); }
 
     void RunUntil(double gameSeconds) {
         while (Engine::Clock::TimeExact() + 1e-9 < gameSeconds) {
@@ -377,7 +368,7 @@ TEST_F(LevelUpScreenTest, LevelUpOutsidePlayCountsButShowsNothingAndOwesNothing)
 }
 
 // The authored start values, read from a copy of the shipped content.
-struct PlayerStatsContent : ::testing::Test {
+struct PlayerStatsContent : ProcessTest {
     PlayerStatsContent() {
         std::filesystem::copy(LANEHOLD_CONTENT_DIR, dir.Path(),
                               std::filesystem::copy_options::recursive);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "ProcessTest.h"
 #include "engine/io/ContentReport.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Json.h"
@@ -33,7 +34,7 @@ using Korvex::Testing::kShippedContent;
 using Korvex::Testing::ReadShipped;
 
 // A copy of the shipped content in a temporary folder, to break one file at a time.
-struct ContentCopy : ::testing::Test {
+struct ContentCopy : ProcessTest {
     ContentCopy() { fs::copy(kShippedContent, dir.Path(), fs::copy_options::recursive); }
 
     void Write(const std::string& file, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Clock.h"
@@ -37,15 +38,9 @@ using Korvex::LevelSystem::ActiveRoom;
 // The shipped game scene with a few zombies of the shipped content placed on the lane by hand,
 // some hurt and one dead, frozen by the pause and drawn as a run draws them. Set
 // LANEHOLD_PICTURE_DIR to keep the picture.
-class ZombiePicture : public ::testing::Test {
+class ZombiePicture : public ProcessTest {
   protected:
     ZombiePicture() {
-        Engine::Clock::Reset();
-        Engine::Ui::Display::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::Tweens::Reset();
-        Engine::Prefs::Close();
-        UISystems::UIManager::isInitialized = false;
         Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
         EXPECT_TRUE(Korvex::LoadContentAtStartUp().Ok());
         Lanehold::InstallFrameSystems(loop, physics);
@@ -54,14 +49,7 @@ class ZombiePicture : public ::testing::Test {
         loop.RunFrame();
         UISystems::UIManager::onPauseGameSet.Invoke();
     }
-    ~ZombiePicture() override {
-        Korvex::GameContent::SetCurrent(previousContent);
-        world.Quit();
-        Engine::Ui::Tweens::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::Display::Reset();
-        Engine::Prefs::Close();
-    }
+    ~ZombiePicture() override { world.Quit(); }
 
     BaseEnemyBehavior& Place(const char* id, glm::vec3 at) {
         const auto record = Korvex::GameContent::Current().enemiesDatabase.FindById(id);
@@ -96,8 +84,6 @@ class ZombiePicture : public ::testing::Test {
         return count;
     }
 
-    std::shared_ptr<const Korvex::GameContent> previousContent =
-        Korvex::GameContent::CurrentShared();
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProcessTest.h"
 #include "engine/core/World.h"
 #include "engine/media/Material.h"
 #include "engine/media/MeshRenderer.h"
@@ -9,7 +10,7 @@ namespace {
 
 using Korvex::EnvironmentTextureController;
 
-struct GroundFixture : ::testing::Test {
+struct GroundFixture : ProcessTest {
     Engine::World world;
     Engine::TextureRef chapter0 = Engine::Texture::Create("ground0");
     Engine::TextureRef chapter1 = Engine::Texture::Create("ground1");

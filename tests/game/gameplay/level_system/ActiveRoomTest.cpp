@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/core/Log.h"
 #include "game/gameplay/level_system/LevelFixture.h"
 
@@ -19,7 +20,7 @@ struct DelayCase {
     int roundDelay;
 };
 
-class ActiveRoomDelays : public ::testing::TestWithParam<DelayCase> {};
+class ActiveRoomDelays : public ProcessTest, public ::testing::WithParamInterface<DelayCase> {};
 
 // The defaults 500 and 2500 ms divided by k = round(1 + 2f), halves to even.
 TEST_P(ActiveRoomDelays, ShrinkByTheRoundedDivisor) {

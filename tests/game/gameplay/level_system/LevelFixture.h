@@ -1,5 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "game/GameMain.h"
 
 #include <memory>
 #include <string>
@@ -89,22 +91,14 @@ class RecordingText : public Korvex::FloatingTextBaseBehaviour {
 // of the three hit styles, the enemy templates, the progression store on an in-memory store,
 // the screen controller without screens (optional) and the game manager on `levels`. Nothing
 // runs until the first frame, when the game manager starts up.
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public ProcessTest {
   protected:
     LevelFixture() {
-        Engine::Prefs::Close();
-        TemplateSystems::DataManager::COINS = 0;
-        Engine::Clock::Reset();
         Engine::Random::Seed(11);
         recordedTexts.clear();
-        UISystems::UIManager::isInitialized = false;
-        UISystems::UIManager::gameState = UISystems::GameState::MENU;
         Korvex::DGTween::Tween::Init(300, 30, 10, false);
-        Korvex::DGTween::Ease::Initialise(nullptr);
-        Korvex::DGTween::Tween::RegisterPhases(loop);
-        physics.InstallInto(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
-        Korvex::Combat::EnemyTemplateLibrary::Clear();
         {
             // The shipped looks: the kinds and models the tests' zombies are built with.
             Engine::ContentReport report;
@@ -120,11 +114,7 @@ class LevelFixture : public ::testing::Test {
     ~LevelFixture() override {
         BaseEnemyBehavior::damageBaseHook.Remove(baseHits);
         LevelController::experienceOnKillHook.Remove(kills);
-        BaseEnemyBehavior::SetFallbackTarget(nullptr);
-        Korvex::Combat::EnemyTemplateLibrary::Clear();
         world.Quit();
-        Korvex::DGTween::Tween::DestroyObject();
-        Engine::Prefs::Close();
     }
 
     // Builds the scene; `withScreens` adds the screen controller (and with it the start-up

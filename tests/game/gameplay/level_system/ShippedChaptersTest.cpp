@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "ProcessTest.h"
 #include "engine/io/ContentReport.h"
 #include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
@@ -19,7 +20,7 @@ using Korvex::Combat::LevelType;
 
 // What the shipped chapters promise the player: every kind of zombie appears, the bosses are
 // bosses, and every chapter ends in its boss round and asks more of the player than the last.
-class ShippedChapters : public ::testing::Test {
+class ShippedChapters : public ProcessTest {
   protected:
     void SetUp() override {
         Engine::ContentReport report;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ProcessTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -11,7 +12,7 @@ namespace {
 
 using Korvex::ConfigElemental;
 
-struct UIElementalTest : ::testing::Test {
+struct UIElementalTest : ProcessTest {
     UIElementalTest() {
         auto config = std::make_shared<ConfigElemental>();
         ConfigElemental::ElementData fire;

@@ -1,6 +1,9 @@
 #include "game/gameplay/ui/UIFloatingTextController.h"
 
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <vector>
 
@@ -22,12 +25,10 @@ namespace {
 using Engine::SceneObject;
 namespace Ui = Engine::Ui;
 
-struct UIFloatingTextFixture : ::testing::Test {
+struct UIFloatingTextFixture : ProcessTest {
     UIFloatingTextFixture() {
-        Engine::Clock::Reset();
         DGTween::Tween::Init(300, 30, 10, false);
-        DGTween::Ease::Initialise(nullptr);
-        DGTween::Tween::RegisterPhases(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         Ui::Canvas& canvas = Ui::CreateCanvas(world, "Canvas");
         button = &Ui::CreateElement("Tap Button", canvas.GetTransform());
         button->GetTransform().SetLocalPosition({0, -600, 0});
@@ -42,7 +43,6 @@ struct UIFloatingTextFixture : ::testing::Test {
             });
         world.EndBuild();
     }
-    ~UIFloatingTextFixture() override { DGTween::Tween::DestroyObject(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -60,6 +60,7 @@ struct UIFloatingTextFixture : ::testing::Test {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     Ui::Rectangle* button = nullptr;
     UIFloatingTextController* controller = nullptr;
 };

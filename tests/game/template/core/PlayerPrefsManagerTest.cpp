@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessTest.h"
 #include "engine/io/Prefs.h"
 
 namespace {
@@ -10,11 +11,7 @@ using Engine::Prefs;
 using UISystems::PlayerPrefsManager;
 using UISystems::TYPELEVEL;
 
-class PlayerPrefsManagerTest : public ::testing::Test {
-  protected:
-    void SetUp() override { Prefs::Close(); }
-    void TearDown() override { Prefs::Close(); }
-};
+using PlayerPrefsManagerTest = ProcessTest;
 
 TEST_F(PlayerPrefsManagerTest, AFreshInstallationReadsTheDefaults) {
     EXPECT_EQ(PlayerPrefsManager::GetCoins(), -1);

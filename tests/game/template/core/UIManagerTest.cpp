@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <array>
 #include <filesystem>
@@ -55,51 +58,18 @@ constexpr std::array<std::pair<const char*, GroupField>, 11> kScreens = {{
     {"TUTORIAL", &UIManager::TUTORIAL},
 }};
 
-void ResetClassWideState() {
-    UIManager::gameState = GameState::MENU;
-    UIManager::isInitialized = false;
-    for (Engine::Event<>* e :
-         {&UIManager::onPauseGameSet, &UIManager::onResumeGame, &UIManager::onMenuSet,
-          &UIManager::onMenuGameSet, &UIManager::onMenuPauseSet, &UIManager::onGameSet,
-          &UIManager::onGameoverSet, &UIManager::onSettingsSet, &UIManager::onNotiBoxSet,
-          &UIManager::onRetryButtonPressed, &UIManager::onNextLevelButtonPressed,
-          &UIManager::onLoadGame, &UIManager::setMenuDelegate, &UIManager::setGameDelegate,
-          &UIManager::setGameoverDelegate, &UIManager::setSettingsDelegate}) {
-        e->Clear();
-    }
-    UIManager::onLevelCompleteSet.Clear();
-    UIManager::onTotorial.Clear();
-    UIManager::onCloseTotorial.Clear();
-    UIManager::setLevelCompleteDelegate.Clear();
-    UIManager::updateProgressBarDelegate.Clear();
-}
-
 // A scene of the controller with its eleven screens (each a full-size button), a shop panel,
 // two coin labels, the progress bar and the level caption; frames of 1/60 s with the UI and
 // its tweens running. Every notification is written down in `journal`, with the state the
 // controller is in at that moment.
-struct ScreenController : ::testing::Test {
+struct ScreenController : ProcessTest {
     ScreenController() {
-        Engine::Clock::Reset();
-        Engine::Ui::Display::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::Tweens::Reset();
-        Engine::Ui::System::InstallInto(loop);
-        Engine::Ui::Tweens::InstallInto(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         Engine::Prefs::DeleteAll();
-        TemplateSystems::DataManager::COINS = 0;
-        ResetClassWideState();
         JournalEveryNotification();
         manager = &Build(world);
     }
-    ~ScreenController() override {
-        ResetClassWideState();
-        Engine::Prefs::DeleteAll();
-        Engine::Ui::Tweens::Reset();
-        Engine::Ui::System::Reset();
-        Engine::AssetLoader::Clear();
-        Engine::DataPaths::SetAssetDir("assets");
-    }
+    ~ScreenController() override { Engine::Prefs::DeleteAll(); }
 
     UIManager& Build(Engine::World& into) {
         into.BeginBuild();
@@ -203,6 +173,7 @@ struct ScreenController : ::testing::Test {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     UIManager* manager = nullptr;
 };
 

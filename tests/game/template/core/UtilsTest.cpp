@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <vector>
 
@@ -21,11 +24,9 @@ using Engine::Ui::Tweens;
 using UISystems::Utils;
 
 // Three screens under one canvas, the UI tweens running in frames of 1/60 s.
-struct CanvasGroupFades : ::testing::Test {
+struct CanvasGroupFades : ProcessTest {
     CanvasGroupFades() {
-        Engine::Clock::Reset();
-        Tweens::Reset();
-        Tweens::InstallInto(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         for (const char* name : {"A", "B", "C"}) {
             Engine::Ui::Rectangle& rect = Engine::Ui::CreateElement(name, canvas);
             CanvasGroup& group = rect.Object().AddComponent<CanvasGroup>();
@@ -35,10 +36,7 @@ struct CanvasGroupFades : ::testing::Test {
             groups.emplace_back(&group);
         }
     }
-    ~CanvasGroupFades() override {
-        Tweens::Reset();
-        Engine::Clock::SetTimeScale(1.0f);
-    }
+    ~CanvasGroupFades() override { Engine::Clock::SetTimeScale(1.0f); }
     void Seconds(double seconds) {
         const int frames = static_cast<int>(seconds * 60.0 + 0.5);
         for (int i = 0; i < frames; ++i) {
@@ -50,6 +48,7 @@ struct CanvasGroupFades : ::testing::Test {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
     std::vector<Engine::Ref<CanvasGroup>> groups;
 };

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ProcessTest.h"
 #include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
 #include "game/gameplay/data/ContentLoad.h"
@@ -70,7 +71,7 @@ TEST(ProgressionContentTest, BonusesAndValuesGrowWithRarity) {
 }
 
 // A copy of the game's progression files that a case breaks before loading.
-class BrokenContentTest : public ::testing::Test {
+class BrokenContentTest : public ProcessTest {
   protected:
     void SetUp() override {
         fs::create_directories(dir_ / "progression");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ProcessTest.h"
 #include "engine/io/ContentReport.h"
 #include "engine/io/Prefs.h"
 #include "game/template/progression/DataManager.h"
@@ -40,13 +41,6 @@ inline EquipmentItemRef Item(std::string id, int level = 0, int hp = 0, int dama
 }
 
 // Every test starts from an empty in-memory store and no balance.
-class StoreTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Engine::Prefs::Close();
-        DataManager::COINS = 0;
-    }
-    void TearDown() override { Engine::Prefs::Close(); }
-};
+class StoreTest : public ProcessTest {};
 
 }  // namespace ProgressionTesting

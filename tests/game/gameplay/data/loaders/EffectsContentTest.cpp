@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +42,7 @@ using Testing::kShippedContent;
 using Testing::ReadShipped;
 
 // Loads one of the two effect files (shipped, or changed in a temporary copy).
-struct EffectsContent : ::testing::Test {
+struct EffectsContent : ProcessTest {
     GameContent Load(const std::string& file, const std::function<void(Value&)>& change = nullptr) {
         Value value = ReadShipped(file);
         if (change) {
@@ -164,18 +167,15 @@ TEST_F(EffectsContent, EachBrokenValueIsReportedWithItsPath) {
 // The shipped effects, built into templates and played through the services.
 struct EffectsInTheScene : EffectsContent {
     EffectsInTheScene() {
-        Engine::Clock::Reset();
         DGTween::Tween::Init(300, 30, 10, false);
-        DGTween::Ease::Initialise(nullptr);
-        DGTween::Tween::RegisterPhases(loop);
-        Engine::MediaSystems::Install(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<PoolManager>();
     }
-    ~EffectsInTheScene() override { DGTween::Tween::DestroyObject(); }
 
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
 };
 
 TEST_F(EffectsInTheScene, EveryPlayedEffectPlaysFromItsBuiltTemplate) {

@@ -1,6 +1,9 @@
 #include "game/gameplay/extra_components/floating_text/FloatingTextController.h"
 
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <cmath>
 #include <string>
@@ -88,13 +91,11 @@ Engine::ObjectTemplate UpgradesTemplate() {
     });
 }
 
-struct FloatingTextFixture : ::testing::Test {
+struct FloatingTextFixture : ProcessTest {
     FloatingTextFixture() {
-        Engine::Clock::Reset();
         Engine::Random::Seed(11);
         DGTween::Tween::Init(300, 30, 10, false);
-        DGTween::Ease::Initialise(nullptr);
-        DGTween::Tween::RegisterPhases(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<PoolManager>();
         controller = &world.CreateObject("[TEXTS]").AddComponent<FloatingTextController>();
         controller->floatingTextCases = {{"Hit", HitTemplate(), nullptr},
@@ -102,7 +103,6 @@ struct FloatingTextFixture : ::testing::Test {
                                          {"Upgrade", UpgradesTemplate(), nullptr}};
         controller->Inititalise();
     }
-    ~FloatingTextFixture() override { DGTween::Tween::DestroyObject(); }
 
     void RunFor(float seconds) {
         const int frames = static_cast<int>(std::lround(seconds / kFrame));
@@ -114,6 +114,7 @@ struct FloatingTextFixture : ::testing::Test {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     FloatingTextController* controller = nullptr;
 };
 

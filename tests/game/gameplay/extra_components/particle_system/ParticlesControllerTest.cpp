@@ -1,6 +1,9 @@
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <string>
 
@@ -60,19 +63,15 @@ Engine::ObjectTemplate EffectTemplate(std::string name, ParticleSystem::Settings
     });
 }
 
-struct ParticlesFixture : ::testing::Test {
+struct ParticlesFixture : ProcessTest {
     ParticlesFixture() {
-        Engine::Clock::Reset();
         activations = 0;
         disables = 0;
         DGTween::Tween::Init(300, 30, 10, false);
-        DGTween::Ease::Initialise(nullptr);
-        DGTween::Tween::RegisterPhases(loop);
-        Engine::MediaSystems::Install(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<PoolManager>();
         controller = &world.CreateObject("[PARTICLES]").AddComponent<ParticlesController>();
     }
-    ~ParticlesFixture() override { DGTween::Tween::DestroyObject(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -84,6 +83,7 @@ struct ParticlesFixture : ::testing::Test {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     ParticlesController* controller = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -15,12 +16,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameMain.h"
-#include "game/gameplay/extra_components/tween/Tween.h"
 #include "game/gameplay/extra_components/pool_manager/ObjectPool.h"
 #include "game/gameplay/extra_components/pool_manager/PoolGeneric.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
 #include "game/gameplay/extra_components/pool_manager/PoolSettings.h"
 #include "game/gameplay/extra_components/pool_manager/PooledObjectSettings.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
 
 namespace Korvex {
 namespace {
@@ -40,9 +41,8 @@ Engine::ObjectTemplate ShotTemplate(std::string name = "Bullet") {
                                   [](SceneObject& root) { root.AddComponent<Shot>(); });
 }
 
-struct PoolFixture : ::testing::Test {
+struct PoolFixture : ProcessTest {
     PoolFixture() {
-        Engine::Clock::Reset();
         createdCount = 0;
         managerObject = &world.CreateObject("[POOLS]");
         managerObject->AddComponent<PoolManager>();
@@ -368,8 +368,9 @@ TEST_F(PoolFixture, ManagerRegistryAddsFindsRefusesTakenNamesAndDestroys) {
     EXPECT_TRUE(pool->PooledObjects().empty());
 }
 
-TEST(PoolManagerTest, AuthoredPoolsAreRegisteredAndInitialisedWhenTheManagerIsCreated) {
-    Engine::Clock::Reset();
+using PoolManagerTest = ProcessTest;
+
+TEST_F(PoolManagerTest, AuthoredPoolsAreRegisteredAndInitialisedWhenTheManagerIsCreated) {
     Engine::World world;
     Engine::LogCapture capture;
     world.BeginBuild();
@@ -386,8 +387,7 @@ TEST(PoolManagerTest, AuthoredPoolsAreRegisteredAndInitialisedWhenTheManagerIsCr
     EXPECT_EQ(manager.spawnedObjectAmount, 3);
 }
 
-TEST(PoolManagerTest, WithoutAManagerNoCopyCanBeSpawned) {
-    Engine::Clock::Reset();
+TEST_F(PoolManagerTest, WithoutAManagerNoCopyCanBeSpawned) {
     Engine::World world;
     Engine::LogCapture capture;
     Pool pool(PoolSettings("Bullet", ShotTemplate(), 2, true));

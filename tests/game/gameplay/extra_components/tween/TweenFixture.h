@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessTest.h"
 #include "engine/core/Clock.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
@@ -10,18 +11,10 @@
 namespace Korvex::DGTween::Testing {
 
 // A fresh runner with the default capacities on a reset clock, torn down after each test.
-class TweenFixture : public ::testing::Test {
+class TweenFixture : public ProcessTest {
   protected:
-    void SetUp() override {
-        Engine::Clock::Reset();
-        Tween::Init(300, 30, 0, false);
-        Ease::Initialise(nullptr);
-    }
-    void TearDown() override {
-        Tween::EndTweenCaseCollection();
-        Tween::DestroyObject();
-        Engine::Clock::Reset();
-    }
+    void SetUp() override { Tween::Init(300, 30, 0, false); }
+    void TearDown() override { Tween::EndTweenCaseCollection(); }
 
     // One frame of `dt` game seconds and the per-frame pass.
     static void Frame(double dt) {

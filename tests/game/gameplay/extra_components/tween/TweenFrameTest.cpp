@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "ProcessTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
 
 #include <string>
 #include <vector>
@@ -21,16 +24,18 @@ struct Recorder : Engine::Component {
     void OnAfterFrame() override { journal->push_back("after-frame hook"); }
 };
 
-TEST(TweenFrameTest, ThePhasesRunAfterTheComponentsHooksOfTheirStep) {
+using TweenFrameTest = ProcessTest;
+
+TEST_F(TweenFrameTest, ThePhasesRunAfterTheComponentsHooksOfTheirStep) {
     std::vector<std::string> events;
     journal = &events;
-    Engine::Clock::Reset();
     {
         Engine::World world;
         Engine::HeadlessBackend backend(0.015);  // the first physics step falls in frame 2
         Engine::MainLoop loop(world, backend);
+        Engine::PhysicsWorld physics(world);
         Tween::Init(300, 30, 0, false);
-        Tween::RegisterPhases(loop);
+        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("recorder").AddComponent<Recorder>();
         loop.RunFrame();  // first-active hooks and the first frame
         events.clear();
@@ -42,10 +47,8 @@ TEST(TweenFrameTest, ThePhasesRunAfterTheComponentsHooksOfTheirStep) {
         const std::vector<std::string> expected = {"fixed", "frame hook", "update",
                                                    "after-frame hook", "late"};
         EXPECT_EQ(events, expected);
-        Tween::DestroyObject();
     }
     journal = nullptr;
-    Engine::Clock::Reset();
 }
 
 }  // namespace

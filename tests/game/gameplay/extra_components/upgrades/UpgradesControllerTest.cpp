@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ProcessTest.h"
 #include "engine/core/Log.h"
 #include "game/gameplay/extra_components/upgrades/MinigunUpgrade.h"
 #include "game/gameplay/extra_components/upgrades/ShotgunUpgrade.h"
@@ -41,7 +42,7 @@ std::shared_ptr<T> Table(WeaponType type, int stages) {
     return table;
 }
 
-struct UpgradesControllerTest : ::testing::Test {
+struct UpgradesControllerTest : ProcessTest {
     ~UpgradesControllerTest() override {
         // Leave no registry behind for other tests.
         UpgradesController empty;
