@@ -9,6 +9,9 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/ProcessState.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/data/loaders/FloatingTextsLoader.h"
 #include "game/gameplay/data/loaders/ParticlesLoader.h"
@@ -28,7 +31,7 @@ constexpr int kFramesPerIteration = 600;
 // particle and damage number, on the shipped effects. Measured after the pools have grown to
 // the working size.
 void BM_EffectsPlay(benchmark::State& state) {
-    Engine::Clock::Reset();
+    Lanehold::ResetProcessState();
     Engine::ContentReport report;
     Korvex::ContentLoad load(LANEHOLD_CONTENT_DIR, report);
     Korvex::GameContent content;
@@ -42,10 +45,9 @@ void BM_EffectsPlay(benchmark::State& state) {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
     Korvex::DGTween::Tween::Init(300, 30, 0, false);
-    Korvex::DGTween::Ease::Initialise(nullptr);
-    Korvex::DGTween::Tween::RegisterPhases(loop);
-    Engine::MediaSystems::Install(loop);
+    Lanehold::InstallFrameSystems(loop, physics);
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
     auto& particles = world.CreateObject("[PARTICLES]").AddComponent<Korvex::ParticlesController>();
     Lanehold::ParticleTemplates::Author(particles, content.particlesDatabase);

@@ -12,6 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/GameMain.h"
+#include "game/ProcessState.h"
 
 namespace {
 
@@ -37,12 +39,12 @@ void BM_PhysicsStep(benchmark::State& state) {
     // The lane grows with the crowd so that the density stays that of a busy level: about 2.5
     // colliders per unit of lane, 6 units wide.
     const float laneLength = std::max(40.0f, 0.4f * static_cast<float>(n));
-    Engine::Clock::Reset();
+    Lanehold::ResetProcessState();
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
     Engine::PhysicsWorld physics(world);
-    physics.InstallInto(loop);
+    Lanehold::InstallFrameSystems(loop, physics);
     std::mt19937 rng(1234);
     std::uniform_real_distribution<float> x(-3.0f, 3.0f);
     std::uniform_real_distribution<float> z(0.0f, laneLength);

@@ -8,6 +8,9 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/ProcessState.h"
 #include "game/gameplay/extra_components/pool_manager/Pool.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
 #include "game/gameplay/extra_components/pool_manager/PoolSettings.h"
@@ -27,10 +30,12 @@ struct BenchShot : Engine::Component {
 // the copies return by deactivating themselves. The warm-up runs frames between the volleys
 // (the copies' first-active hooks); the measured volleys are the requests and returns alone.
 void BM_PoolRequest(benchmark::State& state) {
-    Engine::Clock::Reset();
+    Lanehold::ResetProcessState();
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
+    Lanehold::InstallFrameSystems(loop, physics);
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
     Engine::SceneObject& container = world.CreateObject("Bullets");
     Korvex::Pool pool(Korvex::PoolSettings(

@@ -5,6 +5,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/ProcessState.h"
 
 namespace {
 
@@ -17,10 +20,12 @@ struct Mover : Engine::Component {
 };
 
 void BM_SceneFrame(benchmark::State& state) {
-    Engine::Clock::Reset();
+    Lanehold::ResetProcessState();
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
+    Engine::PhysicsWorld physics(world);
+    Lanehold::InstallFrameSystems(loop, physics);
     for (int i = 0; i < state.range(0); ++i) {
         world.CreateObject("mover").AddComponent<Mover>();
     }

@@ -7,6 +7,7 @@
 #include "bench/AllocCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/ProcessState.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 
@@ -91,9 +92,8 @@ class Crowd {
 };
 
 void BM_TweenRunner(benchmark::State& state) {
-    Engine::Clock::Reset();
+    Lanehold::ResetProcessState();
     Tween::Init(kFrameTweens, kPhysicsTweens, 0, false);
-    Ease::Initialise(nullptr);
     Crowd crowd;
     crowd.StartAll();
     for (int i = 0; i < kFramesPerIteration; ++i) {

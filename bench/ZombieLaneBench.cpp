@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/ProcessState.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -42,18 +44,15 @@ std::shared_ptr<Korvex::Combat::EnemyData> Record(EnemyType type) {
 // A lane of zombies of the three kinds walking to the base and attacking it, with physics
 // contacts: the cost of a frame of a busy level, and its heap allocations once warm.
 void BM_ZombieLane(benchmark::State& state) {
-    Engine::Clock::Reset();
+    Lanehold::ResetProcessState();
     Engine::Random::Seed(1);
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
     Engine::PhysicsWorld physics(world);
-    physics.InstallInto(loop);
     Korvex::DGTween::Tween::Init(300, 30, 10, false);
-    Korvex::DGTween::Ease::Initialise(nullptr);
-    Korvex::DGTween::Tween::RegisterPhases(loop);
+    Lanehold::InstallFrameSystems(loop, physics);
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
-    Korvex::Combat::EnemyTemplateLibrary::Clear();
     {
         // The shipped looks: the kinds and models the tests' zombies are built with.
         Engine::ContentReport report;
@@ -85,10 +84,7 @@ void BM_ZombieLane(benchmark::State& state) {
     }
     const uint64_t allocs = AllocCounter::Count() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0.0;
-    BaseEnemyBehavior::SetFallbackTarget(nullptr);
-    Korvex::Combat::EnemyTemplateLibrary::Clear();
     world.Quit();
-    Korvex::DGTween::Tween::DestroyObject();
 }
 BENCHMARK(BM_ZombieLane)->Arg(150);
 

@@ -1,22 +1,16 @@
 #include "game/gameplay/common/ElementType.h"
 
-#include <array>
+#include "engine/core/EnumNames.h"
 
 namespace {
-constexpr std::array<std::string_view, ElementTypeCount> kNames = {"None", "Fire", "Ice",
-                                                                   "Electric", "Wind"};
+constexpr Engine::EnumNames<ElementType, ElementTypeCount> kNames({"None", "Fire", "Ice",
+                                                                   "Electric", "Wind"});
 }
 
 std::string_view ToString(ElementType type) {
-    const auto i = static_cast<int32_t>(type);
-    return i >= 0 && i < ElementTypeCount ? kNames[i] : std::string_view{};
+    return kNames.Name(type);
 }
 
 std::optional<ElementType> ParseElementType(std::string_view name) {
-    for (int32_t i = 0; i < ElementTypeCount; ++i) {
-        if (kNames[i] == name) {
-            return static_cast<ElementType>(i);
-        }
-    }
-    return std::nullopt;
+    return kNames.Parse(name);
 }

@@ -44,7 +44,7 @@ void GameManager::OnFirstActive() {
 
     // 3. The screen controller's start-up: the very first launch goes straight into the stored
     // chapter (through onLoadGame), any later one shows the menu.
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManager* screens = UIManager::Instance()) {
         screens->OnStart();
     }
 }
@@ -86,7 +86,7 @@ void GameManager::OnDestroyed() {
 
 void GameManager::CompleteLevel() {
     NextLevel();
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManager* screens = UIManager::Instance()) {
         screens->SetLevelComplete(3);
     }
 }
@@ -97,7 +97,7 @@ void GameManager::FailLevel() {
         return;
     }
     LevelController::OnFailLevel();
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManager* screens = UIManager::Instance()) {
         screens->SetGameover();
     }
 }

@@ -30,6 +30,9 @@ class GameManager : public ManualSingletonMono<GameManager> {
     int CurrentChapterIndex() const { return currentChapterIndex; }
     // True while any screen other than play is shown.
     bool IsGamePaused() const { return isGamePaused; }
+    // The one pause query of every moving part of a level (spawning, enemies, weapons,
+    // projectiles, the clicker): the live game manager's IsGamePaused, false without one.
+    static bool GamePaused() { return instance && instance->isGamePaused; }
     // The live instance's tuning record (the defaults when there is none).
     static const Korvex::GameConfig& GameConfig();
 

@@ -86,7 +86,7 @@ void PlayerStatsManager::HandleLevelUp() {
     // paused); a level gained there counts, but throwing the cards over those screens would
     // leave the player in a paused level they never chose, so nothing is shown and nothing is
     // owed later.
-    UISystems::UIManager* screens = UISystems::UIManager::instance.Get();
+    UISystems::UIManager* screens = UISystems::UIManager::Instance();
     if (screens != nullptr && UISystems::UIManager::IsGame()) {
         screens->SetMenuGame();
     }

@@ -1,22 +1,18 @@
 #include "game/gameplay/data/StatType.h"
 
-#include <array>
+#include "engine/core/EnumNames.h"
 
 namespace Korvex {
 
 namespace {
-constexpr std::array<std::string_view, StatTypeCount> kNames = {
-    "ProjectileSpeed", "CooldownReduction",  "HealthRegeneration", "SkillDuration",
-    "MaxHealth",       "SkillRange",         "AttackPower",        "GoldGain",
-    "DamageReduction", "MoveSpeed",          "ResourcePerTap",     "AutoClick",
-    "ResourceOnKill",  "ResourceMultiplier", "ResourcePerSecond",  "Heal",
-    "GetGold",
-};
+constexpr Engine::EnumNames<StatType, StatTypeCount> kNames(
+    {"ProjectileSpeed", "CooldownReduction", "HealthRegeneration", "SkillDuration", "MaxHealth",
+     "SkillRange", "AttackPower", "GoldGain", "DamageReduction", "MoveSpeed", "ResourcePerTap",
+     "AutoClick", "ResourceOnKill", "ResourceMultiplier", "ResourcePerSecond", "Heal", "GetGold"});
 }  // namespace
 
 std::string_view ToString(StatType type) {
-    const auto i = static_cast<int32_t>(type);
-    return i >= 0 && i < StatTypeCount ? kNames[i] : std::string_view{};
+    return kNames.Name(type);
 }
 
 std::string DescribeStatType(StatType type) {

@@ -112,12 +112,9 @@ void BaseEnemyBehavior::Initialise() {
     }
 }
 
-bool BaseEnemyBehavior::GamePaused() {
-    return GameManager::IsInstanceValid() && GameManager::Instance()->IsGamePaused();
-}
 
 void BaseEnemyBehavior::OnPhysicsStep() {
-    if (GamePaused() || isDead) {
+    if (GameManager::GamePaused() || isDead) {
         return;
     }
     const float now = Engine::Clock::Time();
@@ -171,7 +168,7 @@ void BaseEnemyBehavior::TakeDamage(float damage, glm::vec3 /*position*/, glm::ve
         glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0.6f);
     // An elemental enemy hit for the first time explains the elements (unless already done).
     if (elementType != ::ElementType::None) {
-        if (UISystems::UIManager* screens = UISystems::UIManager::instance.Get()) {
+        if (UISystems::UIManager* screens = UISystems::UIManager::Instance()) {
             screens->SetTutorialElement();
         }
     }

@@ -106,7 +106,6 @@ class BaseEnemyBehavior : public Engine::Component, public IHealth {
     // What one attack does.
     virtual void Attack() = 0;
 
-    static bool GamePaused();
     void SetBodyColor(glm::vec4 color);
 
     EnemyStats stats{};

@@ -15,6 +15,7 @@ enum class EnemyKind : int32_t {
     Ranged = 1,   // stops at range and shoots
     Booming = 2,  // walks up and blows itself up
 };
+inline constexpr int32_t EnemyKindCount = 3;
 
 // The low-poly model an enemy type's template is built from.
 enum class EnemyShape : int32_t {
@@ -28,6 +29,7 @@ enum class EnemyShape : int32_t {
     Crystal = 7,
     Armoured = 8,
 };
+inline constexpr int32_t EnemyShapeCount = 9;
 
 // The value's own name; empty for a value outside the enum.
 std::string_view ToString(EnemyKind value);

@@ -178,12 +178,9 @@ Engine::Task<> ActiveRoom::WaitForSecondsScaled(float seconds, Engine::Cancellat
     }
 }
 
-bool ActiveRoom::GamePaused() {
-    return GameManager::IsInstanceValid() && GameManager::Instance()->IsGamePaused();
-}
 
 Engine::Task<> ActiveRoom::WaitForGameUnpause(Engine::CancellationToken token) {
-    while (GamePaused()) {
+    while (GameManager::GamePaused()) {
         co_await Engine::Delay(1.0, token);
         if (token.IsCancellationRequested()) {
             co_return;

@@ -95,7 +95,6 @@ class ActiveRoom {
 
   private:
     static bool IsRegistered(const BaseEnemyBehavior& enemy);
-    static bool GamePaused();
     static int DelayDivisor(float increaseFactor);
 
     static inline LevelData levelData;

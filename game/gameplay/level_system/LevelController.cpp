@@ -37,7 +37,7 @@ void LevelController::StartGameplay() {
     isLevelRunning = true;
     LoadCurrentLevel();
     // TODO(HUD): SetupTimer(totalLevelTime / 1000) once the HUD exists.
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManager* screens = UIManager::Instance()) {
         screens->SetTutorial(0);
     }
 }

@@ -1,23 +1,16 @@
 #include "game/template/core/TYPELEVEL.h"
 
+#include "engine/core/EnumNames.h"
+
 namespace UISystems {
 
+namespace {
+constexpr Engine::EnumNames<TYPELEVEL, TYPELEVELCount> kNames({"LEVEL", "LEVELEnergy", "LEVELHp",
+                                                               "LEVELDmg", "LEVELIncome", "First"});
+}
+
 std::string_view ToString(TYPELEVEL type) {
-    switch (type) {
-        case TYPELEVEL::LEVEL:
-            return "LEVEL";
-        case TYPELEVEL::LEVELEnergy:
-            return "LEVELEnergy";
-        case TYPELEVEL::LEVELHp:
-            return "LEVELHp";
-        case TYPELEVEL::LEVELDmg:
-            return "LEVELDmg";
-        case TYPELEVEL::LEVELIncome:
-            return "LEVELIncome";
-        case TYPELEVEL::First:
-            return "First";
-    }
-    return {};
+    return kNames.Name(type);
 }
 
 }  // namespace UISystems

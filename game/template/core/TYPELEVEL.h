@@ -14,6 +14,8 @@ enum class TYPELEVEL : int32_t {
     First = 5,
 };
 
+inline constexpr int32_t TYPELEVELCount = 6;
+
 // The value's name (its stored key); empty text for a value outside the enumeration.
 std::string_view ToString(TYPELEVEL type);
 

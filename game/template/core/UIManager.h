@@ -32,6 +32,9 @@ class UIManager : public Engine::Component {
     static inline GameState gameState = GameState::MENU;
     // The live controller: the first one created while none is alive.
     static inline Engine::Ref<UIManager> instance;
+    // How the rest of the game reaches it, like every other single instance: none when there
+    // is no live controller.
+    static UIManager* Instance() { return instance.Get(); }
     // Set by the first OnStart of the process: the start-up decision runs once.
     static inline bool isInitialized = false;
 

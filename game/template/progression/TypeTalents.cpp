@@ -1,26 +1,19 @@
 #include "game/template/progression/TypeTalents.h"
 
+#include "engine/core/EnumNames.h"
+
 namespace TemplateSystems {
 
+namespace {
+constexpr Engine::EnumNames<TypeTalents, TypeTalentsCount> kNames({"Attack", "HP", "Defense"});
+}
+
 std::string_view ToString(TypeTalents type) {
-    switch (type) {
-        case TypeTalents::Attack:
-            return "Attack";
-        case TypeTalents::HP:
-            return "HP";
-        case TypeTalents::Defense:
-            return "Defense";
-    }
-    return {};
+    return kNames.Name(type);
 }
 
 std::optional<TypeTalents> ParseTypeTalents(std::string_view name) {
-    for (TypeTalents t : {TypeTalents::Attack, TypeTalents::HP, TypeTalents::Defense}) {
-        if (ToString(t) == name) {
-            return t;
-        }
-    }
-    return std::nullopt;
+    return kNames.Parse(name);
 }
 
 }  // namespace TemplateSystems

@@ -12,6 +12,8 @@ enum class TypeTalents : int32_t {
     Defense = 2,
 };
 
+inline constexpr int32_t TypeTalentsCount = 3;
+
 std::string_view ToString(TypeTalents type);
 std::optional<TypeTalents> ParseTypeTalents(std::string_view name);
 
