@@ -30,6 +30,13 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
+void SceneObject::EndLife() {
+    ++life_->ended;
+    for (Transform* child : transform_.Children()) {
+        child->Object().EndLife();
+    }
+}
+
 void SceneObject::SetLayerRecursively(int layer) {
     layer_ = layer;
     for (Transform* child : transform_.Children()) {

@@ -44,15 +44,17 @@ class SceneObject {
     const LifeToken& Life() const { return life_; }
 
     // A pooled object is reused: each time it is switched off (goes back to its pool) its
-    // current life ends, and every Ref, handler, tween, delayed call or routine bound to that
-    // life reads as gone or stops. The object itself, and Refs to its whole existence, stay.
+    // current life ends, with the lives of everything under it, and every Ref, handler, tween,
+    // delayed call or routine bound to those lives reads as gone or stops. The objects
+    // themselves, and Refs to their whole existence, stay.
     void SetPooled(bool pooled) { pooled_ = pooled; }
     bool IsPooled() const { return pooled_; }
     // The number of the life going on now: how many lives have ended (0 before the first
     // return to a pool).
     uint32_t CurrentLife() const { return life_->ended; }
-    // Ends the current life at once (a pool return does this by itself).
-    void EndLife() { ++life_->ended; }
+    // Ends the current life of this object and of its descendants at once (a pool return does
+    // this by itself).
+    void EndLife();
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {

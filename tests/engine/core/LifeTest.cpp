@@ -74,14 +74,17 @@ struct PooledLives : ProcessTest {
 
 TEST_F(PooledLives, AHandleToAnEarlierLifeReadsAsNone) {
     Part* part = copy.GetComponent<Part>();
+    Part& childPart = world.CreateObject("health bar", &copy.GetTransform()).AddComponent<Part>();
     const auto lifeOfObject = Engine::LifeRef(&copy);
     const auto lifeOfPart = Engine::LifeRef(part);
+    const auto lifeOfChild = Engine::LifeRef(&childPart);
     const Engine::Ref<Part> whole(part);
     EXPECT_EQ(copy.CurrentLife(), 0u);
     Reuse();
     EXPECT_EQ(copy.CurrentLife(), 1u);
     EXPECT_EQ(lifeOfObject, nullptr);
     EXPECT_EQ(lifeOfPart, nullptr);
+    EXPECT_EQ(lifeOfChild, nullptr) << "what hangs under a pooled object goes back with it";
     EXPECT_EQ(whole, part) << "a Ref to the whole existence stays";
     EXPECT_EQ(Engine::LifeRef(part), part) << "the new life is a life of its own";
 }
