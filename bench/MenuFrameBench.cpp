@@ -2,17 +2,14 @@
 
 #include "bench/AllocCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/Display.h"
-#include "engine/ui/System.h"
-#include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/ProcessState.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/template/core/UIManager.h"
 
@@ -23,14 +20,8 @@ namespace {
 // heap allocations per frame and how many times faster than real time (60 frames a second) the
 // frame runs.
 void BM_MenuFrame(benchmark::State& state) {
-    Engine::Clock::Reset();
-    Engine::Ui::Display::Reset();
-    Engine::Ui::System::Reset();
-    Engine::Ui::Tweens::Reset();
-    Engine::Prefs::Close();  // in memory: the benchmark never touches a real save
+    Lanehold::ResetProcessState();  // the preferences in memory: never a real save
     Engine::Prefs::SetInt("First", 1);
-    UISystems::UIManager::isInitialized = false;
-    UISystems::UIManager::gameState = UISystems::GameState::MENU;
     Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
     if (!Korvex::LoadContentAtStartUp().Ok()) {
         state.SkipWithError("the shipped content does not load");
@@ -63,9 +54,7 @@ void BM_MenuFrame(benchmark::State& state) {
             benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
         world.Quit();
     }
-    Engine::Ui::Tweens::Reset();
-    Engine::Ui::System::Reset();
-    Engine::Prefs::DeleteAll();
+    Lanehold::ResetProcessState();
 }
 BENCHMARK(BM_MenuFrame);
 
