@@ -1,7 +1,5 @@
 #include "engine/core/MainLoop.h"
 
-#include <cassert>
-
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/LiveInstances.h"
@@ -10,28 +8,20 @@
 
 namespace Engine {
 
-namespace {
-LiveInstances<MainLoop>& Loops() {
-    static LiveInstances<MainLoop> live;
-    return live;
-}
-}  // namespace
-
 MainLoop::MainLoop(World& world, Backend& backend) : world_(world), backend_(backend) {
-    Loops().Add(this);
+    LiveInstances<MainLoop>::Add(this);
 }
 
 MainLoop::~MainLoop() {
-    Loops().Remove(this);
+    LiveInstances<MainLoop>::Remove(this);
 }
 
 MainLoop& MainLoop::Current() {
-    assert(CurrentOrNull() && "no main loop exists");
-    return *CurrentOrNull();
+    return LiveInstances<MainLoop>::Current();
 }
 
 MainLoop* MainLoop::CurrentOrNull() {
-    return Loops().Newest();
+    return LiveInstances<MainLoop>::Newest();
 }
 
 void MainLoop::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {

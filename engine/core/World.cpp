@@ -9,13 +9,6 @@
 
 namespace Engine {
 
-namespace {
-LiveInstances<World>& Worlds() {
-    static LiveInstances<World> live;
-    return live;
-}
-}  // namespace
-
 World::World() {
     objects_.reserve(1024);
     hooks_.reserve(2048);
@@ -26,7 +19,7 @@ World::World() {
     destroyComponents_.reserve(64);
     destroyingObjects_.reserve(64);
     destroyingComponents_.reserve(64);
-    Worlds().Add(this);
+    LiveInstances<World>::Add(this);
 }
 
 World::~World() {
@@ -51,16 +44,15 @@ World::~World() {
     scheduler_.Shutdown();
     objects_.clear();
     // Current until here: destroy hooks may still reach it.
-    Worlds().Remove(this);
+    LiveInstances<World>::Remove(this);
 }
 
 World& World::Current() {
-    assert(CurrentOrNull() && "no World exists");
-    return *CurrentOrNull();
+    return LiveInstances<World>::Current();
 }
 
 World* World::CurrentOrNull() {
-    return Worlds().Newest();
+    return LiveInstances<World>::Newest();
 }
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {

@@ -1,7 +1,6 @@
 #include "engine/routine/Scheduler.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -13,32 +12,24 @@
 
 namespace Engine {
 
-namespace {
-LiveInstances<Scheduler>& Schedulers() {
-    static LiveInstances<Scheduler> live;
-    return live;
-}
-}  // namespace
-
 Scheduler::Scheduler() {
     waiting_.reserve(256);
     resuming_.reserve(256);
     routines_.reserve(128);
-    Schedulers().Add(this);
+    LiveInstances<Scheduler>::Add(this);
 }
 
 Scheduler::~Scheduler() {
     Shutdown();
-    Schedulers().Remove(this);
+    LiveInstances<Scheduler>::Remove(this);
 }
 
 Scheduler& Scheduler::Current() {
-    assert(CurrentOrNull() && "no scheduler: create a World first");
-    return *CurrentOrNull();
+    return LiveInstances<Scheduler>::Current();
 }
 
 Scheduler* Scheduler::CurrentOrNull() {
-    return Schedulers().Newest();
+    return LiveInstances<Scheduler>::Newest();
 }
 
 bool Scheduler::IsOver(const RoutineState& state) {
@@ -206,7 +197,9 @@ std::coroutine_handle<> Detail::HandBack(const ChainLink& link,
     if (st && Scheduler::IsOver(*st)) {
         // The owner went (or the routine was stopped) while this part ran: nothing of the
         // chain runs again.
-        st->scheduler->EndChain(*st);
+        if (st->scheduler) {
+            st->scheduler->EndChain(*st);
+        }
         return std::noop_coroutine();
     }
     return awaiter;
