@@ -112,7 +112,6 @@ void BaseEnemyBehavior::Initialise() {
     }
 }
 
-
 void BaseEnemyBehavior::OnPhysicsStep() {
     if (GameManager::GamePaused() || isDead) {
         return;

@@ -178,7 +178,6 @@ Engine::Task<> ActiveRoom::WaitForSecondsScaled(float seconds, Engine::Cancellat
     }
 }
 
-
 Engine::Task<> ActiveRoom::WaitForGameUnpause(Engine::CancellationToken token) {
     while (GameManager::GamePaused()) {
         co_await Engine::Delay(1.0, token);
