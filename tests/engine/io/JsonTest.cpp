@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/io/TempDirectory.h"
@@ -61,6 +64,12 @@ struct Slots {
     Engine::OrderedMap<int32_t, std::string> byLevel;
 };
 LANEHOLD_JSON_RECORD(Slots, owned, shared, byRarity, byLevel);
+
+// An enumeration that says how many values it has is read only within them.
+enum class Lane : int32_t { Left = 0, Middle = 1, Right = 2 };
+constexpr int32_t LaneholdJsonEnumCount(Lane) {
+    return 3;
+}
 
 }  // namespace JsonTestRecords
 
@@ -216,6 +225,60 @@ TEST(JsonTest, NullSlotsMapKeysAndFloats) {
     EXPECT_EQ(readTuning.speed, 3.0f);
     EXPECT_FALSE(Json::FromText(R"({"speed":1e300})", readTuning, &error));
     EXPECT_NE(error.find("member `speed`"), std::string::npos) << error;
+}
+
+TEST(JsonTest, PathsJoinOneWayEverywhere) {
+    const std::array<std::array<const char*, 3>, 6> cases = {{
+        {"", "Equipment", "Equipment"},
+        {"Equipment", "Hat", "Equipment.Hat"},
+        {"Data", "[2]", "Data[2]"},
+        {"", "[0]", "[0]"},
+        {"[0]", "Rarity", "[0].Rarity"},
+        {"levels[2]", "", "levels[2]"},
+    }};
+    for (const auto& [path, segment, joined] : cases) {
+        EXPECT_EQ(Json::JoinPath(path, segment), joined) << path << " + " << segment;
+    }
+    EXPECT_EQ(Json::IndexSegment(12), "[12]");
+    // A fault found deep inside reads the same way outward.
+    EXPECT_EQ(Json::Error("Level", "x").Inside("Hat").Inside("Equipment").Inside("[3]").Path(),
+              "[3].Equipment.Hat.Level");
+    static_assert(std::is_base_of_v<std::exception, Json::Error>);
+}
+
+TEST(JsonTest, AParseFailureSaysWhereAndWhatWithoutTheParsersTag) {
+    Json::Value value;
+    Json::ParseFailure failure;
+    ASSERT_FALSE(Json::Parse("{\n  \"a\": ,\n}", value, failure));
+    EXPECT_EQ(failure.position, "line 2, column 8");
+    EXPECT_EQ(failure.problem.find("[json.exception"), std::string::npos) << failure.problem;
+    EXPECT_EQ(failure.problem.find("parse error"), std::string::npos) << failure.problem;
+    EXPECT_EQ(failure.ToString(), "parse error at line 2, column 8: " + failure.problem);
+
+    // A number too large for any type: the parser gives no position, and no tag either.
+    ASSERT_FALSE(Json::Parse("[1e999]", value, failure));
+    EXPECT_EQ(failure.position, "");
+    EXPECT_EQ(failure.problem, "number overflow parsing '1e999'");
+    std::string error;
+    ASSERT_FALSE(Json::Parse("[1e999]", value, &error));
+    EXPECT_EQ(error, "number overflow parsing '1e999'");
+}
+
+TEST(JsonTest, ACountedEnumIsReadOnlyWithinItsValues) {
+    std::vector<Lane> lanes;
+    std::string error;
+    ASSERT_TRUE(Json::FromText("[0,2]", lanes, &error)) << error;
+    EXPECT_EQ(lanes, (std::vector<Lane>{Lane::Left, Lane::Right}));
+    for (const char* text : {"[0,3]", "[0,-1]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Json::FromText(text, lanes, &error));
+        EXPECT_NE(error.find("member `[1]`: "), std::string::npos) << error;
+        EXPECT_NE(error.find("is not one of 0 to 2"), std::string::npos) << error;
+        EXPECT_EQ(lanes, (std::vector<Lane>{Lane::Left, Lane::Right}));
+    }
+    // Others take any value of their type, as before.
+    std::map<TypeRarity, int32_t> byRarity;
+    ASSERT_TRUE(Json::FromText(R"({"9":1})", byRarity, &error)) << error;
 }
 
 TEST(JsonTest, RecordsWorkThroughPlainNlohmannConversions) {
