@@ -37,7 +37,6 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/SceneLayout.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/core/UIManager.h"
 
@@ -101,8 +100,7 @@ TEST_F(GameSceneFixture, HasTheLaneTheBaseTheCameraAndTheTitle) {
     Engine::Camera* camera = Engine::Camera::Active(world);
     ASSERT_NE(camera, nullptr);
     // From the camera the far end of the lane is above the base on the portrait screen.
-    Engine::ContentReport report;
-    const Lanehold::SceneLayout layout = Lanehold::SceneLayout::Load(LANEHOLD_CONTENT_DIR, report);
+    const Korvex::SceneLayout& layout = Korvex::GameContent::Current().sceneLayout;
     glm::vec3 base, farEnd;
     const glm::vec2 screen(540, 960);
     ASSERT_TRUE(camera->WorldToScreen(layout.base.center, screen, base));

@@ -217,6 +217,10 @@ TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
          "looks[0].shape", "unknown value \"Blob\""},
         {"look of no size", "enemy_looks.json", [](Value& v) { v["looks"][1]["size"] = 0; },
          "looks[1].size", "must lie in 0..5"},
+        {"camera without a view", "scene.json", [](Value& v) { v["camera"]["fieldOfView"] = 0; },
+         "camera.fieldOfView", "must be between 1 and 179 degrees"},
+        {"misspelt layout member", "scene.json", [](Value& v) { v["lane"]["lenght"] = 30; },
+         "lane.lenght", "unknown member"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
