@@ -140,7 +140,7 @@ TEST_F(GameSceneFixture, ItsPictureShowsTheLaneAndTheTitle) {
 // The screens the player can see once the fades have ended.
 std::vector<const Engine::SceneObject*> VisibleScreens(const Engine::World& world) {
     std::vector<const Engine::SceneObject*> visible;
-    for (const auto& screen : Lanehold::ScreensBuilder::kScreens) {
+    for (const auto& screen : Lanehold::ScreensBuilder::Screens()) {
         const Engine::SceneObject* object = world.FindObject(screen.name);
         if (object == nullptr) {
             ADD_FAILURE() << "no screen " << screen.name;
