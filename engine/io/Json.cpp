@@ -71,7 +71,11 @@ std::string JoinPath(std::string_view path, std::string_view segment) {
 }
 
 std::string IndexSegment(std::size_t index) {
-    return "[" + std::to_string(index) + "]";
+    // Appended rather than "[" + text: GCC 12 at -O3 warns of a false overlap in the insert.
+    std::string segment = "[";
+    segment += std::to_string(index);
+    segment += ']';
+    return segment;
 }
 
 Error::Error(std::string path, std::string problem)
