@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace Engine::Json {
@@ -57,6 +58,31 @@ ParseFailure FailureOf(const Value::parse_error& e, std::string_view text) {
     }
     failure.problem = std::string(rest);
     return failure;
+}
+
+// The offset of the first bracket that opens more than kMaxDepth arrays and objects.
+std::optional<std::size_t> TooDeepAt(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;  // whatever is escaped, it neither ends the string nor opens anything
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                return i;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -116,11 +142,29 @@ std::string Describe(const Value& value) {
     return "an unknown value";
 }
 
+std::optional<std::string> SizeProblem(std::uintmax_t bytes) {
+    if (bytes <= kMaxTextBytes) {
+        return std::nullopt;
+    }
+    return std::to_string(bytes) + " bytes, more than the " + std::to_string(kMaxTextBytes >> 20) +
+           " MB read whole";
+}
+
 std::string ParseFailure::ToString() const {
     return position.empty() ? problem : "parse error at " + position + ": " + problem;
 }
 
 bool Parse(std::string_view text, Value& out, ParseFailure& failure) {
+    if (auto problem = SizeProblem(text.size())) {
+        failure = ParseFailure{"", "the text is " + *problem};
+        return false;
+    }
+    if (const auto at = TooDeepAt(text)) {
+        failure =
+            ParseFailure{PositionOf(text, *at),
+                         "nested deeper than " + std::to_string(kMaxDepth) + " arrays and objects"};
+        return false;
+    }
     try {
         out = Value::parse(text.begin(), text.end());
         return true;
@@ -145,6 +189,11 @@ bool Parse(std::string_view text, Value& out, std::string* error) {
 }
 
 bool ReadFile(const std::filesystem::path& file, Value& out, std::string& error) {
+    std::error_code ec;
+    if (auto problem = SizeProblem(std::filesystem::file_size(file, ec)); problem && !ec) {
+        error = file.string() + ": " + *problem;
+        return false;
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         error = file.string() + ": cannot be opened (" + std::strerror(errno) + ")";

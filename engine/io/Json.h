@@ -189,7 +189,18 @@ struct ParseFailure {
     std::string ToString() const;
 };
 
-// Parses JSON text. On failure `failure` says where and what.
+// Far above anything the game writes or authors; deeper text is refused before it is parsed, as
+// building the value of such a text recurses once per level.
+inline constexpr std::size_t kMaxDepth = 256;
+// The largest text read whole: a stored-preferences file, a stored text, a content file.
+inline constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+
+// "<bytes> bytes, more than the 64 MB read whole" when `bytes` is more than kMaxTextBytes; what
+// every reader says of a text or file it refuses to read for its size.
+std::optional<std::string> SizeProblem(std::uintmax_t bytes);
+
+// Parses JSON text. On failure `failure` says where and what. A text longer than kMaxTextBytes
+// or nested deeper than kMaxDepth arrays and objects is refused like malformed text.
 bool Parse(std::string_view text, Value& out, ParseFailure& failure);
 // As above; `error` (when given) is the failure's ToString().
 bool Parse(std::string_view text, Value& out, std::string* error = nullptr);

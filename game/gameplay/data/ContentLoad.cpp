@@ -23,6 +23,11 @@ bool ReadJson(const std::filesystem::path& path, ContentFile& file, Engine::Json
         file.Fault("(file)", path.string() + " is a folder, not a file");
         return false;
     }
+    if (auto problem = Engine::Json::SizeProblem(std::filesystem::file_size(path, ec));
+        problem && !ec) {
+        file.Fault("(file)", "is " + *problem);
+        return false;
+    }
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         file.Fault("(file)", "cannot be opened (" + std::string(std::strerror(errno)) + ")");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -262,6 +263,61 @@ TEST(JsonTest, AParseFailureSaysWhereAndWhatWithoutTheParsersTag) {
     std::string error;
     ASSERT_FALSE(Json::Parse("[1e999]", value, &error));
     EXPECT_EQ(error, "number overflow parsing '1e999'");
+}
+
+TEST(JsonTest, TextNestedTooDeepIsRefusedBeforeItIsParsed) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + "1" + std::string(depth, ']');
+    };
+    Json::Value value;
+    Json::ParseFailure failure;
+    EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth), value, failure)) << failure.ToString();
+
+    struct Case {
+        std::string text;
+        const char* position;
+    };
+    const Case cases[] = {
+        {nested(Json::kMaxDepth + 1), "line 1, column 257"},
+        // Thousands of levels inside an object that goes on after them: once a stack overflow.
+        {"{\"a\":" + nested(5000) + ",\"b\":1}", "line 1, column 261"},
+        {"{\n\"a\": " + std::string(300, '{'), "line 2, column 261"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_FALSE(Json::Parse(c.text, value, failure));
+        EXPECT_EQ(failure.position, c.position);
+        EXPECT_EQ(failure.problem, "nested deeper than 256 arrays and objects");
+    }
+    // Brackets inside strings, escaped quotes among them, open nothing.
+    const std::string deepText = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') +
+                                 "\", " + nested(10) + "]";
+    ASSERT_TRUE(Json::Parse(deepText, value, failure)) << failure.ToString();
+    EXPECT_EQ(value.size(), 2u);
+
+    // The stored texts read through the same parse.
+    std::vector<int> list;
+    std::string error;
+    EXPECT_FALSE(Json::FromText(nested(5000), list, &error));
+    EXPECT_NE(error.find("nested deeper than 256"), std::string::npos) << error;
+}
+
+TEST(JsonTest, TextLargerThanTheCapIsRefusedUnread) {
+    const std::string text(Json::kMaxTextBytes + 1, ' ');
+    Json::Value value;
+    Json::ParseFailure failure;
+    ASSERT_FALSE(Json::Parse(text, value, failure));
+    EXPECT_EQ(failure.position, "");
+    EXPECT_EQ(failure.problem, "the text is 67108865 bytes, more than the 64 MB read whole");
+
+    // A file is refused by its size before a byte of it is read (a sparse file takes no disk).
+    Engine::Testing::TempDirectory dir;
+    const auto file = dir / "huge.json";
+    std::ofstream(file) << "{}";
+    std::filesystem::resize_file(file, std::uintmax_t{40} << 30);
+    std::string error;
+    EXPECT_FALSE(Json::ReadFile(file, value, error));
+    EXPECT_EQ(error, file.string() + ": 42949672960 bytes, more than the 64 MB read whole");
 }
 
 TEST(JsonTest, ACountedEnumIsReadOnlyWithinItsValues) {

@@ -279,6 +279,24 @@ TEST_F(ContentCopy, ParseErrorNamesLineAndColumn) {
         << report.Faults()[0].message;
 }
 
+TEST_F(ContentCopy, TextNestedTooDeepOrTooLargeIsAFaultNotACrash) {
+    Write("levels.json",
+          R"({"levels":)" + std::string(5000, '[') + std::string(5000, ']') + R"(,"x":1})");
+    ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 1u) << report.ToString();
+    EXPECT_EQ(report.Faults()[0].ToString(),
+              "levels.json: line 1, column 266: not valid JSON: nested deeper than 256 arrays and "
+              "objects");
+
+    fs::copy(kShippedContent / "levels.json", dir / "levels.json",
+             fs::copy_options::overwrite_existing);
+    fs::resize_file(dir / "elements.json", std::uintmax_t{40} << 30);  // sparse: no disk used
+    report = Load();
+    ASSERT_FALSE(report.Ok());
+    EXPECT_EQ(report.Faults()[0].ToString(),
+              "elements.json: (file): is 42949672960 bytes, more than the 64 MB read whole");
+}
+
 TEST_F(ContentCopy, EmptyFileIsAParseError) {
     Write("game_config.json", "");
     const ContentReport report = Load();
