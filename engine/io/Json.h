@@ -462,6 +462,9 @@ void Decode(const Value& in, T& out) {
             FailType("an array", in);
         }
         T result{};
+        if constexpr (requires { result.reserve(in.size()); }) {
+            result.reserve(in.size());
+        }
         if constexpr (IsStdArray<T>::value) {
             if (in.size() != result.size()) {
                 Fail("expected an array of " + std::to_string(result.size()) + " values, found " +
@@ -511,7 +514,11 @@ void Decode(const Value& in, T& out) {
 // characters rather than failing.
 template <typename T>
 std::string ToText(const T& value) {
-    return Encode(value).dump(-1, ' ', false, Value::error_handler_t::replace);
+    if constexpr (std::is_same_v<T, Value>) {
+        return value.dump(-1, ' ', false, Value::error_handler_t::replace);  // no copy first
+    } else {
+        return ToText(Encode(value));
+    }
 }
 
 // Decodes `value` into a fresh T; `out` changes only on success. Returns the fault instead of
@@ -583,6 +590,7 @@ bool ReadFile(const std::filesystem::path& file, T& out, std::string& error) {
     macro(first) __VA_OPT__(LANEHOLD_JSON_FOR_EACH_AGAIN LANEHOLD_JSON_PARENS(macro, __VA_ARGS__))
 #define LANEHOLD_JSON_FOR_EACH_AGAIN() LANEHOLD_JSON_FOR_EACH_STEP
 
+#define LANEHOLD_JSON_MEMBER_NAME(field) #field,
 #define LANEHOLD_JSON_ENCODE_MEMBER(field) \
     ::Engine::Json::Detail::EncodeMember(lanehold_json_out, #field, lanehold_json_record.field);
 #define LANEHOLD_JSON_DECODE_MEMBER(field) \
@@ -593,6 +601,11 @@ bool ReadFile(const std::filesystem::path& file, T& out, std::string& error) {
     inline void LaneholdJsonEncode(::Engine::Json::Value& lanehold_json_out,      \
                                    const Type& lanehold_json_record) {            \
         lanehold_json_out = ::Engine::Json::Value::object();                      \
+        /* Room for every member at once: growing would copy each key again. */   \
+        lanehold_json_out.get_ref<::Engine::Json::Value::object_t&>().reserve(    \
+            std::initializer_list<const char*>{                                   \
+                LANEHOLD_JSON_FOR_EACH(LANEHOLD_JSON_MEMBER_NAME, __VA_ARGS__)}   \
+                .size());                                                         \
         (void)lanehold_json_record;                                               \
         LANEHOLD_JSON_FOR_EACH(LANEHOLD_JSON_ENCODE_MEMBER, __VA_ARGS__)          \
     }                                                                             \

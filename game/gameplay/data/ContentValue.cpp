@@ -1,8 +1,6 @@
 #include "game/gameplay/data/ContentValue.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "engine/ui/RichText.h"
 
