@@ -156,6 +156,12 @@ namespace Json {
 
 using Value = nlohmann::ordered_json;
 
+// "Equipment" + "Hat" -> "Equipment.Hat"; "Data" + "[2]" -> "Data[2]"; "" + "x" -> "x". The one
+// way every reader of records, stored texts and content spells where a value sits.
+std::string JoinPath(std::string_view path, std::string_view segment);
+// "[3]": the path segment of an array element.
+std::string IndexSegment(std::size_t index);
+
 // A value of the wrong shape while reading a record. Path() names the member, e.g.
 // "Equipment.Hat.Level" or "[3].Rarity"; what() is "member `<path>`: <problem>".
 class Error : public std::runtime_error {
@@ -174,7 +180,29 @@ class Error : public std::runtime_error {
 // "a string (\"abc\")", "null", "1.5", "an object", ... for messages.
 std::string Describe(const Value& value);
 
-// Parses JSON text. On failure `error` (when given) says where: "line 3, column 7: ...".
+// Why a text is not JSON: where ("line 3, column 7"; empty when the parser cannot say) and what,
+// without the parser's own exception tag.
+struct ParseFailure {
+    std::string position;
+    std::string problem;
+    // "parse error at line 3, column 7: <problem>", or the problem alone without a position.
+    std::string ToString() const;
+};
+
+// Far above anything the game writes or authors; deeper text is refused before it is parsed, as
+// building the value of such a text recurses once per level.
+inline constexpr std::size_t kMaxDepth = 256;
+// The largest text read whole: a stored-preferences file, a stored text, a content file.
+inline constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+
+// "<bytes> bytes, more than the 64 MB read whole" when `bytes` is more than kMaxTextBytes; what
+// every reader says of a text or file it refuses to read for its size.
+std::optional<std::string> SizeProblem(std::uintmax_t bytes);
+
+// Parses JSON text. On failure `failure` says where and what. A text longer than kMaxTextBytes
+// or nested deeper than kMaxDepth arrays and objects is refused like malformed text.
+bool Parse(std::string_view text, Value& out, ParseFailure& failure);
+// As above; `error` (when given) is the failure's ToString().
 bool Parse(std::string_view text, Value& out, std::string* error = nullptr);
 
 // Reads and parses a whole file; on failure `error` names the file and the fault.
@@ -250,32 +278,33 @@ Value EncodeFloat(T value) {
     return Value(static_cast<double>(value));
 }
 
+// The one range check of integers read from JSON: whole numbers only, within T's range.
 template <typename T>
 void DecodeInteger(const Value& in, T& out) {
     if (in.is_number_unsigned()) {
-        auto v = in.get<std::uint64_t>();
+        const auto v = in.get<std::uint64_t>();
         if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
             Fail("integer " + std::to_string(v) + " is out of range");
         }
         out = static_cast<T>(v);
     } else if (in.is_number_integer()) {
-        auto v = in.get<std::int64_t>();
-        if constexpr (std::is_signed_v<T>) {
-            if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                v > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
-                Fail("integer " + std::to_string(v) + " is out of range");
-            }
-        } else {
-            if (v < 0 || static_cast<std::uint64_t>(v) >
-                             static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-                Fail("integer " + std::to_string(v) + " is out of range");
-            }
+        const auto v = in.get<std::int64_t>();
+        if (!std::in_range<T>(v)) {
+            Fail("integer " + std::to_string(v) + " is out of range");
         }
         out = static_cast<T>(v);
     } else {
         FailType("an integer", in);
     }
 }
+
+// Enumerations that declare how many values they have (`constexpr int32_t
+// LaneholdJsonEnumCount(E)`, found by argument-dependent lookup) are read only from 0 up to
+// below that count; others take any value of their underlying type.
+template <typename E>
+concept CountedEnum = std::is_enum_v<E> && requires(E e) {
+    { LaneholdJsonEnumCount(e) } -> std::convertible_to<std::int64_t>;
+};
 
 template <typename K>
 std::string KeyText(const K& key) {
@@ -388,6 +417,12 @@ void Decode(const Value& in, T& out) {
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         DecodeInteger(in, number);
+        if constexpr (CountedEnum<T>) {
+            const std::int64_t count = LaneholdJsonEnumCount(T{});
+            if (number < 0 || static_cast<std::int64_t>(number) >= count) {
+                Fail(std::to_string(number) + " is not one of 0 to " + std::to_string(count - 1));
+            }
+        }
         out = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
         DecodeInteger(in, out);
@@ -395,8 +430,8 @@ void Decode(const Value& in, T& out) {
         if (!in.is_number()) {
             FailType("a number", in);
         }
-        double number = in.get<double>();
-        if (std::isfinite(number) &&
+        const double number = in.get<double>();
+        if (!std::isfinite(number) ||
             std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
             Fail("number " + in.dump() + " is out of range");
         }
@@ -427,6 +462,9 @@ void Decode(const Value& in, T& out) {
             FailType("an array", in);
         }
         T result{};
+        if constexpr (requires { result.reserve(in.size()); }) {
+            result.reserve(in.size());
+        }
         if constexpr (IsStdArray<T>::value) {
             if (in.size() != result.size()) {
                 Fail("expected an array of " + std::to_string(result.size()) + " values, found " +
@@ -438,7 +476,7 @@ void Decode(const Value& in, T& out) {
             try {
                 Decode(in[i], element);
             } catch (const Error& e) {
-                throw e.Inside("[" + std::to_string(i) + "]");
+                throw e.Inside(IndexSegment(i));
             }
             if constexpr (IsStdArray<T>::value) {
                 result[i] = std::move(element);
@@ -476,24 +514,40 @@ void Decode(const Value& in, T& out) {
 // characters rather than failing.
 template <typename T>
 std::string ToText(const T& value) {
-    return Encode(value).dump(-1, ' ', false, Value::error_handler_t::replace);
+    if constexpr (std::is_same_v<T, Value>) {
+        return value.dump(-1, ' ', false, Value::error_handler_t::replace);  // no copy first
+    } else {
+        return ToText(Encode(value));
+    }
 }
 
-// Decodes `value` into a fresh T; `out` changes only on success. On failure returns false and
-// `error` (when given) is what the decoder said.
+// Decodes `value` into a fresh T; `out` changes only on success. Returns the fault instead of
+// throwing it.
 template <typename T>
-bool DecodeInto(const Value& value, T& out, std::string* error) {
+std::optional<Error> TryDecode(const Value& value, T& out) {
     try {
         T result{};
         Decode(value, result);
         out = std::move(result);
-        return true;
+        return std::nullopt;
+    } catch (const Error& e) {
+        return e;
     } catch (const std::exception& e) {
+        // Only allocation can fail below the decoder's own checks.
+        return Error("", e.what());
+    }
+}
+
+// As TryDecode; on failure returns false and `error` (when given) is the fault's what().
+template <typename T>
+bool DecodeInto(const Value& value, T& out, std::string* error) {
+    if (auto fault = TryDecode(value, out)) {
         if (error) {
-            *error = e.what();
+            *error = fault->what();
         }
         return false;
     }
+    return true;
 }
 
 // Parses `text` into a fresh T; `out` changes only on success. Never throws: on failure returns
@@ -536,6 +590,7 @@ bool ReadFile(const std::filesystem::path& file, T& out, std::string& error) {
     macro(first) __VA_OPT__(LANEHOLD_JSON_FOR_EACH_AGAIN LANEHOLD_JSON_PARENS(macro, __VA_ARGS__))
 #define LANEHOLD_JSON_FOR_EACH_AGAIN() LANEHOLD_JSON_FOR_EACH_STEP
 
+#define LANEHOLD_JSON_MEMBER_NAME(field) #field,
 #define LANEHOLD_JSON_ENCODE_MEMBER(field) \
     ::Engine::Json::Detail::EncodeMember(lanehold_json_out, #field, lanehold_json_record.field);
 #define LANEHOLD_JSON_DECODE_MEMBER(field) \
@@ -546,6 +601,11 @@ bool ReadFile(const std::filesystem::path& file, T& out, std::string& error) {
     inline void LaneholdJsonEncode(::Engine::Json::Value& lanehold_json_out,      \
                                    const Type& lanehold_json_record) {            \
         lanehold_json_out = ::Engine::Json::Value::object();                      \
+        /* Room for every member at once: growing would copy each key again. */   \
+        lanehold_json_out.get_ref<::Engine::Json::Value::object_t&>().reserve(    \
+            std::initializer_list<const char*>{                                   \
+                LANEHOLD_JSON_FOR_EACH(LANEHOLD_JSON_MEMBER_NAME, __VA_ARGS__)}   \
+                .size());                                                         \
         (void)lanehold_json_record;                                               \
         LANEHOLD_JSON_FOR_EACH(LANEHOLD_JSON_ENCODE_MEMBER, __VA_ARGS__)          \
     }                                                                             \

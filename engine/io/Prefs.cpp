@@ -104,6 +104,12 @@ ReadResult ReadStoreFile(const fs::path& file) {
         result.problem = "not a regular file";
         return result;
     }
+    // A file this large is no store the game wrote: reading it whole would only exhaust memory.
+    if (auto problem = Json::SizeProblem(static_cast<std::uintmax_t>(info.st_size))) {
+        result.outcome = Outcome::Damaged;
+        result.problem = "the file is " + *problem;
+        return result;
+    }
     std::string content;
     if (!ReadWhole(file, content, result.problem)) {
         result.outcome = Outcome::Unreadable;

@@ -3,8 +3,6 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/io/ContentReport.h"
-#include "engine/io/DataPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/media/Camera.h"
 #include "engine/media/Material.h"
@@ -15,13 +13,14 @@
 #include "game/GameMain.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/scene/LevelObjects.h"
-#include "game/scene/SceneLayout.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/progression/DataManager.h"
 
 namespace Lanehold {
 
 namespace {
+
+using Korvex::SceneLayout;
 
 // Static scenery draws before whatever moves on it.
 constexpr int kGroundOrder = -100;
@@ -96,17 +95,14 @@ void BuildTitle(Engine::World& world, const SceneLayout::TitleLayout& t) {
 }  // namespace
 
 void GameScene::Build(Engine::World& world) {
-    Engine::ContentReport report;
-    const SceneLayout layout = SceneLayout::Load(Engine::DataPaths::ContentDir(), report);
-    for (const Engine::ContentFault& fault : report.Faults()) {
-        Engine::Log::Error("[Scene] " + fault.ToString() + " (the default is used)");
-    }
+    // The layout was checked with the rest of the content at start-up.
+    const auto content = Korvex::GameContent::CurrentShared();
+    const SceneLayout& layout = content->sceneLayout;
     BuildCamera(world, layout.camera);
     BuildEnvironment(world, layout);
     // The progression store reads the saved state as it is created, before any level starts.
     world.CreateObject("DataManager")
-        .AddComponent<TemplateSystems::DataManager>(
-            Korvex::GameContent::Current().progressionTables);
+        .AddComponent<TemplateSystems::DataManager>(content->progressionTables);
     LevelObjects::Build(world, layout);
     BuildTitle(world, layout.title);
     ScreensBuilder::Build(world);

@@ -12,7 +12,6 @@
 #include "game/scene/EnemyTemplates.h"
 #include "game/scene/FloatingTextTemplates.h"
 #include "game/scene/ParticleTemplates.h"
-#include "game/scene/SceneLayout.h"
 
 namespace Lanehold {
 
@@ -32,7 +31,7 @@ void AddCollider(Engine::World& world, const char* name, glm::vec3 size) {
 
 }  // namespace
 
-void LevelObjects::Build(Engine::World& world, const SceneLayout& layout) {
+void LevelObjects::Build(Engine::World& world, const Korvex::SceneLayout& layout) {
     AddCollider(world, "Base", layout.base.size);
     const glm::vec3 wall(layout.walls.thickness, layout.walls.height, layout.lane.length);
     AddCollider(world, "Wall Left", wall);

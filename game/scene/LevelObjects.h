@@ -4,9 +4,11 @@ namespace Engine {
 class World;
 }
 
-namespace Lanehold {
-
+namespace Korvex {
 struct SceneLayout;
+}
+
+namespace Lanehold {
 
 // The gameplay side of the game scene: the game manager with the services it sets up (weapon
 // stages, particles, floating texts), the tween runner, the object pool manager, the enemy
@@ -15,7 +17,7 @@ struct SceneLayout;
 // scene; the level root "[LEVEL]" is made by the level controller when the game manager starts.
 class LevelObjects {
   public:
-    static void Build(Engine::World& world, const SceneLayout& layout);
+    static void Build(Engine::World& world, const Korvex::SceneLayout& layout);
 };
 
 }  // namespace Lanehold

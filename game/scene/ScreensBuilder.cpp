@@ -31,25 +31,6 @@ constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kButtonColor{0.95f, 0.62f, 0.16f, 1.0f};
 constexpr glm::vec4 kButtonTextColor{0.12f, 0.09f, 0.05f, 1.0f};
 
-glm::vec4 BackgroundOf(std::string_view screen) {
-    if (screen == "MENU") {
-        return {0.11f, 0.16f, 0.24f, 0.94f};
-    }
-    if (screen == "MENUGAME") {
-        return {0.18f, 0.12f, 0.28f, 0.88f};
-    }
-    if (screen == "LEVELCOMPLETE") {
-        return {0.10f, 0.30f, 0.16f, 0.90f};
-    }
-    if (screen == "GAMEOVER") {
-        return {0.35f, 0.08f, 0.08f, 0.90f};
-    }
-    if (screen == "LOADING") {
-        return {0.05f, 0.05f, 0.07f, 1.0f};
-    }
-    return {0.08f, 0.09f, 0.12f, 0.88f};
-}
-
 Label& AddLabel(const char* name, Engine::Component& parent, const std::string& text, float size,
                 glm::vec2 anchor, glm::vec2 position, glm::vec2 box) {
     auto& label = Engine::Ui::Create<Label>(name, parent);
@@ -92,22 +73,21 @@ void AddScreenButton(const char* name, Engine::Component& parent, const std::str
     });
 }
 
-CanvasGroup& AddScreen(Engine::Component& canvas, std::string_view name, std::string_view title,
-                       bool background) {
-    Rectangle& rect = Engine::Ui::CreateElement(std::string(name), canvas);
+CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& screen) {
+    Rectangle& rect = Engine::Ui::CreateElement(std::string(screen.name), canvas);
     rect.Stretch();
     // Hidden until the controller shows it.
     auto& group = rect.Object().AddComponent<CanvasGroup>();
     group.SetAlpha(0.0f);
     group.SetInteractable(false);
     group.SetBlocksTouches(false);
-    if (background) {
+    if (screen.background.a > 0.0f) {
         auto& image = Engine::Ui::Create<Image>("Background", rect);
         image.Rect()->Stretch();
-        image.SetColor(BackgroundOf(name));
+        image.SetColor(screen.background);
     }
-    if (!title.empty()) {
-        AddTitle(group, title);
+    if (!screen.title.empty()) {
+        AddTitle(group, screen.title);
     }
     return group;
 }
@@ -152,7 +132,91 @@ void BuildShop(Engine::Component& canvas, UIManager& manager) {
     manager.shopManager = &shop.Object();
 }
 
+void FillGame(CanvasGroup& screen, UIManager& manager) {
+    manager.coinsTexts.emplace_back(&AddCoinLabel(screen));
+    manager.levelText =
+        &AddLabel("Level", screen, "Level 1", 60, {0.5f, 1.0f}, {0.0f, -350.0f}, {600.0f, 80.0f});
+    manager.progressBar = &AddProgressBar(screen);
+    AddScreenButton("Pause Button", screen, "Pause", {0.0f, 140.0f}, manager,
+                    &UIManager::SetMenuPause);
+}
+
+void FillMenu(CanvasGroup& screen, UIManager& manager) {
+    manager.coinsTexts.emplace_back(&AddCoinLabel(screen));
+    AddScreenButton("Play Button", screen, "Play", {0.0f, 760.0f}, manager,
+                    &UIManager::RetryButtonCallback);
+    AddScreenButton("Shop Button", screen, "Shop", {0.0f, 560.0f}, manager, &UIManager::SetShop);
+    AddScreenButton("Settings Button", screen, "Settings", {0.0f, 360.0f}, manager,
+                    &UIManager::SetSettingsOnMenu);
+}
+
+void FillMenuGame(CanvasGroup& screen, UIManager& manager) {
+    // Until the cards themselves are on this screen, a level-up is only passed over.
+    AddScreenButton("Continue Button", screen, "Continue", {0.0f, 560.0f}, manager,
+                    &UIManager::CloseMenu);
+}
+
+void FillMenuPause(CanvasGroup& screen, UIManager& manager) {
+    AddScreenButton("Resume Button", screen, "Resume", {0.0f, 760.0f}, manager,
+                    &UIManager::CloseMenu);
+    AddScreenButton("Settings Button", screen, "Settings", {0.0f, 560.0f}, manager,
+                    &UIManager::SetSettings);
+}
+
+void FillLevelComplete(CanvasGroup& screen, UIManager& manager) {
+    AddScreenButton("Next Button", screen, "Next", {0.0f, 560.0f}, manager,
+                    &UIManager::RetryButtonCallback);
+    AddScreenButton("Home Button", screen, "Home", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
+}
+
+void FillGameOver(CanvasGroup& screen, UIManager& manager) {
+    AddScreenButton("Retry Button", screen, "Retry", {0.0f, 560.0f}, manager,
+                    &UIManager::RetryButtonCallback);
+    AddScreenButton("Home Button", screen, "Home", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
+}
+
+void FillRewardItem(CanvasGroup& screen, UIManager& manager) {
+    AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
+}
+
+void FillSettings(CanvasGroup& screen, UIManager& manager) {
+    AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
+                    &UIManager::CloseSettings);
+}
+
+constexpr glm::vec4 kNoBackground{0.0f};
+constexpr glm::vec4 kPlainBackground{0.08f, 0.09f, 0.12f, 0.88f};
+
+// Drawing order, bottom first.
+constexpr ScreensBuilder::Screen kScreens[] = {
+    {"GAME", "Game", kNoBackground, &UIManager::GAME, FillGame},
+    {"MENU", "Menu", {0.11f, 0.16f, 0.24f, 0.94f}, &UIManager::MENU, FillMenu},
+    {"MENUGAME",
+     "Choose a Skill",
+     {0.18f, 0.12f, 0.28f, 0.88f},
+     &UIManager::MENUGAME,
+     FillMenuGame},
+    {"MENUPAUSE", "Paused", kPlainBackground, &UIManager::MENUPAUSE, FillMenuPause},
+    {"LEVELCOMPLETE",
+     "Level Complete",
+     {0.10f, 0.30f, 0.16f, 0.90f},
+     &UIManager::LEVELCOMPLETE,
+     FillLevelComplete},
+    {"GAMEOVER", "Game Over", {0.35f, 0.08f, 0.08f, 0.90f}, &UIManager::GAMEOVER, FillGameOver},
+    {"REWARDITEM", "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
+    // The shop panel is drawn here: over the full screens, under the overlays.
+    {"SETTINGS", "Settings", kPlainBackground, &UIManager::SETTINGS, FillSettings},
+    {"NOTIBOX", "Notice", kPlainBackground, &UIManager::NOTIBOX, nullptr},
+    {"TUTORIAL", "", kNoBackground, &UIManager::TUTORIAL, nullptr},
+    {"LOADING", "Loading", {0.05f, 0.05f, 0.07f, 1.0f}, &UIManager::LOADING, nullptr},
+};
+constexpr std::string_view kFirstOverlay = "SETTINGS";
+
 }  // namespace
+
+std::span<const ScreensBuilder::Screen> ScreensBuilder::Screens() {
+    return kScreens;
+}
 
 UIManager& ScreensBuilder::Build(Engine::World& world) {
     world.BeginBuild();
@@ -161,67 +225,13 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
     UIManager& manager = canvas.Object().AddComponent<UIManager>();
 
     for (const Screen& screen : kScreens) {
-        if (screen.name == "SETTINGS") {
-            // The shop lies over the full screens and under the overlays.
+        if (screen.name == kFirstOverlay) {
             BuildShop(canvas, manager);
         }
-        const bool background = screen.name != "GAME" && screen.name != "TUTORIAL";
-        CanvasGroup& group = AddScreen(canvas, screen.name, screen.title, background);
-        const Engine::Ref<CanvasGroup> ref(&group);
-        if (screen.name == "GAME") {
-            manager.GAME = ref;
-            manager.coinsTexts.emplace_back(&AddCoinLabel(group));
-            manager.levelText = &AddLabel("Level", group, "Level 1", 60, {0.5f, 1.0f},
-                                          {0.0f, -350.0f}, {600.0f, 80.0f});
-            manager.progressBar = &AddProgressBar(group);
-            AddScreenButton("Pause Button", group, "Pause", {0.0f, 140.0f}, manager,
-                            &UIManager::SetMenuPause);
-        } else if (screen.name == "MENU") {
-            manager.MENU = ref;
-            manager.coinsTexts.emplace_back(&AddCoinLabel(group));
-            AddScreenButton("Play Button", group, "Play", {0.0f, 760.0f}, manager,
-                            &UIManager::RetryButtonCallback);
-            AddScreenButton("Shop Button", group, "Shop", {0.0f, 560.0f}, manager,
-                            &UIManager::SetShop);
-            AddScreenButton("Settings Button", group, "Settings", {0.0f, 360.0f}, manager,
-                            &UIManager::SetSettingsOnMenu);
-        } else if (screen.name == "MENUGAME") {
-            manager.MENUGAME = ref;
-            // Until the cards themselves are on this screen, a level-up is only passed over.
-            AddScreenButton("Continue Button", group, "Continue", {0.0f, 560.0f}, manager,
-                            &UIManager::CloseMenu);
-        } else if (screen.name == "MENUPAUSE") {
-            manager.MENUPAUSE = ref;
-            AddScreenButton("Resume Button", group, "Resume", {0.0f, 760.0f}, manager,
-                            &UIManager::CloseMenu);
-            AddScreenButton("Settings Button", group, "Settings", {0.0f, 560.0f}, manager,
-                            &UIManager::SetSettings);
-        } else if (screen.name == "LEVELCOMPLETE") {
-            manager.LEVELCOMPLETE = ref;
-            AddScreenButton("Next Button", group, "Next", {0.0f, 560.0f}, manager,
-                            &UIManager::RetryButtonCallback);
-            AddScreenButton("Home Button", group, "Home", {0.0f, 360.0f}, manager,
-                            &UIManager::SetMenu);
-        } else if (screen.name == "GAMEOVER") {
-            manager.GAMEOVER = ref;
-            AddScreenButton("Retry Button", group, "Retry", {0.0f, 560.0f}, manager,
-                            &UIManager::RetryButtonCallback);
-            AddScreenButton("Home Button", group, "Home", {0.0f, 360.0f}, manager,
-                            &UIManager::SetMenu);
-        } else if (screen.name == "REWARDITEM") {
-            manager.REWARDITEM = ref;
-            AddScreenButton("Close Button", group, "Close", {0.0f, 360.0f}, manager,
-                            &UIManager::SetMenu);
-        } else if (screen.name == "SETTINGS") {
-            manager.SETTINGS = ref;
-            AddScreenButton("Close Button", group, "Close", {0.0f, 360.0f}, manager,
-                            &UIManager::CloseSettings);
-        } else if (screen.name == "NOTIBOX") {
-            manager.NOTIBOX = ref;
-        } else if (screen.name == "TUTORIAL") {
-            manager.TUTORIAL = ref;
-        } else if (screen.name == "LOADING") {
-            manager.LOADING = ref;
+        CanvasGroup& group = AddScreen(canvas, screen);
+        manager.*screen.field = &group;
+        if (screen.fill) {
+            screen.fill(group, manager);
         }
     }
 

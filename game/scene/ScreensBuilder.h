@@ -1,10 +1,17 @@
 #pragma once
-#include <array>
+#include <span>
 #include <string_view>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Ref.h"
 
 namespace Engine {
 class World;
+namespace Ui {
+class CanvasGroup;
 }
+}  // namespace Engine
 
 namespace UISystems {
 class UIManager;
@@ -17,24 +24,18 @@ namespace Lanehold {
 // controllers (HUD, skill cards, end screens, settings...) fill them in as they arrive.
 class ScreensBuilder {
   public:
+    // One screen: a new screen is a field of the controller and a row of the table.
     struct Screen {
         std::string_view name;   // the object's name, as the controller's field
-        std::string_view title;  // what the player reads at the top of it
+        std::string_view title;  // what the player reads at the top of it; none when empty
+        glm::vec4 background;    // a full-screen tint; none when transparent
+        Engine::Ref<Engine::Ui::CanvasGroup> UISystems::UIManager::*field;
+        // Its buttons and labels (nullptr for a screen that starts empty).
+        void (*fill)(Engine::Ui::CanvasGroup& screen, UISystems::UIManager& manager);
     };
     // Drawing order, bottom first: the overlays lie over the full screens.
-    static constexpr std::array<Screen, 11> kScreens = {{
-        {"GAME", "Game"},
-        {"MENU", "Menu"},
-        {"MENUGAME", "Choose a Skill"},
-        {"MENUPAUSE", "Paused"},
-        {"LEVELCOMPLETE", "Level Complete"},
-        {"GAMEOVER", "Game Over"},
-        {"REWARDITEM", "New Hero"},
-        {"SETTINGS", "Settings"},
-        {"NOTIBOX", "Notice"},
-        {"TUTORIAL", ""},
-        {"LOADING", "Loading"},
-    }};
+    static std::span<const Screen> Screens();
+
     static constexpr std::string_view kShopName = "SHOP";
     static constexpr std::string_view kShopTitle = "Shop";
     static constexpr int kSortOrder = 10;

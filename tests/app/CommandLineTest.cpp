@@ -44,33 +44,47 @@ TEST(CommandLine, CheckContentPassesOnTheShippedContent) {
 }
 
 TEST(CommandLine, BrokenContentStopsStartUpNamingFileAndPathWithStatusTwo) {
-    Engine::Testing::TempDirectory dir;
-    std::filesystem::copy(LANEHOLD_CONTENT_DIR, dir.Path(),
-                          std::filesystem::copy_options::recursive);
-    {
-        FILE* f = std::fopen((dir / "levels.json").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fputs("{\"levels\": [ {\"roundDatas\": [], \"totalLevelTime\": 0} ]}", f);
-        std::fclose(f);
-    }
-    const std::string content = " --content " + dir.Path().string();
-    const ProgramRun check = RunLanehold("--check-content" + content);
-    EXPECT_NE(check.status, 0) << check.output;
-    EXPECT_NE(check.output.find("levels.json: levels[0]"), std::string::npos) << check.output;
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* fault;  // how the fault starts: file and path
+    };
+    const Case cases[] = {
+        {"levels.json", "{\"levels\": [ {\"roundDatas\": [], \"totalLevelTime\": 0} ]}",
+         "levels.json: levels[0]"},
+        // The scene's layout is content like the rest: a broken one never plays on defaults.
+        {"scene.json", "{\"camera\": {\"fieldOfView\": 0}}", "scene.json: camera.fieldOfView"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Engine::Testing::TempDirectory dir;
+        std::filesystem::copy(LANEHOLD_CONTENT_DIR, dir.Path(),
+                              std::filesystem::copy_options::recursive);
+        {
+            FILE* f = std::fopen((dir / c.file).c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fputs(c.text, f);
+            std::fclose(f);
+        }
+        const std::string content = " --content " + dir.Path().string();
+        const ProgramRun check = RunLanehold("--check-content" + content);
+        EXPECT_EQ(check.status, 2) << check.output;
+        EXPECT_NE(check.output.find(c.fault), std::string::npos) << check.output;
 
-    const std::string command = std::string(LANEHOLD_BINARY) + " --headless --seconds 1" + content +
-                                " --data-dir " + (dir / "data").string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string err;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        err.append(buffer.data(), n);
+        const std::string command = std::string(LANEHOLD_BINARY) + " --headless --seconds 1" +
+                                    content + " --data-dir " + (dir / "data").string() + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string err;
+        std::array<char, 4096> buffer{};
+        size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+            err.append(buffer.data(), n);
+        }
+        const int raw = pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(raw), 2);
+        EXPECT_NE(err.find(std::string("content error: ") + c.fault), std::string::npos) << err;
     }
-    const int raw = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(raw), 2);
-    EXPECT_NE(err.find("content error: levels.json: levels[0]"), std::string::npos) << err;
 }
 
 }  // namespace

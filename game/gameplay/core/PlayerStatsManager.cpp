@@ -7,7 +7,6 @@
 #include "engine/routine/Waits.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/GameManager.h"
-#include "game/gameplay/data/GameContent.h"
 #include "game/template/core/UIManager.h"
 
 namespace Korvex {
@@ -55,7 +54,7 @@ void PlayerStatsManager::AddExperienceOnKillEnemy(EnemyTier /*tier*/) {
 }
 
 double PlayerStatsManager::GetExperienceRequiredForNextLevel() const {
-    const GameConfig& config = GameContent::Current().gameConfig;
+    const GameConfig& config = GameManager::GameConfig();
     return Utils::CalculateExpForNextLevel(level + 1, config.baseExperience,
                                            config.factorGrowthExperience);
 }

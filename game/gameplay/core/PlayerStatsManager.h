@@ -36,7 +36,7 @@ class PlayerStatsManager {
     void AddExperience(double amount);
     // The kill reward does not depend on the tier.
     void AddExperienceOnKillEnemy(EnemyTier tier);
-    // round(baseExperience × factorGrowthExperience^Level) of the tuning record. Throws
+    // round(baseExperience × factorGrowthExperience^Level) of GameManager::GameConfig(). Throws
     // std::invalid_argument ("Level must be at least 1.") for a level below 0.
     double GetExperienceRequiredForNextLevel() const;
     // Takes `amount` when there is that much; false (nothing changes) otherwise.

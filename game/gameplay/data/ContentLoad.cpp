@@ -1,6 +1,5 @@
 #include "game/gameplay/data/ContentLoad.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,48 +12,6 @@ namespace Korvex {
 
 namespace {
 
-// nlohmann's messages read "[json.exception.parse_error.101] parse error at line 3, column 7:
-// syntax error ..."; the position becomes the fault's path and the rest its message.
-struct ParseProblem {
-    std::string position;
-    std::string message;
-};
-
-ParseProblem SplitParseError(const char* what, const std::string& text, std::size_t byte) {
-    std::string_view rest(what);
-    if (rest.starts_with("[json.exception.")) {
-        const auto end = rest.find("] ");
-        if (end != std::string_view::npos) {
-            rest.remove_prefix(end + 2);
-        }
-    }
-    ParseProblem problem;
-    constexpr std::string_view kAt = "parse error at ";
-    if (rest.starts_with(kAt)) {
-        const auto colon = rest.find(": ");
-        if (colon != std::string_view::npos) {
-            problem.position = std::string(rest.substr(kAt.size(), colon - kAt.size()));
-            rest.remove_prefix(colon + 2);
-        }
-    }
-    if (problem.position.empty()) {
-        // Count the position ourselves from the byte offset (1-based) of the last byte read.
-        const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-        std::size_t line = 1;
-        std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                lineStart = i + 1;
-            }
-        }
-        problem.position =
-            "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
-    }
-    problem.message = std::string(rest);
-    return problem;
-}
-
 // Reads and parses one file; every failure is one fault.
 bool ReadJson(const std::filesystem::path& path, ContentFile& file, Engine::Json::Value& out) {
     std::error_code ec;
@@ -64,6 +21,11 @@ bool ReadJson(const std::filesystem::path& path, ContentFile& file, Engine::Json
     }
     if (std::filesystem::is_directory(path, ec)) {
         file.Fault("(file)", path.string() + " is a folder, not a file");
+        return false;
+    }
+    if (auto problem = Engine::Json::SizeProblem(std::filesystem::file_size(path, ec));
+        problem && !ec) {
+        file.Fault("(file)", "is " + *problem);
         return false;
     }
     std::ifstream stream(path, std::ios::binary);
@@ -77,16 +39,12 @@ bool ReadJson(const std::filesystem::path& path, ContentFile& file, Engine::Json
         file.Fault("(file)", "cannot be read (" + std::string(std::strerror(errno)) + ")");
         return false;
     }
-    const std::string text = buffer.str();
-    try {
-        out = Engine::Json::Value::parse(text);
+    Engine::Json::ParseFailure failure;
+    if (Engine::Json::Parse(buffer.view(), out, failure)) {
         return true;
-    } catch (const Engine::Json::Value::parse_error& e) {
-        ParseProblem problem = SplitParseError(e.what(), text, e.byte);
-        file.Fault(std::move(problem.position), "not valid JSON: " + problem.message);
-    } catch (const std::exception& e) {
-        file.Fault("(file)", std::string("not valid JSON: ") + e.what());
     }
+    file.Fault(failure.position.empty() ? "(file)" : std::move(failure.position),
+               "not valid JSON: " + failure.problem);
     return false;
 }
 

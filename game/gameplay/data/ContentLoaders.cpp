@@ -9,6 +9,7 @@
 #include "game/gameplay/data/loaders/ParticlesLoader.h"
 #include "game/gameplay/data/loaders/PlayerStatsLoader.h"
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
+#include "game/gameplay/data/loaders/SceneLayoutLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
 
 namespace Korvex {
@@ -29,6 +30,7 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"player_stats.json", LoadPlayerStatsContent},
     {"particles.json", LoadParticlesContent},
     {"floating_texts.json", LoadFloatingTextsContent},
+    {"scene.json", LoadSceneLayoutContent},
 };
 
 }  // namespace

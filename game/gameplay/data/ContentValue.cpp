@@ -1,23 +1,12 @@
 #include "game/gameplay/data/ContentValue.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "engine/ui/RichText.h"
 
 namespace Korvex {
 
 using Engine::Json::Describe;
-
-std::string ContentValue::JoinPath(std::string_view path, std::string_view segment) {
-    std::string joined(path);
-    if (!joined.empty() && !segment.empty() && segment.front() != '[') {
-        joined += '.';
-    }
-    joined += segment;
-    return joined;
-}
 
 bool ContentValue::ExpectObject() const {
     if (value_->is_object()) {
@@ -36,11 +25,12 @@ bool ContentValue::ExpectArray() const {
 }
 
 ContentValue ContentValue::Child(std::string_view name, const Engine::Json::Value& value) const {
-    return ContentValue(*file_, value, JoinPath(path_, name));
+    return ContentValue(*file_, value, Engine::Json::JoinPath(path_, name));
 }
 
 ContentValue ContentValue::Child(std::size_t index, const Engine::Json::Value& value) const {
-    return ContentValue(*file_, value, path_ + "[" + std::to_string(index) + "]");
+    return ContentValue(*file_, value,
+                        Engine::Json::JoinPath(path_, Engine::Json::IndexSegment(index)));
 }
 
 std::vector<ContentValue> ContentValue::Elements() const {
@@ -56,48 +46,6 @@ std::vector<ContentValue> ContentValue::Elements() const {
 }
 
 namespace {
-
-template <class T>
-bool ReadInteger(const ContentValue& value, T& out) {
-    const auto& json = value.Json();
-    if (json.is_number_unsigned()) {
-        const auto v = json.get<uint64_t>();
-        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
-            value.Fault("integer " + json.dump() + " is out of range");
-            return false;
-        }
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (json.is_number_integer()) {
-        const auto v = json.get<int64_t>();
-        if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-            v > static_cast<int64_t>(std::numeric_limits<T>::max())) {
-            value.Fault("integer " + json.dump() + " is out of range");
-            return false;
-        }
-        out = static_cast<T>(v);
-        return true;
-    }
-    value.Fault("expected an integer, found " + Describe(json));
-    return false;
-}
-
-template <class T>
-bool ReadFloating(const ContentValue& value, T& out) {
-    const auto& json = value.Json();
-    if (!json.is_number()) {
-        value.Fault("expected a number, found " + Describe(json));
-        return false;
-    }
-    const double v = json.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
-        value.Fault("number " + json.dump() + " is out of range");
-        return false;
-    }
-    out = static_cast<T>(v);
-    return true;
-}
 
 bool ReadHexColor(const ContentValue& value, const std::string& text, glm::vec4& out) {
     // Content spells colours in full; the rich-text reader also takes short and named forms.
@@ -115,34 +63,22 @@ bool ReadHexColor(const ContentValue& value, const std::string& text, glm::vec4&
 }  // namespace
 
 bool ReadValue(const ContentValue& value, int& out) {
-    return ReadInteger(value, out);
+    return value.Decode(out);
 }
 bool ReadValue(const ContentValue& value, int64_t& out) {
-    return ReadInteger(value, out);
+    return value.Decode(out);
 }
 bool ReadValue(const ContentValue& value, float& out) {
-    return ReadFloating(value, out);
+    return value.Decode(out);
 }
 bool ReadValue(const ContentValue& value, double& out) {
-    return ReadFloating(value, out);
+    return value.Decode(out);
 }
-
 bool ReadValue(const ContentValue& value, bool& out) {
-    if (!value.Json().is_boolean()) {
-        value.Fault("expected true or false, found " + Describe(value.Json()));
-        return false;
-    }
-    out = value.Json().get<bool>();
-    return true;
+    return value.Decode(out);
 }
-
 bool ReadValue(const ContentValue& value, std::string& out) {
-    if (!value.Json().is_string()) {
-        value.Fault("expected a string, found " + Describe(value.Json()));
-        return false;
-    }
-    out = value.Json().get<std::string>();
-    return true;
+    return value.Decode(out);
 }
 
 bool ReadValue(const ContentValue& value, glm::vec3& out) {

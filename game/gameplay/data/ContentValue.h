@@ -30,7 +30,10 @@ class ContentValue {
     // "" for the root of the file.
     const std::string& Path() const { return path_; }
     // The path as faults show it: "(root)" for the file's root value.
-    std::string PathForMessage() const { return path_.empty() ? "(root)" : path_; }
+    std::string PathForMessage() const { return PathForMessage(path_); }
+    static std::string PathForMessage(std::string path) {
+        return path.empty() ? "(root)" : std::move(path);
+    }
 
     void Fault(std::string message) const { file_->Fault(PathForMessage(), std::move(message)); }
 
@@ -50,21 +53,13 @@ class ContentValue {
     // a fault names the member inside this value. On a fault `out` is left as it was.
     template <class T>
     bool Decode(T& out) const {
-        try {
-            T fresh{};
-            Engine::Json::Decode(*value_, fresh);
-            out = std::move(fresh);
-            return true;
-        } catch (const Engine::Json::Error& e) {
-            file_->Fault(JoinPath(path_, e.Path()), e.Problem());
-        } catch (const std::exception& e) {
-            Fault(e.what());
+        if (auto fault = Engine::Json::TryDecode(*value_, out)) {
+            file_->Fault(PathForMessage(Engine::Json::JoinPath(path_, fault->Path())),
+                         fault->Problem());
+            return false;
         }
-        return false;
+        return true;
     }
-
-    // "levels" + "[2]" -> "levels[2]"; "levels[2]" + "type" -> "levels[2].type".
-    static std::string JoinPath(std::string_view path, std::string_view segment);
 
   private:
     ContentFile* file_;
@@ -72,9 +67,10 @@ class ContentValue {
     std::string path_;
 };
 
-// The readers of single values. Each reports a value of the wrong type or out of range at the
-// value's path and returns false, leaving `out` unchanged. Other record types get readers as
-// overloads of ReadValue next to their records (found by argument-dependent lookup).
+// The readers of single values (through the record codec, Engine::Json). Each reports a value of
+// the wrong type or out of range at the value's path and returns false, leaving `out` unchanged.
+// Other record types get readers as overloads of ReadValue next to their records (found by
+// argument-dependent lookup).
 bool ReadValue(const ContentValue& value, int& out);
 bool ReadValue(const ContentValue& value, int64_t& out);
 bool ReadValue(const ContentValue& value, float& out);

@@ -4,6 +4,7 @@
 #include "game/gameplay/data/ConfigElemental.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/data/PlayerStatsData.h"
+#include "game/gameplay/data/SceneLayout.h"
 #include "game/gameplay/enemy/EnemiesDatabase.h"
 #include "game/gameplay/enemy/EnemyLooksDatabase.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextsDatabase.h"
@@ -27,6 +28,7 @@ struct GameContent {
     TemplateSystems::ProgressionTables progressionTables;  // progression/*.json
     ParticlesDatabase particlesDatabase;                   // particles.json
     FloatingTextsDatabase floatingTextsDatabase;           // floating_texts.json
+    SceneLayout sceneLayout;                               // scene.json
 
     // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
     // records before that.

@@ -17,6 +17,8 @@ struct EquipmentHeroData {
     EquipmentSlots Equipment;
     TalentData Talents;
 };
+// Stored as {"Equipment":{"Hat":{...},"Ring":null},"Talents":{...}}; an emptied slot is null.
+LANEHOLD_JSON_RECORD(EquipmentHeroData, Equipment, Talents);
 
 // Screens keep the store's own record of the hero they show, so records are shared.
 using EquipmentHeroRef = std::shared_ptr<EquipmentHeroData>;

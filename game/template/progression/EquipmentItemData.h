@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/Json.h"
 #include "game/template/progression/TypeRarity.h"
 
 namespace TemplateSystems {
@@ -19,6 +20,8 @@ struct EquipmentItemData {
 
     bool operator==(const EquipmentItemData&) const = default;
 };
+// Stored as {"Id":"100002","Level":0,"HP":0,"Damage":5,"Rarity":0}.
+LANEHOLD_JSON_RECORD(EquipmentItemData, Id, Level, HP, Damage, Rarity);
 
 // A slot or bag entry: none for an emptied slot or a null entry read from storage.
 using EquipmentItemRef = std::shared_ptr<EquipmentItemData>;

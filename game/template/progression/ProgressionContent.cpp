@@ -1,7 +1,5 @@
 #include "game/template/progression/ProgressionContent.h"
 
-#include <cmath>
-#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +8,8 @@
 #include "engine/io/DataPaths.h"
 #include "engine/io/Json.h"
 #include "game/gameplay/characters/HeroeType.h"
+#include "game/gameplay/data/ContentLoad.h"
+#include "game/gameplay/data/ContentValue.h"
 #include "game/template/progression/ItemId.h"
 
 namespace TemplateSystems {
@@ -17,292 +17,113 @@ namespace TemplateSystems {
 namespace {
 
 using Engine::ContentReport;
-using Engine::Json::Value;
+using Korvex::ContentLoad;
+using Korvex::ContentObject;
+using Korvex::ContentValue;
 
 std::string Row(const char* list, size_t i) {
-    return std::string(list) + "[" + std::to_string(i) + "]";
+    return Engine::Json::JoinPath(list, Engine::Json::IndexSegment(i));
 }
 
-std::string RarityNames() {
-    std::string names;
-    for (int32_t i = 0; i < TypeRarityCount; ++i) {
-        names += (i ? ", " : "") + std::string(ToString(static_cast<TypeRarity>(i)));
-    }
-    return names;
-}
-
-std::string SlotNames() {
-    std::string names;
-    for (int32_t i = 0; i < TypeEquipmentCount; ++i) {
-        names += (i ? ", " : "") + std::string(ToString(static_cast<TypeEquipment>(i)));
-    }
-    return names;
-}
-
-// Reads the members of one authored row, reporting each fault and going on with the default.
-class RowReader {
-  public:
-    RowReader(const Value& row, std::string file, std::string path, ContentReport& report,
-              std::set<std::string> known)
-        : row_(row), file_(std::move(file)), path_(std::move(path)), report_(report) {
-        if (!row_.is_object()) {
-            Fault(path_, "is " + Engine::Json::Describe(row_) + ", expected an object");
-            return;
-        }
-        for (auto it = row_.begin(); it != row_.end(); ++it) {
-            if (!known.count(it.key())) {
-                Fault(Member(it.key()), "is not a member of this table");
-            }
-        }
-    }
-
-    int32_t Int(const char* name, bool required = true) {
-        const Value* v = Find(name, required);
-        if (!v) {
-            return 0;
-        }
-        if (v->is_number_integer() || v->is_number_unsigned()) {
-            if (v->is_number_unsigned()
-                    ? v->get<uint64_t>() <= INT32_MAX
-                    : (v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX)) {
-                return static_cast<int32_t>(v->get<int64_t>());
-            }
-            Fault(Member(name), "is out of the 32-bit integer range");
-            return 0;
-        }
-        Fault(Member(name), "is " + Engine::Json::Describe(*v) + ", expected an integer");
-        return 0;
-    }
-
-    float Float(const char* name, bool required = false) {
-        const Value* v = Find(name, required);
-        if (!v) {
-            return 0.0f;
-        }
-        if (!v->is_number()) {
-            Fault(Member(name), "is " + Engine::Json::Describe(*v) + ", expected a number");
-            return 0.0f;
-        }
-        const double d = v->get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-            Fault(Member(name), "is out of the float range");
-            return 0.0f;
-        }
-        return static_cast<float>(d);
-    }
-
-    std::string String(const char* name, bool required = true) {
-        const Value* v = Find(name, required);
-        if (!v) {
-            return {};
-        }
-        if (!v->is_string()) {
-            Fault(Member(name), "is " + Engine::Json::Describe(*v) + ", expected a string");
-            return {};
-        }
-        return v->get<std::string>();
-    }
-
-    TypeRarity Rarity(const char* name) {
-        const std::string text = String(name);
-        if (auto rarity = ParseTypeRarity(text)) {
-            return *rarity;
-        }
-        if (Has(name) && row_[name].is_string()) {
-            Fault(Member(name), "\"" + text + "\" is not a rarity (" + RarityNames() + ")");
-        }
-        return TypeRarity::Common;
-    }
-
-    TypeEquipment Slot(const char* name) {
-        const std::string text = String(name);
-        if (auto slot = ParseTypeEquipment(text)) {
-            return *slot;
-        }
-        if (Has(name) && row_[name].is_string()) {
-            Fault(Member(name), "\"" + text + "\" is not a slot type (" + SlotNames() + ")");
-        }
-        return TypeEquipment::SubWeapon;
-    }
-
-    const Value* Array(const char* name) {
-        const Value* v = Find(name, true);
-        if (v && !v->is_array()) {
-            Fault(Member(name), "is " + Engine::Json::Describe(*v) + ", expected an array");
-            return nullptr;
-        }
-        return v;
-    }
-
-    std::string Member(const std::string& name) const { return path_ + "." + name; }
-
-  private:
-    bool Has(const char* name) const { return row_.is_object() && row_.contains(name); }
-
-    const Value* Find(const char* name, bool required) {
-        if (!row_.is_object()) {
-            return nullptr;
-        }
-        auto it = row_.find(name);
-        if (it == row_.end()) {
-            if (required) {
-                Fault(Member(name), "is missing");
-            }
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    void Fault(const std::string& path, const std::string& message) {
-        report_.Add(file_, path, message);
-    }
-
-    const Value& row_;
-    std::string file_;
-    std::string path_;
-    ContentReport& report_;
-};
-
-// Reads `file` and hands the array member `list` of its top object to `readRow` row by row.
+// Reads the top object of `file` and hands every element of its array member `list` to
+// `readRow`. Returns whether the file read without a fault.
 template <class ReadRow>
-bool ReadTable(const std::filesystem::path& contentDir, const char* file, const char* list,
-               ContentReport& report, ReadRow readRow) {
-    Value json;
-    std::string error;
-    if (!Engine::Json::ReadFile(contentDir / file, json, error)) {
-        report.Add(file, "", error);
-        return false;
-    }
-    if (!json.is_object()) {
-        report.Add(file, "", "is " + Engine::Json::Describe(json) + ", expected an object");
-        return false;
-    }
-    RowReader top(json, file, "", report, {list});
-    const Value* rows = top.Array(list);
-    if (!rows) {
-        return false;
-    }
-    for (size_t i = 0; i < rows->size(); ++i) {
-        readRow((*rows)[i], Row(list, i));
-    }
-    return true;
-}
-
-void ReadHeroes(const std::filesystem::path& dir, ContentReport& report, HerosInfoConfig& out) {
-    const char* file = ProgressionContent::HEROS_INFO_FILE;
-    ReadTable(dir, file, "Data", report, [&](const Value& row, const std::string& path) {
-        RowReader r(row, file, path, report, {"Id", "Name", "HP", "Damage", "LevelUnlock"});
-        HerosInfoData d;
-        d.Id = r.String("Id");
-        d.Name = r.String("Name");
-        d.HP = r.Int("HP");
-        d.Damage = r.Int("Damage");
-        d.LevelUnlock = r.Int("LevelUnlock");
-        out.Data.push_back(std::move(d));
-    });
-}
-
-void ReadEquipment(const std::filesystem::path& dir, ContentReport& report,
-                   EquipmentInfoConfig& out) {
-    const char* file = ProgressionContent::EQUIPMENT_FILE;
-    ReadTable(dir, file, "Data", report, [&](const Value& row, const std::string& path) {
-        RowReader r(
-            row, file, path, report,
-            {"ID", "Name", "Type", "Rarity", "BasePrice", "Damage", "HP", "Description",
-             "BonusDamage", "BonusAtkRate", "BonusAtkRange", "BonusCritChance", "BonusCritDamage",
-             "BonusResourceGenerate", "BonusBulletSpd", "BonusReduceDmgFromMob",
-             "BonusReduceCooldown", "BonusGoldFromBattle", "BonusMaxHP"});
-        EquipmentInfData d;
-        d.ID = r.String("ID");
-        d.Name = r.String("Name");
-        d.Type = r.Slot("Type");
-        d.Rarity = r.Rarity("Rarity");
-        d.BasePrice = r.Int("BasePrice", false);
-        d.Damage = r.Int("Damage");
-        d.HP = r.Int("HP");
-        d.Description = r.String("Description", false);
-        d.BonusDamage = r.Float("BonusDamage");
-        d.BonusAtkRate = r.Float("BonusAtkRate");
-        d.BonusAtkRange = r.Float("BonusAtkRange");
-        d.BonusCritChance = r.Float("BonusCritChance");
-        d.BonusCritDamage = r.Float("BonusCritDamage");
-        d.BonusResourceGenerate = r.Float("BonusResourceGenerate");
-        d.BonusBulletSpd = r.Float("BonusBulletSpd");
-        d.BonusReduceDmgFromMob = r.Float("BonusReduceDmgFromMob");
-        d.BonusReduceCooldown = r.Float("BonusReduceCooldown");
-        d.BonusGoldFromBattle = r.Float("BonusGoldFromBattle");
-        d.BonusMaxHP = r.Float("BonusMaxHP");
-        out.Data.push_back(std::move(d));
-    });
-}
-
-void ReadUpgradeCosts(const std::filesystem::path& dir, ContentReport& report,
-                      UpgradeCostInfoConfig& out) {
-    const char* file = ProgressionContent::UPGRADE_COST_FILE;
-    ReadTable(dir, file, "Data", report, [&](const Value& row, const std::string& path) {
-        RowReader r(row, file, path, report, {"Level", "Coin"});
-        UpgradeCostData d;
-        d.Level = r.Int("Level");
-        d.Coin = r.Int("Coin");
-        out.Data.push_back(d);
-    });
-}
-
-void ReadRankUps(const std::filesystem::path& dir, ContentReport& report,
-                 RankUpBonusInfoConfig& out) {
-    const char* file = ProgressionContent::RANK_UP_FILE;
-    ReadTable(dir, file, "Data", report, [&](const Value& row, const std::string& path) {
-        RowReader r(
-            row, file, path, report,
-            {"Rarity", "UpgradeLvMax", "DamageLevelUp", "HPLevelUp", "DamageRankUp", "HPRankUp"});
-        RankUpBonusInfoData d;
-        d.Rarity = r.Rarity("Rarity");
-        d.UpgradeLvMax = r.Int("UpgradeLvMax");
-        d.DamageLevelUp = r.Int("DamageLevelUp", false);
-        d.HPLevelUp = r.Int("HPLevelUp", false);
-        d.DamageRankUp = r.Int("DamageRankUp");
-        d.HPRankUp = r.Int("HPRankUp");
-        out.Data.push_back(d);
-    });
-}
-
-void ReadTalents(const std::filesystem::path& dir, ContentReport& report, TalentsInfoConfig& out) {
-    const char* file = ProgressionContent::TALENTS_FILE;
-    ReadTable(dir, file, "Data", report, [&](const Value& row, const std::string& path) {
-        RowReader r(row, file, path, report, {"Level", "Gold", "HP", "Attack", "Defense"});
-        TalentsInfoData d;
-        d.Level = r.Int("Level");
-        d.Gold = r.Int("Gold");
-        d.HP = r.Int("HP");
-        d.Attack = r.Int("Attack");
-        d.Defense = r.Int("Defense");
-        out.Data.push_back(d);
-    });
-}
-
-void ReadColors(const std::filesystem::path& dir, ContentReport& report, RarityTypeColors& out) {
-    const char* file = ProgressionContent::RARITY_COLORS_FILE;
-    ReadTable(dir, file, "colorMapping", report, [&](const Value& row, const std::string& path) {
-        RowReader r(row, file, path, report, {"type", "color"});
-        RarityTypeColorPair pair;
-        pair.type = r.Rarity("type");
-        if (const Value* color = r.Array("color")) {
-            if (color->size() != 4) {
-                report.Add(file, r.Member("color"),
-                           "has " + std::to_string(color->size()) +
-                               " channels, expected 4 (red, green, blue, alpha)");
-            }
-            for (size_t c = 0; c < color->size() && c < 4; ++c) {
-                if (!(*color)[c].is_number()) {
-                    report.Add(file, r.Member("color") + "[" + std::to_string(c) + "]",
-                               "is " + Engine::Json::Describe((*color)[c]) + ", expected a number");
-                    continue;
-                }
-                pair.color[static_cast<int>(c)] = static_cast<float>((*color)[c].get<double>());
+bool ReadTable(ContentLoad& load, const char* file, const char* list, ReadRow readRow) {
+    const size_t before = load.Report().Faults().size();
+    load.ReadFile(file, [&](const ContentValue& root) {
+        ContentObject top(root);
+        if (auto rows = top.Required(list)) {
+            for (const ContentValue& row : rows->Elements()) {
+                ContentObject members(row);
+                readRow(members);
+                members.End();
             }
         }
-        out.colorMapping.push_back(pair);
+        top.End();
     });
+    return load.Report().Faults().size() == before;
+}
+
+bool ReadHeroes(ContentLoad& load, HerosInfoConfig& out) {
+    return ReadTable(load, ProgressionContent::HEROS_INFO_FILE, "Data", [&](ContentObject& r) {
+        HerosInfoData d;
+        r.ReadRequired("Id", d.Id);
+        r.ReadRequired("Name", d.Name);
+        r.ReadRequired("HP", d.HP);
+        r.ReadRequired("Damage", d.Damage);
+        r.ReadRequired("LevelUnlock", d.LevelUnlock);
+        out.Data.push_back(std::move(d));
+    });
+}
+
+bool ReadEquipment(ContentLoad& load, EquipmentInfoConfig& out) {
+    return ReadTable(load, ProgressionContent::EQUIPMENT_FILE, "Data", [&](ContentObject& r) {
+        EquipmentInfData d;
+        r.ReadRequired("ID", d.ID);
+        r.ReadRequired("Name", d.Name);
+        r.ReadRequired("Type", d.Type);
+        r.ReadRequired("Rarity", d.Rarity);
+        r.Read("BasePrice", d.BasePrice);
+        r.ReadRequired("Damage", d.Damage);
+        r.ReadRequired("HP", d.HP);
+        r.Read("Description", d.Description);
+        r.Read("BonusDamage", d.BonusDamage);
+        r.Read("BonusAtkRate", d.BonusAtkRate);
+        r.Read("BonusAtkRange", d.BonusAtkRange);
+        r.Read("BonusCritChance", d.BonusCritChance);
+        r.Read("BonusCritDamage", d.BonusCritDamage);
+        r.Read("BonusResourceGenerate", d.BonusResourceGenerate);
+        r.Read("BonusBulletSpd", d.BonusBulletSpd);
+        r.Read("BonusReduceDmgFromMob", d.BonusReduceDmgFromMob);
+        r.Read("BonusReduceCooldown", d.BonusReduceCooldown);
+        r.Read("BonusGoldFromBattle", d.BonusGoldFromBattle);
+        r.Read("BonusMaxHP", d.BonusMaxHP);
+        out.Data.push_back(std::move(d));
+    });
+}
+
+bool ReadUpgradeCosts(ContentLoad& load, UpgradeCostInfoConfig& out) {
+    return ReadTable(load, ProgressionContent::UPGRADE_COST_FILE, "Data", [&](ContentObject& r) {
+        UpgradeCostData d;
+        r.ReadRequired("Level", d.Level);
+        r.ReadRequired("Coin", d.Coin);
+        out.Data.push_back(d);
+    });
+}
+
+bool ReadRankUps(ContentLoad& load, RankUpBonusInfoConfig& out) {
+    return ReadTable(load, ProgressionContent::RANK_UP_FILE, "Data", [&](ContentObject& r) {
+        RankUpBonusInfoData d;
+        r.ReadRequired("Rarity", d.Rarity);
+        r.ReadRequired("UpgradeLvMax", d.UpgradeLvMax);
+        r.Read("DamageLevelUp", d.DamageLevelUp);
+        r.Read("HPLevelUp", d.HPLevelUp);
+        r.ReadRequired("DamageRankUp", d.DamageRankUp);
+        r.ReadRequired("HPRankUp", d.HPRankUp);
+        out.Data.push_back(d);
+    });
+}
+
+bool ReadTalents(ContentLoad& load, TalentsInfoConfig& out) {
+    return ReadTable(load, ProgressionContent::TALENTS_FILE, "Data", [&](ContentObject& r) {
+        TalentsInfoData d;
+        r.ReadRequired("Level", d.Level);
+        r.ReadRequired("Gold", d.Gold);
+        r.ReadRequired("HP", d.HP);
+        r.ReadRequired("Attack", d.Attack);
+        r.ReadRequired("Defense", d.Defense);
+        out.Data.push_back(d);
+    });
+}
+
+bool ReadColors(ContentLoad& load, RarityTypeColors& out) {
+    return ReadTable(load, ProgressionContent::RARITY_COLORS_FILE, "colorMapping",
+                     [&](ContentObject& r) {
+                         RarityTypeColorPair pair;
+                         r.ReadRequired("type", pair.type);
+                         r.ReadRequired("color", pair.color);
+                         out.colorMapping.push_back(pair);
+                     });
 }
 
 void Negative(ContentReport& report, const char* file, const std::string& row, const char* name,
@@ -551,8 +372,7 @@ void CheckColors(const RarityTypeColors* table, ContentReport& report) {
 
 }  // namespace
 
-ProgressionTables ProgressionContent::Load(const std::filesystem::path& contentDir,
-                                           ContentReport& report) {
+ProgressionTables ProgressionContent::Load(ContentLoad& load) {
     ProgressionTables tables;
     tables.herosInfoData = std::make_shared<HerosInfoConfig>();
     tables.equipmentInfoData = std::make_shared<EquipmentInfoConfig>();
@@ -561,18 +381,41 @@ ProgressionTables ProgressionContent::Load(const std::filesystem::path& contentD
     tables.rankUpBonusInfoConfigData = std::make_shared<RankUpBonusInfoConfig>();
     tables.talentsInfoData = std::make_shared<TalentsInfoConfig>();
 
-    const size_t before = report.Faults().size();
-    ReadHeroes(contentDir, report, *tables.herosInfoData);
-    ReadEquipment(contentDir, report, *tables.equipmentInfoData);
-    ReadUpgradeCosts(contentDir, report, *tables.upgradeCostInfoConfigData);
-    ReadRankUps(contentDir, report, *tables.rankUpBonusInfoConfigData);
-    ReadTalents(contentDir, report, *tables.talentsInfoData);
-    ReadColors(contentDir, report, *tables.rarityTypeColorsData);
-    // Rows that could not be read would only add follow-up faults; check what was read well.
-    if (report.Faults().size() == before) {
-        Check(tables, report);
+    ContentReport& report = load.Report();
+    const bool heroes = ReadHeroes(load, *tables.herosInfoData);
+    const bool equipment = ReadEquipment(load, *tables.equipmentInfoData);
+    const bool costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
+    const bool rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
+    const bool talents = ReadTalents(load, *tables.talentsInfoData);
+    const bool colors = ReadColors(load, *tables.rarityTypeColorsData);
+    // A table with rows that could not be read would only add follow-up faults: check the
+    // tables that were read well.
+    if (heroes) {
+        CheckHeroes(tables.herosInfoData.get(), report);
+    }
+    if (equipment) {
+        CheckEquipment(tables.equipmentInfoData.get(), report);
+    }
+    if (rankUps) {
+        CheckRankUps(tables.rankUpBonusInfoConfigData.get(), report);
+    }
+    if (costs && rankUps) {
+        CheckUpgradeCosts(tables.upgradeCostInfoConfigData.get(),
+                          tables.rankUpBonusInfoConfigData.get(), report);
+    }
+    if (talents) {
+        CheckTalents(tables.talentsInfoData.get(), report);
+    }
+    if (colors) {
+        CheckColors(tables.rarityTypeColorsData.get(), report);
     }
     return tables;
+}
+
+ProgressionTables ProgressionContent::Load(const std::filesystem::path& contentDir,
+                                           ContentReport& report) {
+    ContentLoad load(contentDir, report);
+    return Load(load);
 }
 
 ProgressionTables ProgressionContent::Load(ContentReport& report) {

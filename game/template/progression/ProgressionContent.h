@@ -4,6 +4,10 @@
 #include "engine/io/ContentReport.h"
 #include "game/template/progression/ProgressionTables.h"
 
+namespace Korvex {
+class ContentLoad;
+}
+
 namespace TemplateSystems {
 
 // Reads the progression tables from content/progression/ and checks what the store and the
@@ -24,6 +28,8 @@ class ProgressionContent {
     // The first-run gift: a SubWeapon and a Shirt.
     static constexpr const char* GIFT_GRADES[2] = {"100002", "130010"};
 
+    // Reads through `load`, so the files count as loaded for the checks of later files.
+    static ProgressionTables Load(Korvex::ContentLoad& load);
     static ProgressionTables Load(const std::filesystem::path& contentDir,
                                   Engine::ContentReport& report);
     // Under Engine::DataPaths::ContentDir().

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/io/Json.h"
+
 namespace TemplateSystems {
 
 // A hero's talent levels; 0 for a new hero.
@@ -11,5 +13,6 @@ struct TalentData {
 
     bool operator==(const TalentData&) const = default;
 };
+LANEHOLD_JSON_RECORD(TalentData, LevelHP, LevelAttack, LevelDefense);
 
 }  // namespace TemplateSystems

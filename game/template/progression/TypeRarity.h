@@ -23,6 +23,10 @@ enum class TypeRarity : int32_t {
 
 inline constexpr int32_t TypeRarityCount = 11;
 inline constexpr TypeRarity HighestRarity = TypeRarity::Immortal2;
+// Stored rarities are read only within the scale.
+constexpr int32_t LaneholdJsonEnumCount(TypeRarity) {
+    return TypeRarityCount;
+}
 
 std::string_view ToString(TypeRarity rarity);
 std::optional<TypeRarity> ParseTypeRarity(std::string_view name);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/io/TempDirectory.h"
@@ -61,6 +65,12 @@ struct Slots {
     Engine::OrderedMap<int32_t, std::string> byLevel;
 };
 LANEHOLD_JSON_RECORD(Slots, owned, shared, byRarity, byLevel);
+
+// An enumeration that says how many values it has is read only within them.
+enum class Lane : int32_t { Left = 0, Middle = 1, Right = 2 };
+constexpr int32_t LaneholdJsonEnumCount(Lane) {
+    return 3;
+}
 
 }  // namespace JsonTestRecords
 
@@ -216,6 +226,115 @@ TEST(JsonTest, NullSlotsMapKeysAndFloats) {
     EXPECT_EQ(readTuning.speed, 3.0f);
     EXPECT_FALSE(Json::FromText(R"({"speed":1e300})", readTuning, &error));
     EXPECT_NE(error.find("member `speed`"), std::string::npos) << error;
+}
+
+TEST(JsonTest, PathsJoinOneWayEverywhere) {
+    const std::array<std::array<const char*, 3>, 6> cases = {{
+        {"", "Equipment", "Equipment"},
+        {"Equipment", "Hat", "Equipment.Hat"},
+        {"Data", "[2]", "Data[2]"},
+        {"", "[0]", "[0]"},
+        {"[0]", "Rarity", "[0].Rarity"},
+        {"levels[2]", "", "levels[2]"},
+    }};
+    for (const auto& [path, segment, joined] : cases) {
+        EXPECT_EQ(Json::JoinPath(path, segment), joined) << path << " + " << segment;
+    }
+    EXPECT_EQ(Json::IndexSegment(12), "[12]");
+    // A fault found deep inside reads the same way outward.
+    EXPECT_EQ(Json::Error("Level", "x").Inside("Hat").Inside("Equipment").Inside("[3]").Path(),
+              "[3].Equipment.Hat.Level");
+    static_assert(std::is_base_of_v<std::exception, Json::Error>);
+}
+
+TEST(JsonTest, AParseFailureSaysWhereAndWhatWithoutTheParsersTag) {
+    Json::Value value;
+    Json::ParseFailure failure;
+    ASSERT_FALSE(Json::Parse("{\n  \"a\": ,\n}", value, failure));
+    EXPECT_EQ(failure.position, "line 2, column 8");
+    EXPECT_EQ(failure.problem.find("[json.exception"), std::string::npos) << failure.problem;
+    EXPECT_EQ(failure.problem.find("parse error"), std::string::npos) << failure.problem;
+    EXPECT_EQ(failure.ToString(), "parse error at line 2, column 8: " + failure.problem);
+
+    // A number too large for any type: the parser gives no position, and no tag either.
+    ASSERT_FALSE(Json::Parse("[1e999]", value, failure));
+    EXPECT_EQ(failure.position, "");
+    EXPECT_EQ(failure.problem, "number overflow parsing '1e999'");
+    std::string error;
+    ASSERT_FALSE(Json::Parse("[1e999]", value, &error));
+    EXPECT_EQ(error, "number overflow parsing '1e999'");
+}
+
+TEST(JsonTest, TextNestedTooDeepIsRefusedBeforeItIsParsed) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + "1" + std::string(depth, ']');
+    };
+    Json::Value value;
+    Json::ParseFailure failure;
+    EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth), value, failure)) << failure.ToString();
+
+    struct Case {
+        std::string text;
+        const char* position;
+    };
+    const Case cases[] = {
+        {nested(Json::kMaxDepth + 1), "line 1, column 257"},
+        // Thousands of levels inside an object that goes on after them: once a stack overflow.
+        {"{\"a\":" + nested(5000) + ",\"b\":1}", "line 1, column 261"},
+        {"{\n\"a\": " + std::string(300, '{'), "line 2, column 261"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_FALSE(Json::Parse(c.text, value, failure));
+        EXPECT_EQ(failure.position, c.position);
+        EXPECT_EQ(failure.problem, "nested deeper than 256 arrays and objects");
+    }
+    // Brackets inside strings, escaped quotes among them, open nothing.
+    const std::string deepText = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') +
+                                 "\", " + nested(10) + "]";
+    ASSERT_TRUE(Json::Parse(deepText, value, failure)) << failure.ToString();
+    EXPECT_EQ(value.size(), 2u);
+
+    // The stored texts read through the same parse.
+    std::vector<int> list;
+    std::string error;
+    EXPECT_FALSE(Json::FromText(nested(5000), list, &error));
+    EXPECT_NE(error.find("nested deeper than 256"), std::string::npos) << error;
+}
+
+TEST(JsonTest, TextLargerThanTheCapIsRefusedUnread) {
+    const std::string text(Json::kMaxTextBytes + 1, ' ');
+    Json::Value value;
+    Json::ParseFailure failure;
+    ASSERT_FALSE(Json::Parse(text, value, failure));
+    EXPECT_EQ(failure.position, "");
+    EXPECT_EQ(failure.problem, "the text is 67108865 bytes, more than the 64 MB read whole");
+
+    // A file is refused by its size before a byte of it is read (a sparse file takes no disk).
+    Engine::Testing::TempDirectory dir;
+    const auto file = dir / "huge.json";
+    std::ofstream(file) << "{}";
+    std::filesystem::resize_file(file, std::uintmax_t{40} << 30);
+    std::string error;
+    EXPECT_FALSE(Json::ReadFile(file, value, error));
+    EXPECT_EQ(error, file.string() + ": 42949672960 bytes, more than the 64 MB read whole");
+}
+
+TEST(JsonTest, ACountedEnumIsReadOnlyWithinItsValues) {
+    std::vector<Lane> lanes;
+    std::string error;
+    ASSERT_TRUE(Json::FromText("[0,2]", lanes, &error)) << error;
+    EXPECT_EQ(lanes, (std::vector<Lane>{Lane::Left, Lane::Right}));
+    for (const char* text : {"[0,3]", "[0,-1]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Json::FromText(text, lanes, &error));
+        EXPECT_NE(error.find("member `[1]`: "), std::string::npos) << error;
+        EXPECT_NE(error.find("is not one of 0 to 2"), std::string::npos) << error;
+        EXPECT_EQ(lanes, (std::vector<Lane>{Lane::Left, Lane::Right}));
+    }
+    // Others take any value of their type, as before.
+    std::map<TypeRarity, int32_t> byRarity;
+    ASSERT_TRUE(Json::FromText(R"({"9":1})", byRarity, &error)) << error;
 }
 
 TEST(JsonTest, RecordsWorkThroughPlainNlohmannConversions) {

@@ -188,6 +188,10 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheBackupUsed) {
         {"bad entry", R"({"COINS":{"int":"many"}})",
          R"(entry "COINS": expected an integer, found a string ("many"))"},
         {"unknown kind", R"({"COINS":{"bool":true}})", R"(entry "COINS": unknown kind "bool")"},
+        // Thousands of levels followed by another member once overflowed the stack at every start.
+        {"nested too deep",
+         R"({"a":)" + std::string(5000, '[') + std::string(5000, ']') + R"(,"COINS":{"int":1}})",
+         "does not parse: parse error at line 1, column 261: nested deeper than 256"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +217,26 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheBackupUsed) {
         EXPECT_EQ(ReadText(aside[0]), c.content);  // nothing thrown away
         EXPECT_EQ(StoredInt(file, "COINS"), 50);   // the file is whole again
     }
+}
+
+TEST_F(PrefsTest, AFileTooLargeToBeAStoreIsMovedAsideUnreadAndTheBackupUsed) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 50);
+    Prefs::SetInt("COINS", 70);  // the backup now holds 50
+    Prefs::Close();
+    // 40 GB once took a minute to exhaust memory at every start (sparse: no disk is used).
+    fs::resize_file(file_, std::uintmax_t{40} << 30);
+
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 50);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "the file is 42949672960 bytes, more than the 64 MB"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "using the backup"));
+    const std::vector<fs::path> aside = CorruptFiles(dir_.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::file_size(aside[0]), std::uintmax_t{40} << 30);  // kept, not thrown away
+    EXPECT_EQ(StoredInt(file_, "COINS"), 50);
 }
 
 TEST_F(PrefsTest, WithoutABackupTheReadableEntriesOfADamagedFileAreKept) {

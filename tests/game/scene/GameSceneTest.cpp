@@ -38,7 +38,6 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/SceneLayout.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/core/UIManager.h"
 
@@ -83,8 +82,7 @@ TEST_F(GameSceneFixture, HasTheLaneTheBaseTheCameraAndTheTitle) {
     Engine::Camera* camera = Engine::Camera::Active(world);
     ASSERT_NE(camera, nullptr);
     // From the camera the far end of the lane is above the base on the portrait screen.
-    Engine::ContentReport report;
-    const Lanehold::SceneLayout layout = Lanehold::SceneLayout::Load(LANEHOLD_CONTENT_DIR, report);
+    const Korvex::SceneLayout& layout = Korvex::GameContent::Current().sceneLayout;
     glm::vec3 base, farEnd;
     const glm::vec2 screen(540, 960);
     ASSERT_TRUE(camera->WorldToScreen(layout.base.center, screen, base));
@@ -124,7 +122,7 @@ TEST_F(GameSceneFixture, ItsPictureShowsTheLaneAndTheTitle) {
 // The screens the player can see once the fades have ended.
 std::vector<const Engine::SceneObject*> VisibleScreens(const Engine::World& world) {
     std::vector<const Engine::SceneObject*> visible;
-    for (const auto& screen : Lanehold::ScreensBuilder::kScreens) {
+    for (const auto& screen : Lanehold::ScreensBuilder::Screens()) {
         const Engine::SceneObject* object = world.FindObject(screen.name);
         if (object == nullptr) {
             ADD_FAILURE() << "no screen " << screen.name;

@@ -5,8 +5,7 @@
 namespace Korvex {
 
 void LoadProgressionContent(ContentLoad& load, GameContent& content) {
-    content.progressionTables =
-        TemplateSystems::ProgressionContent::Load(load.Dir(), load.Report());
+    content.progressionTables = TemplateSystems::ProgressionContent::Load(load);
 }
 
 }  // namespace Korvex

@@ -16,6 +16,7 @@
 #include "engine/io/ContentReport.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/TempDirectory.h"
+#include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/data/GameContent.h"
@@ -207,6 +208,30 @@ TEST_F(PlayerStatsTest, EachLevelCostsMoreByTheCurve) {
         EXPECT_EQ(stats.Level(), i + 2);
         EXPECT_EQ(stats.CurrentExperience(), 0);
     }
+}
+
+TEST_F(PlayerStatsTest, TheCurveIsTheLiveGameManagersTuningRecord) {
+    // The loaded content says one curve, the live game manager holds another: the manager's
+    // record is the one every tuning value is read from.
+    auto content = std::make_shared<GameContent>();
+    content->gameConfig.baseExperience = 1000;
+    GameContent::SetCurrent(content);
+    Engine::World world;
+    auto& game = world.CreateObject("GameManager").AddComponent<Korvex::GameManager>();
+    auto tuning = std::make_shared<Korvex::GameConfig>();
+    tuning->baseExperience = 100;
+    tuning->factorGrowthExperience = 2.0f;
+    game.gameConfig = tuning;
+
+    PlayerStatsManager stats;
+    EXPECT_EQ(stats.GetExperienceRequiredForNextLevel(), 200);  // 100 × 2^1
+    stats.AddExperience(200);
+    EXPECT_EQ(stats.Level(), 2);
+    EXPECT_EQ(stats.GetExperienceRequiredForNextLevel(), 400);
+
+    // Without a live manager the defaults hold, never the content record read behind its back.
+    game.gameConfig = nullptr;
+    EXPECT_EQ(stats.GetExperienceRequiredForNextLevel(), 864);  // 600 × 1.2^2
 }
 
 TEST_F(PlayerStatsTest, OneGainRaisesOneLevelAndTheRestConvertsLater) {

@@ -218,6 +218,10 @@ TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
          "looks[0].shape", "unknown value \"Blob\""},
         {"look of no size", "enemy_looks.json", [](Value& v) { v["looks"][1]["size"] = 0; },
          "looks[1].size", "must lie in 0..5"},
+        {"camera without a view", "scene.json", [](Value& v) { v["camera"]["fieldOfView"] = 0; },
+         "camera.fieldOfView", "must be between 1 and 179 degrees"},
+        {"misspelt layout member", "scene.json", [](Value& v) { v["lane"]["lenght"] = 30; },
+         "lane.lenght", "unknown member"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,6 +278,24 @@ TEST_F(ContentCopy, ParseErrorNamesLineAndColumn) {
     EXPECT_EQ(report.Faults()[0].path, "line 3, column 6");
     EXPECT_EQ(report.Faults()[0].message.rfind("not valid JSON: ", 0), 0u)
         << report.Faults()[0].message;
+}
+
+TEST_F(ContentCopy, TextNestedTooDeepOrTooLargeIsAFaultNotACrash) {
+    Write("levels.json",
+          R"({"levels":)" + std::string(5000, '[') + std::string(5000, ']') + R"(,"x":1})");
+    ContentReport report = Load();
+    ASSERT_EQ(report.Faults().size(), 1u) << report.ToString();
+    EXPECT_EQ(report.Faults()[0].ToString(),
+              "levels.json: line 1, column 266: not valid JSON: nested deeper than 256 arrays and "
+              "objects");
+
+    fs::copy(kShippedContent / "levels.json", dir / "levels.json",
+             fs::copy_options::overwrite_existing);
+    fs::resize_file(dir / "elements.json", std::uintmax_t{40} << 30);  // sparse: no disk used
+    report = Load();
+    ASSERT_FALSE(report.Ok());
+    EXPECT_EQ(report.Faults()[0].ToString(),
+              "elements.json: (file): is 42949672960 bytes, more than the 64 MB read whole");
 }
 
 TEST_F(ContentCopy, EmptyFileIsAParseError) {

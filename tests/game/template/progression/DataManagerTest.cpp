@@ -149,6 +149,11 @@ TEST_F(DataManagerTest, MissingMembersTakeDefaultsAndOthersAreIgnored) {
     EXPECT_TRUE(store.HeroEquipmentData().at("2")->Equipment.empty());
 }
 
+// Thousands of levels followed by more: once a stack overflow inside the parse.
+const std::string kDeepBag = "[" + std::string(5000, '[') + std::string(5000, ']') + ",null]";
+const std::string kDeepHeroes =
+    R"({"0":)" + std::string(5000, '[') + std::string(5000, ']') + R"(,"1":{}})";
+
 struct CorruptCase {
     const char* key;
     const char* text;
@@ -209,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"BagEquipment", R"({"Id":"100002"})", "expected an array of items"},
         CorruptCase{"BagEquipment", R"([{"Id":100002}])", "[0].Id"},
         CorruptCase{"BagEquipment", R"([null,{"Id":"100002","Rarity":42}])", "[1].Rarity"},
-        CorruptCase{"BagEquipment", R"([{"Id":"100002","HP":1.5}])", "[0].HP"}),
+        CorruptCase{"BagEquipment", R"([{"Id":"100002","HP":1.5}])", "[0].HP"},
+        CorruptCase{"BagEquipment", kDeepBag.c_str(), "nested deeper than 256"},
+        CorruptCase{"HeroEquipment", kDeepHeroes.c_str(), "nested deeper than 256"}),
     // Stable names: ctest lists the cases before it runs them.
     [](const ::testing::TestParamInfo<CorruptCase>& info) {
         return std::string(info.param.key) + "_" + std::to_string(info.index);

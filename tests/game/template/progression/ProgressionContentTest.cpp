@@ -134,12 +134,12 @@ class BrokenContentTest : public ProcessTest {
 
 TEST_F(BrokenContentTest, AFileThatIsNotJsonIsNamed) {
     Write(ProgressionContent::TALENTS_FILE, "{\"Data\": [");
-    ExpectFault(ProgressionContent::TALENTS_FILE, "", "talents.json");
+    ExpectFault(ProgressionContent::TALENTS_FILE, "line 1, column 11", "not valid JSON");
 }
 
 TEST_F(BrokenContentTest, AMissingFileIsNamed) {
     fs::remove(dir_ / ProgressionContent::RARITY_COLORS_FILE);
-    ExpectFault(ProgressionContent::RARITY_COLORS_FILE, "", "rarity_colors.json");
+    ExpectFault(ProgressionContent::RARITY_COLORS_FILE, "(file)", "rarity_colors.json");
 }
 
 TEST_F(BrokenContentTest, AMemberOfTheWrongKindOrNameIsNamed) {
@@ -149,13 +149,63 @@ TEST_F(BrokenContentTest, AMemberOfTheWrongKindOrNameIsNamed) {
         j["Data"][2]["HP"] = 40;
         j["Data"][1]["Hp"] = 40;
     });
-    ExpectFault(ProgressionContent::HEROS_INFO_FILE, "Data[1].Hp", "not a member");
+    ExpectFault(ProgressionContent::HEROS_INFO_FILE, "Data[1].Hp", "unknown member");
+}
+
+TEST_F(BrokenContentTest, RowsAreReadLikeEveryOtherContentFile) {
+    struct Case {
+        const char* file;
+        std::function<void(Value&)> edit;
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ProgressionContent::EQUIPMENT_FILE, [](Value& j) { j["Data"][0]["Damage"] = 4294967296; },
+         "Data[0].Damage", "integer 4294967296 is out of range"},
+        {ProgressionContent::EQUIPMENT_FILE, [](Value& j) { j["Data"][0]["BonusDamage"] = "x"; },
+         "Data[0].BonusDamage", "expected a number, found a string"},
+        {ProgressionContent::UPGRADE_COST_FILE, [](Value& j) { j["Data"][0].erase("Coin"); },
+         "Data[0]", "missing member \"Coin\""},
+        {ProgressionContent::HEROS_INFO_FILE, [](Value& j) { j["Datas"] = Value::array(); },
+         "Datas", "unknown member \"Datas\""},
+        {ProgressionContent::TALENTS_FILE, [](Value& j) { j["Data"][1] = 5; }, "Data[1]",
+         "expected an object, found 5"},
+        {ProgressionContent::RANK_UP_FILE, [](Value& j) { j["Data"] = Value::object(); }, "Data",
+         "expected an array, found an object"},
+        {ProgressionContent::RARITY_COLORS_FILE,
+         [](Value& j) { j["colorMapping"][0]["color"] = "#12345"; }, "colorMapping[0].color",
+         "expected a colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Edit(c.file, c.edit);
+        ExpectFault(c.file, c.path, c.message);
+        fs::copy_file(fs::path(LANEHOLD_CONTENT_DIR) / c.file, dir_ / c.file,
+                      fs::copy_options::overwrite_existing);
+    }
+    ContentReport report;
+    ProgressionContent::Load(dir_.Path(), report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+}
+
+TEST_F(BrokenContentTest, ARarityColourIsWrittenLikeEveryOtherColour) {
+    Edit(ProgressionContent::RARITY_COLORS_FILE, [](Value& j) {
+        j["colorMapping"][0]["color"] = "#FF000080";
+        j["colorMapping"][1]["color"] = Value::array({0.0, 0.5, 1.0});
+    });
+    ContentReport report;
+    const auto tables = ProgressionContent::Load(dir_.Path(), report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    const auto& colors = *tables.rarityTypeColorsData;
+    EXPECT_EQ(colors.GetColor(colors.colorMapping[0].type),
+              glm::vec4(1.0f, 0.0f, 0.0f, 128.0f / 255.0f));
+    EXPECT_EQ(colors.GetColor(colors.colorMapping[1].type), glm::vec4(0.0f, 0.5f, 1.0f, 1.0f));
 }
 
 TEST_F(BrokenContentTest, AnUnknownRarityNameIsNamed) {
     Edit(ProgressionContent::RANK_UP_FILE, [](Value& j) { j["Data"][5]["Rarity"] = "Legendary"; });
     ExpectFault(ProgressionContent::RANK_UP_FILE, "Data[5].Rarity",
-                "\"Legendary\" is not a rarity");
+                "unknown value \"Legendary\" (expected one of Common, Rate,");
 }
 
 TEST_F(BrokenContentTest, AMissingGiftGradeIsReported) {

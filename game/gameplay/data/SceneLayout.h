@@ -1,23 +1,14 @@
 #pragma once
-#include <filesystem>
 #include <string>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-namespace Engine {
-class ContentReport;
-}
-
 namespace Korvex {
-class ContentValue;
-}
-
-namespace Lanehold {
 
 // The layout numbers of the game scene (content/scene.json): the portrait camera behind and
 // above the base, the lane, the base, the side walls and the title. Every member has a default,
-// so a missing member keeps it.
+// so a missing member keeps it. The scene builders read the checked record from GameContent.
 struct SceneLayout {
     struct CameraLayout {
         glm::vec3 position{0.0f, 13.5f, -6.5f};
@@ -58,14 +49,6 @@ struct SceneLayout {
     BaseLayout base;
     WallLayout walls;
     TitleLayout title;
-
-    static constexpr const char* kFile = "scene.json";
-
-    // Reads the file's root object into `out`; faults go to the value's file.
-    static void Read(const Korvex::ContentValue& root, SceneLayout& out);
-    // Reads `kFile` from the content folder; faults (a missing file too) go to `report`, and
-    // what could not be read keeps its default.
-    static SceneLayout Load(const std::filesystem::path& contentDir, Engine::ContentReport& report);
 };
 
-}  // namespace Lanehold
+}  // namespace Korvex

@@ -1,15 +1,8 @@
-#include "game/scene/SceneLayout.h"
+#include "game/gameplay/data/loaders/SceneLayoutLoader.h"
 
-#include "engine/io/ContentReport.h"
-#include "game/gameplay/data/ContentLoad.h"
-#include "game/gameplay/data/ContentValue.h"
-
-namespace Lanehold {
+namespace Korvex {
 
 namespace {
-
-using Korvex::ContentObject;
-using Korvex::ContentValue;
 
 bool Positive(float v) {
     return v > 0;
@@ -73,9 +66,7 @@ void ReadTitle(const ContentValue& value, SceneLayout::TitleLayout& t) {
     o.End();
 }
 
-}  // namespace
-
-void SceneLayout::Read(const ContentValue& root, SceneLayout& out) {
+void ReadSceneLayout(const ContentValue& root, SceneLayout& out) {
     ContentObject o(root);
     if (auto v = o.Member("camera")) {
         ReadCamera(*v, out.camera);
@@ -95,12 +86,11 @@ void SceneLayout::Read(const ContentValue& root, SceneLayout& out) {
     o.End();
 }
 
-SceneLayout SceneLayout::Load(const std::filesystem::path& contentDir,
-                              Engine::ContentReport& report) {
-    SceneLayout layout;
-    Korvex::ContentLoad load(contentDir, report);
-    load.ReadFile(kFile, [&](const ContentValue& root) { Read(root, layout); });
-    return layout;
+}  // namespace
+
+void LoadSceneLayoutContent(ContentLoad& load, GameContent& content) {
+    load.ReadFile("scene.json",
+                  [&](const ContentValue& root) { ReadSceneLayout(root, content.sceneLayout); });
 }
 
-}  // namespace Lanehold
+}  // namespace Korvex

@@ -5,11 +5,20 @@
 
 #include "engine/io/ContentReport.h"
 #include "engine/io/TempDirectory.h"
-#include "game/scene/SceneLayout.h"
+#include "game/gameplay/data/ContentLoad.h"
+#include "game/gameplay/data/loaders/SceneLayoutLoader.h"
 
 namespace {
 
-using Lanehold::SceneLayout;
+using Korvex::SceneLayout;
+
+// The layout as the content load reads it from `dir`.
+SceneLayout Load(const std::filesystem::path& dir, Engine::ContentReport& report) {
+    Korvex::ContentLoad load(dir, report);
+    Korvex::GameContent content;
+    Korvex::LoadSceneLayoutContent(load, content);
+    return content.sceneLayout;
+}
 
 bool HasFault(const Engine::ContentReport& report, const std::string& path) {
     for (const Engine::ContentFault& f : report.Faults()) {
@@ -30,7 +39,7 @@ std::string Faults(const Engine::ContentReport& report) {
 
 TEST(SceneLayout, TheShippedLayoutReadsWithoutFaults) {
     Engine::ContentReport report;
-    const SceneLayout layout = SceneLayout::Load(LANEHOLD_CONTENT_DIR, report);
+    const SceneLayout layout = Load(LANEHOLD_CONTENT_DIR, report);
     EXPECT_TRUE(report.Ok()) << Faults(report);
     // The camera is behind the base and above it; the lane runs from near the base outward.
     EXPECT_LT(layout.camera.position.z, layout.base.center.z);
@@ -48,7 +57,7 @@ TEST(SceneLayout, BadValuesAreReportedByPathAndKeepTheirDefaults) {
         "extra": true
     })";
     Engine::ContentReport report;
-    const SceneLayout layout = SceneLayout::Load(dir.Path(), report);
+    const SceneLayout layout = Load(dir.Path(), report);
     const SceneLayout defaults;
     for (const char* path :
          {"camera.fieldOfView", "camera", "lane.width", "lane.lenght", "lane.color", "base.size"}) {
@@ -68,7 +77,7 @@ TEST(SceneLayout, BadValuesAreReportedByPathAndKeepTheirDefaults) {
 TEST(SceneLayout, AMissingFileIsReportedAndEveryDefaultKept) {
     Engine::Testing::TempDirectory dir;
     Engine::ContentReport report;
-    const SceneLayout layout = SceneLayout::Load(dir.Path(), report);
+    const SceneLayout layout = Load(dir.Path(), report);
     ASSERT_EQ(report.Faults().size(), 1u);
     EXPECT_EQ(report.Faults()[0].file, "scene.json");
     EXPECT_EQ(layout.lane.length, SceneLayout().lane.length);

@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/ContentReport.h"
+#include "game/gameplay/data/ContentLoad.h"
+#include "game/template/progression/SavedEquipmentJson.h"
+
+namespace {
+
+using TemplateSystems::EquipmentHeroData;
+using TemplateSystems::EquipmentItemData;
+using TemplateSystems::EquipmentItemRef;
+using TemplateSystems::HeroEquipmentMap;
+using TemplateSystems::SavedEquipmentJson;
+using TemplateSystems::TypeRarity;
+
+EquipmentItemRef MakeItem(int i) {
+    auto item = std::make_shared<EquipmentItemData>();
+    item->Id = std::to_string(100000 + (i % 6) * 10000 + (i % 11) * 100 + i % 20);
+    item->Level = i % 60;
+    item->HP = 10 * i;
+    item->Damage = 3 * i;
+    item->Rarity = static_cast<TypeRarity>(i % 11);
+    return item;
+}
+
+// A well-played save: a full bag with a few emptied entries.
+std::vector<EquipmentItemRef> MakeBag(int items) {
+    std::vector<EquipmentItemRef> bag;
+    for (int i = 0; i < items; ++i) {
+        bag.push_back(i % 17 == 16 ? nullptr : MakeItem(i));
+    }
+    return bag;
+}
+
+// Every hero with every slot worn and some talent levels.
+HeroEquipmentMap MakeHeroes(int heroes) {
+    const char* slots[] = {"SubWeapon", "Ring", "Necklace", "Shirt", "Hat", "Gloves"};
+    HeroEquipmentMap map;
+    for (int h = 0; h < heroes; ++h) {
+        auto hero = std::make_shared<EquipmentHeroData>();
+        for (int s = 0; s < 6; ++s) {
+            hero->Equipment.insert_or_assign(slots[s], s == 5 ? nullptr : MakeItem(h * 6 + s));
+        }
+        hero->Talents = {h, h + 1, h + 2};
+        map.insert_or_assign(std::to_string(h), hero);
+    }
+    return map;
+}
+
+void BM_SavedBagWriteRead(benchmark::State& state) {
+    const auto bag = MakeBag(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::string text = SavedEquipmentJson::WriteBagEquipment(bag);
+        std::vector<EquipmentItemRef> back;
+        benchmark::DoNotOptimize(SavedEquipmentJson::ReadBagEquipment(text, back));
+        benchmark::DoNotOptimize(back.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SavedBagWriteRead)->Arg(300);
+
+void BM_SavedHeroesWriteRead(benchmark::State& state) {
+    const auto heroes = MakeHeroes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::string text = SavedEquipmentJson::WriteHeroEquipment(heroes);
+        HeroEquipmentMap back;
+        benchmark::DoNotOptimize(SavedEquipmentJson::ReadHeroEquipment(text, back));
+        benchmark::DoNotOptimize(back.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SavedHeroesWriteRead)->Arg(8);
+
+// The start-up check of every shipped content file.
+void BM_ContentLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::ContentReport report;
+        auto content = Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report);
+        benchmark::DoNotOptimize(content.get());
+        if (!report.Ok()) {
+            state.SkipWithError(report.ToString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
