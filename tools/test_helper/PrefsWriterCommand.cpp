@@ -1,5 +1,8 @@
 // prefs-writer <file>: writes an increasing counter into the stored preferences forever, so a
-// test can kill it at random moments and check what is left on disk. Prints nothing.
+// test can kill it at random moments and check what is left on disk. Prints one '.' once its first
+// batch is stored, so the test can tell a slow start from a writer that cannot save.
+#include <unistd.h>
+
 #include <string>
 
 #include "engine/io/Prefs.h"
@@ -16,6 +19,7 @@ int Run(const std::vector<std::string>& args) {
     }
     // Carry on from what the last killed writer left, so the counter only grows.
     int counter = Engine::Prefs::GetInt("batch.a", 0);
+    bool announced = false;
     for (;;) {
         ++counter;
         {
@@ -27,6 +31,9 @@ int Run(const std::vector<std::string>& args) {
                 Engine::Prefs::SetFloat("batch.c", static_cast<float>(counter));
             }
             Engine::Prefs::SetInt("batch.d", counter);
+        }
+        if (!announced) {
+            announced = ::write(STDOUT_FILENO, ".", 1) == 1;
         }
         Engine::Prefs::SetInt("single", counter);
     }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -75,15 +76,47 @@ void CheckSingle(const Snapshot& now, const Snapshot& before) {
     }
 }
 
-pid_t StartWriter(const fs::path& file) {
+struct Writer {
+    pid_t pid = -1;
+    int output = -1;  // read end of the writer's standard output
+};
+
+Writer StartWriter(const fs::path& file) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
     std::string program = LANEHOLD_TEST_HELPER;
     std::string command = "prefs-writer";
     std::string path = file.string();
     char* argv[] = {program.data(), command.data(), path.data(), nullptr};
-    pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    Writer writer;
+    int rc = ::posix_spawn(&writer.pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
     EXPECT_EQ(rc, 0) << "cannot start " << program << ": " << std::strerror(rc);
-    return rc == 0 ? pid : -1;
+    if (rc != 0) {
+        ::close(fds[0]);
+        return {};
+    }
+    writer.output = fds[0];
+    return writer;
+}
+
+// Blocks until the writer reports its first stored batch; false when it ended without one.
+bool AwaitFirstSave(const Writer& writer) {
+    char dot = 0;
+    ssize_t n = 0;
+    do {
+        n = ::read(writer.output, &dot, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1;
 }
 
 TEST(PrefsCrashTest, AKilledWriterLeavesTheOldOrTheNewSave) {
@@ -98,12 +131,18 @@ TEST(PrefsCrashTest, AKilledWriterLeavesTheOldOrTheNewSave) {
     Snapshot last;
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        pid_t pid = StartWriter(file);
-        ASSERT_GT(pid, 0);
+        const Writer writer = StartWriter(file);
+        ASSERT_GT(writer.pid, 0);
+        // Most kills come after the writer's first save, so each of them lands amid writes
+        // however slow the machine is; every fourth may come before it has stored anything.
+        if (round % 4 != 3) {
+            EXPECT_TRUE(AwaitFirstSave(writer)) << "the writer ended without storing anything";
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        ::kill(pid, SIGKILL);
+        ::kill(writer.pid, SIGKILL);
+        ::close(writer.output);
         int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_EQ(::waitpid(writer.pid, &status, 0), writer.pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer stopped by itself, status " << status;
 
