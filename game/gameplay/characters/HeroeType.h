@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Korvex {
 
@@ -16,5 +18,9 @@ enum class HeroeType : int32_t {
 };
 
 inline constexpr int32_t HeroeTypeCount = 7;
+
+// The value's own name ("Archer"); empty for a value outside the enum.
+std::string_view ToString(HeroeType value);
+std::optional<HeroeType> ParseHeroeType(std::string_view name);
 
 }  // namespace Korvex
