@@ -15,7 +15,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/scene/GameScreenWidgets.h"
+#include "game/scene/UiParts.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/screens/SkillCardButtons.h"
 
 namespace Lanehold {
 
@@ -26,10 +29,6 @@ using Engine::Ui::Image;
 using Engine::Ui::Label;
 using Engine::Ui::Rectangle;
 using UISystems::UIManager;
-
-constexpr glm::vec4 kWhite{1.0f};
-constexpr glm::vec4 kButtonColor{0.95f, 0.62f, 0.16f, 1.0f};
-constexpr glm::vec4 kButtonTextColor{0.12f, 0.09f, 0.05f, 1.0f};
 
 glm::vec4 BackgroundOf(std::string_view screen) {
     if (screen == "MENU") {
@@ -50,42 +49,19 @@ glm::vec4 BackgroundOf(std::string_view screen) {
     return {0.08f, 0.09f, 0.12f, 0.88f};
 }
 
-Label& AddLabel(const char* name, Engine::Component& parent, const std::string& text, float size,
-                glm::vec2 anchor, glm::vec2 position, glm::vec2 box) {
-    auto& label = Engine::Ui::Create<Label>(name, parent);
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(kWhite);
-    label.Rect()->Place(anchor, position, box);
-    return label;
-}
-
 // A title across the top of a screen, below the game's name.
 Label& AddTitle(Engine::Component& screen, std::string_view title) {
-    Label& label = AddLabel("Title", screen, std::string(title), 88, {0.5f, 1.0f}, {0.0f, -240.0f},
-                            {1000.0f, 130.0f});
+    Label& label = UiParts::AddLabel("Title", screen, std::string(title), 88, {0.5f, 1.0f},
+                                     {0.0f, -240.0f}, {1000.0f, 130.0f});
     label.SetBold(true);
     return label;
-}
-
-void AddButton(const char* name, Engine::Component& parent, const std::string& caption,
-               glm::vec2 anchor, glm::vec2 position, std::function<void()> onClick) {
-    auto& image = Engine::Ui::Create<Image>(name, parent);
-    image.SetColor(kButtonColor);
-    image.Rect()->Place(anchor, position, {460.0f, 150.0f});
-    auto& button = image.Object().AddComponent<Engine::Ui::Button>();
-    button.Clicked().Add(std::move(onClick));
-    Label& label =
-        AddLabel("Caption", image, caption, 64, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 140.0f});
-    label.SetColor(kButtonTextColor);
-    label.SetBold(true);
 }
 
 // A button that drives the controller while it lives.
 void AddScreenButton(const char* name, Engine::Component& parent, const std::string& caption,
                      glm::vec2 position, UIManager& manager, void (UIManager::*operation)()) {
     Engine::Ref<UIManager> target(&manager);
-    AddButton(name, parent, caption, {0.5f, 0.0f}, position, [target, operation] {
+    UiParts::AddButton(name, parent, caption, {0.5f, 0.0f}, position, [target, operation] {
         if (target) {
             ((*target).*operation)();
         }
@@ -114,28 +90,34 @@ CanvasGroup& AddScreen(Engine::Component& canvas, std::string_view name, std::st
 
 Label& AddCoinLabel(Engine::Component& screen) {
     // Above the game's name, in the top right corner.
-    Label& caption = AddLabel("Coins Caption", screen, "Coins", 40, {1.0f, 1.0f}, {-260.0f, -36.0f},
-                              {160.0f, 56.0f});
+    Label& caption = UiParts::AddLabel("Coins Caption", screen, "Coins", 40, {1.0f, 1.0f},
+                                       {-260.0f, -36.0f}, {160.0f, 56.0f});
     caption.SetAlignment(Engine::Ui::Align::Right);
-    Label& coins =
-        AddLabel("Coins", screen, "0", 44, {1.0f, 1.0f}, {-86.0f, -36.0f}, {160.0f, 56.0f});
+    Label& coins = UiParts::AddLabel("Coins", screen, "0", 44, {1.0f, 1.0f}, {-86.0f, -36.0f},
+                                     {160.0f, 56.0f});
     coins.SetAlignment(Engine::Ui::Align::Left);
     return coins;
 }
 
-Engine::Ui::Slider& AddProgressBar(Engine::Component& screen) {
-    auto& back = Engine::Ui::Create<Image>("Progress Bar", screen);
-    back.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
-    back.SetCatchesTouches(false);
-    back.Rect()->Place({0.5f, 1.0f}, {0.0f, -420.0f}, {900.0f, 36.0f});
-    auto& fill = Engine::Ui::Create<Image>("Fill", back);
-    fill.SetColor({0.36f, 0.82f, 0.36f, 1.0f});
-    fill.SetCatchesTouches(false);
-    fill.Rect()->Stretch();
-    auto& slider = back.Object().AddComponent<Engine::Ui::Slider>();
-    slider.SetFillRect(fill.Rect());
-    slider.SetValue(0);
-    return slider;
+// Three cards as plain buttons, top down: the name over the card's text.
+void BuildSkillCards(CanvasGroup& screen) {
+    auto& cards = screen.Object().AddComponent<UISystems::SkillCardButtons>();
+    for (int i = 0; i < UISystems::SkillCardButtons::kCards; ++i) {
+        const std::string name = "Card " + std::to_string(i + 1);
+        Engine::Ui::Button& button = UiParts::AddButton(
+            name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 300.0f - 330.0f * static_cast<float>(i)},
+            [] {}, {900.0f, 290.0f}, UiParts::kPanelColor);
+        auto& card = cards.cards[static_cast<size_t>(i)];
+        card.button = &button;
+        // The caption is the card's name; its text goes under it.
+        Label* caption = button.Object().GetComponentInChildren<Label>(true);
+        caption->Rect()->Place({0.5f, 1.0f}, {0.0f, -20.0f}, {860.0f, 110.0f});
+        caption->SetColor(UiParts::kWhite);
+        card.nameText = caption;
+        Label& text = UiParts::AddLabel("Text", button, "", 46, {0.5f, 0.0f}, {0.0f, 30.0f},
+                                        {860.0f, 130.0f});
+        card.descriptionText = &text;
+    }
 }
 
 // The shop is a panel of its own, shown by activating its object.
@@ -171,9 +153,12 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
         if (screen.name == "GAME") {
             manager.GAME = ref;
             manager.coinsTexts.emplace_back(&AddCoinLabel(group));
-            manager.levelText = &AddLabel("Level", group, "Level 1", 60, {0.5f, 1.0f},
-                                          {0.0f, -350.0f}, {600.0f, 80.0f});
-            manager.progressBar = &AddProgressBar(group);
+            manager.levelText = &UiParts::AddLabel("Level", group, "Level 1", 60, {0.5f, 1.0f},
+                                                   {0.0f, -350.0f}, {600.0f, 80.0f});
+            GameScreenWidgets::Build(group);
+            manager.progressBar =
+                &UiParts::AddBar("Progress Bar", group, {0.5f, 1.0f}, {0.0f, -420.0f},
+                                 {900.0f, 36.0f}, {0.36f, 0.82f, 0.36f, 1.0f});
             AddScreenButton("Pause Button", group, "Pause", {0.0f, 140.0f}, manager,
                             &UIManager::SetMenuPause);
         } else if (screen.name == "MENU") {
@@ -187,9 +172,7 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
                             &UIManager::SetSettingsOnMenu);
         } else if (screen.name == "MENUGAME") {
             manager.MENUGAME = ref;
-            // Until the cards themselves are on this screen, a level-up is only passed over.
-            AddScreenButton("Continue Button", group, "Continue", {0.0f, 560.0f}, manager,
-                            &UIManager::CloseMenu);
+            BuildSkillCards(group);
         } else if (screen.name == "MENUPAUSE") {
             manager.MENUPAUSE = ref;
             AddScreenButton("Resume Button", group, "Resume", {0.0f, 760.0f}, manager,

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Visual.h"
 #include "game/gameplay/data/ComboData.h"
 
 namespace Korvex {
@@ -18,8 +19,8 @@ class UIComboSlider : public Engine::Component {
     // Mirrors comboSlider.
     Engine::Ref<Engine::Ui::Slider> comboSlider_2;
     Engine::Ref<Engine::Ui::Label> txtCombo;
-    // Tinted with the tier's colour.
-    std::vector<Engine::Ref<Engine::Ui::Image>> images;
+    // Tinted with the tier's colour: images, or the multiplier's text itself.
+    std::vector<Engine::Ref<Engine::Ui::Visual>> images;
     // Listed by rising clicksRequired.
     std::vector<ComboData> comboDatas;
     float currentStreak = 0;
