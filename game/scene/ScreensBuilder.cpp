@@ -99,13 +99,14 @@ Label& AddCoinLabel(Engine::Component& screen) {
     return coins;
 }
 
-// Three cards as plain buttons, top down: the name over the card's text.
+// Three cards as plain buttons, top down: the name over the card's text. None lies where the
+// tap button is, so quick taps going on as the screen opens pick no card.
 void BuildSkillCards(CanvasGroup& screen) {
     auto& cards = screen.Object().AddComponent<UISystems::SkillCardButtons>();
     for (int i = 0; i < UISystems::SkillCardButtons::kCards; ++i) {
         const std::string name = "Card " + std::to_string(i + 1);
         Engine::Ui::Button& button = UiParts::AddButton(
-            name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 300.0f - 330.0f * static_cast<float>(i)},
+            name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 450.0f - 310.0f * static_cast<float>(i)},
             [] {}, {900.0f, 290.0f}, UiParts::kPanelColor);
         auto& card = cards.cards[static_cast<size_t>(i)];
         card.button = &button;
