@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/gameplay/characters/HeroeType.h"
 #include "game/gameplay/common/ElementType.h"
@@ -30,6 +31,8 @@ class PlayerControllerSeam {
         std::function<void(HeroeType)> UpgradeCharacter;
         // The hero table's record of a type; none without one.
         std::function<std::optional<HeroRecord>(HeroeType)> GetCharacter;
+        // The types of the heroes placed this level, in the order they were placed.
+        std::function<std::vector<HeroeType>()> Characters;
     };
 
     static void Install(Hooks hooks) { hooks_ = std::move(hooks); }
@@ -54,6 +57,10 @@ class PlayerControllerSeam {
     }
     static std::optional<HeroRecord> GetCharacter(HeroeType type) {
         return hooks_.GetCharacter ? hooks_.GetCharacter(type) : std::nullopt;
+    }
+
+    static std::vector<HeroeType> Characters() {
+        return hooks_.Characters ? hooks_.Characters() : std::vector<HeroeType>{};
     }
 
   private:

@@ -44,6 +44,7 @@ class FakeBase {
             }
             return it->second;
         };
+        hooks.Characters = [this] { return placed; };
         PlayerControllerSeam::Install(std::move(hooks));
     }
     ~FakeBase() { PlayerControllerSeam::Clear(); }
