@@ -121,8 +121,8 @@ int RunWindow(const Lanehold::LaunchOptions& options) {
         run.screenshot = options.windowScreenshot;
     }
     Engine::PhysicsWorld physics(world);
-    return Engine::RunWindow(world, run,
-                             [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
+    return Engine::RunWindow(
+        world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
 }
 
 int RunScreenshot(const Lanehold::LaunchOptions& options) {
@@ -134,8 +134,8 @@ int RunScreenshot(const Lanehold::LaunchOptions& options) {
     run.height = options.height;
     run.font = options.font;
     Engine::PhysicsWorld physics(world);
-    return Engine::RunScreenshot(world, run,
-                                 [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
+    return Engine::RunScreenshot(
+        world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
 }
 
 }  // namespace
