@@ -106,7 +106,7 @@ void BuildSkillCards(CanvasGroup& screen) {
     for (int i = 0; i < UISystems::SkillCardButtons::kCards; ++i) {
         const std::string name = "Card " + std::to_string(i + 1);
         Engine::Ui::Button& button = UiParts::AddButton(
-            name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 450.0f - 310.0f * static_cast<float>(i)},
+            name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 420.0f - 305.0f * static_cast<float>(i)},
             [] {}, {900.0f, 290.0f}, UiParts::kPanelColor);
         auto& card = cards.cards[static_cast<size_t>(i)];
         card.button = &button;
