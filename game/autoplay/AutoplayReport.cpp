@@ -11,8 +11,8 @@ using Engine::Json::Value;
 
 namespace {
 // Seconds to the millisecond and health to the hundredth: what the report is read for.
-double Rounded(double value, double unit) {
-    return std::nearbyint(value / unit) * unit;
+double Rounded(double value, double perUnit) {
+    return std::nearbyint(value * perUnit) / perUnit;
 }
 }  // namespace
 
@@ -20,14 +20,14 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
     Value report = Value::object();
     report["seed"] = run.seed;
     report["taps_per_second"] = run.tapsPerSecond;
-    report["game_seconds"] = Rounded(run.gameSeconds, 0.001);
-    report["wall_seconds"] = Rounded(run.wallSeconds, 0.001);
+    report["game_seconds"] = Rounded(run.gameSeconds, 1000);
+    report["wall_seconds"] = Rounded(run.wallSeconds, 1000);
     Value levels = Value::array();
     for (const Autoplayer::LevelPlayed& played : player.Levels()) {
         Value level = Value::object();
         level["chapter"] = played.chapter;
         level["result"] = played.result;
-        level["seconds"] = Rounded(played.seconds, 0.001);
+        level["seconds"] = Rounded(played.seconds, 1000);
         level["gold"] = played.gold;
         level["kills"] = played.kills;
         level["player_level"] = played.playerLevel;
@@ -37,7 +37,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
             skills[id] = skillLevel;
         }
         level["skills"] = std::move(skills);
-        level["base_health_left"] = Rounded(played.baseHealthLeft, 0.01);
+        level["base_health_left"] = Rounded(played.baseHealthLeft, 100);
         levels.push_back(std::move(level));
     }
     report["levels"] = std::move(levels);
