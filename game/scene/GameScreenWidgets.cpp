@@ -72,7 +72,7 @@ Korvex::UIComboSlider& BuildComboMeter(Engine::Component& screen) {
 // A hammer and a clicker that beat once a second at speed 1.
 Korvex::UIAnimationAutoClicker& BuildAutoClicker(Engine::Component& screen) {
     Engine::Ui::Rectangle& holder = Engine::Ui::CreateElement("Auto Clicker", screen);
-    holder.Place({0.5f, 0.0f}, {260.0f, GameScreenWidgets::kTapButtonHeight + 90.0f},
+    holder.Place({0.5f, 0.0f}, {260.0f, GameScreenWidgets::kTapButtonBottom + 240.0f},
                  {200.0f, 110.0f});
     auto& group = holder.Object().AddComponent<Engine::Ui::CanvasGroup>();
     group.SetBlocksTouches(false);
@@ -118,7 +118,7 @@ void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
 
     const Engine::Ref<Korvex::ClickerController> target(&clicker);
     Engine::Ui::Button& tap = UiParts::AddButton(
-        "Tap Button", gameScreen, "TAP", {0.5f, 0.0f}, {0.0f, kTapButtonHeight},
+        "Tap Button", gameScreen, "TAP", {0.5f, 0.0f}, {0.0f, kTapButtonBottom},
         [target] {
             if (target) {
                 target->OnClick();

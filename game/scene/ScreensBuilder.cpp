@@ -58,14 +58,20 @@ Label& AddTitle(Engine::Component& screen, std::string_view title) {
 }
 
 // A button that drives the controller while it lives.
-void AddScreenButton(const char* name, Engine::Component& parent, const std::string& caption,
-                     glm::vec2 position, UIManager& manager, void (UIManager::*operation)()) {
+Engine::Ui::Button& AddScreenButton(const char* name, Engine::Component& parent,
+                                    const std::string& caption, glm::vec2 position,
+                                    UIManager& manager, void (UIManager::*operation)(),
+                                    glm::vec2 anchor = {0.5f, 0.0f},
+                                    glm::vec2 size = {460.0f, 150.0f}) {
     Engine::Ref<UIManager> target(&manager);
-    UiParts::AddButton(name, parent, caption, {0.5f, 0.0f}, position, [target, operation] {
-        if (target) {
-            ((*target).*operation)();
-        }
-    });
+    return UiParts::AddButton(
+        name, parent, caption, anchor, position,
+        [target, operation] {
+            if (target) {
+                ((*target).*operation)();
+            }
+        },
+        size);
 }
 
 CanvasGroup& AddScreen(Engine::Component& canvas, std::string_view name, std::string_view title,
@@ -160,8 +166,9 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
             manager.progressBar =
                 &UiParts::AddBar("Progress Bar", group, {0.5f, 1.0f}, {0.0f, -420.0f},
                                  {900.0f, 36.0f}, {0.36f, 0.82f, 0.36f, 1.0f});
-            AddScreenButton("Pause Button", group, "Pause", {0.0f, 140.0f}, manager,
-                            &UIManager::SetMenuPause);
+            // In the bottom-left corner: the tap button owns the bottom centre.
+            AddScreenButton("Pause Button", group, "Pause", {40.0f, 40.0f}, manager,
+                            &UIManager::SetMenuPause, {0.0f, 0.0f}, {260.0f, 120.0f});
         } else if (screen.name == "MENU") {
             manager.MENU = ref;
             manager.coinsTexts.emplace_back(&AddCoinLabel(group));
