@@ -1,8 +1,10 @@
 // The command line: parses the options, loads the content and runs the game in the chosen mode.
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,7 @@
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/autoplay/AutoplaySession.h"
 #include "game/gameplay/data/ContentCheck.h"
 
 namespace {
@@ -31,6 +34,8 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
   --screenshot FILE        render offscreen to a PNG (--frames N, --size WxH)
   --window-screenshot FILE play in a window and write its picture after --frames N, then quit
   --check-content          validate the content and exit (0 when it has no fault)
+  --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
+                           writes a JSON report (--report FILE, default standard output)
 common options:
   --seed N                 seed of the random source (default 0)
   --data-dir DIR           where progress is stored (default $XDG_DATA_HOME/lanehold)
@@ -73,7 +78,20 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     Engine::PhysicsWorld physics(world);
     Lanehold::InstallFrameSystems(loop, physics);
     Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    std::optional<Lanehold::AutoplaySession> autoplay;
+    if (options.autoplay) {
+        autoplay.emplace(world, options.tapsPerSecond);
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
     loop.RunFor(options.seconds);
+    if (autoplay) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        if (!autoplay->Finish(options.report, {options.seed, options.tapsPerSecond,
+                                               Engine::Clock::TimeExact(), wall.count()})) {
+            world.Quit();
+            return 1;
+        }
+    }
     world.Quit();
     std::printf("frames=%lld game_seconds=%.3f\n",
                 static_cast<long long>(Engine::Clock::FrameCount()),
@@ -82,9 +100,14 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
 }
 
 // The per-frame systems and the first scene, for the window and screenshot runs.
-void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorld& physics) {
+void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorld& physics,
+               const Lanehold::LaunchOptions& options) {
     Lanehold::InstallFrameSystems(loop, physics);
     Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    if (options.autoplay) {
+        // To be watched: it plays in the window, with no report.
+        Lanehold::AutoplaySession(world, options.tapsPerSecond);
+    }
 }
 
 int RunWindow(const Lanehold::LaunchOptions& options) {
@@ -98,8 +121,8 @@ int RunWindow(const Lanehold::LaunchOptions& options) {
         run.screenshot = options.windowScreenshot;
     }
     Engine::PhysicsWorld physics(world);
-    return Engine::RunWindow(world, run,
-                             [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics); });
+    return Engine::RunWindow(
+        world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
 }
 
 int RunScreenshot(const Lanehold::LaunchOptions& options) {
@@ -111,8 +134,8 @@ int RunScreenshot(const Lanehold::LaunchOptions& options) {
     run.height = options.height;
     run.font = options.font;
     Engine::PhysicsWorld physics(world);
-    return Engine::RunScreenshot(world, run,
-                                 [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics); });
+    return Engine::RunScreenshot(
+        world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
 }
 
 }  // namespace
@@ -178,6 +201,18 @@ int main(int argc, char** argv) {
                 return UsageError("--content needs a directory");
             }
             options.contentDir = std::string(v);
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--taps-per-second") {
+            if (!value(v) || !ParseNumber(v, options.tapsPerSecond) ||
+                !(options.tapsPerSecond >= 0 && options.tapsPerSecond <= 1000)) {
+                return UsageError("--taps-per-second needs a number from 0 to 1000");
+            }
+        } else if (arg == "--report") {
+            if (!value(v) || v.empty()) {
+                return UsageError("--report needs a file");
+            }
+            options.report = std::string(v);
         } else if (arg == "--font") {
             if (!value(v)) {
                 return UsageError("--font needs a file");
@@ -188,6 +223,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options.autoplay && !options.report.empty()) {
+        return UsageError("--report goes with --autoplay");
+    }
     Engine::DataPaths::SetContentDir(options.contentDir.empty()
                                          ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
                                          : options.contentDir);
@@ -215,7 +253,10 @@ int main(int argc, char** argv) {
         case Lanehold::LaunchOptions::Mode::CheckContent:
             return 0;
         case Lanehold::LaunchOptions::Mode::Headless:
-            Engine::Prefs::Open(dataDir / "prefs.json");
+            // An autoplayed run without a data dir plays a fresh save kept in memory only.
+            if (!options.autoplay || !options.dataDir.empty()) {
+                Engine::Prefs::Open(dataDir / "prefs.json");
+            }
             return RunHeadless(options);
         case Lanehold::LaunchOptions::Mode::Screenshot:
             Engine::Prefs::Open(dataDir / "prefs.json");

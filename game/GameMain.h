@@ -26,6 +26,10 @@ struct LaunchOptions {
     int width = 540;
     int height = 960;
     std::filesystem::path font;
+    // The autoplayer plays (headless: and reports to `report`, standard output when empty).
+    bool autoplay = false;
+    double tapsPerSecond = 5.0;
+    std::filesystem::path report;
 };
 
 // Registers the game's scenes with the engine's scene loader.

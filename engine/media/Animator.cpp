@@ -1,23 +1,25 @@
 #include "engine/media/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
 
-void Animator::AddClip(std::string trigger, float length, Pose pose) {
+void Animator::AddClip(std::string trigger, float length, Pose pose, bool loop) {
     for (Clip& clip : clips_) {
         if (clip.trigger == trigger) {
             clip.length = length;
             clip.pose = std::move(pose);
+            clip.loop = loop;
             return;
         }
     }
     // Its counter exists from the start, so that playing the clip later allocates nothing.
     counts_.push_back(Count{trigger, 0});
-    clips_.push_back(Clip{std::move(trigger), length, std::move(pose)});
+    clips_.push_back(Clip{std::move(trigger), length, std::move(pose), loop});
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
@@ -76,7 +78,15 @@ void Animator::OnFrame() {
         return;
     }
     const Clip& clip = clips_[static_cast<size_t>(playing_)];
-    time_ = std::min(time_ + Clock::DeltaTime() * speed_, clip.length);
+    time_ += Clock::DeltaTime() * speed_;
+    if (clip.loop && clip.length > 0) {
+        time_ = std::fmod(time_, clip.length);
+        if (clip.pose) {
+            clip.pose(GetTransform(), time_);
+        }
+        return;
+    }
+    time_ = std::min(time_, clip.length);
     if (clip.pose) {
         clip.pose(GetTransform(), time_);
     }

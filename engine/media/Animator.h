@@ -23,8 +23,9 @@ class Animator : public Component {
     // Poses `transform` at `seconds` into the clip (0 up to the clip's length).
     using Pose = std::function<void(Transform& transform, float seconds)>;
 
-    // Registers the clip a trigger starts; a second clip under the same name replaces it.
-    void AddClip(std::string trigger, float length, Pose pose);
+    // Registers the clip a trigger starts; a second clip under the same name replaces it. A
+    // looping clip starts over at its end until another clip starts or the animator is rebound.
+    void AddClip(std::string trigger, float length, Pose pose, bool loop = false);
     // Starts the clip of that trigger from its beginning; a trigger without a clip is counted
     // and does nothing else.
     void SetTrigger(std::string_view trigger);
@@ -49,6 +50,7 @@ class Animator : public Component {
         std::string trigger;
         float length = 0;
         Pose pose;
+        bool loop = false;
     };
     struct Count {
         std::string trigger;

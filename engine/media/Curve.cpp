@@ -17,6 +17,20 @@ Curve Curve::Line(float t0, float v0, float t1, float v1) {
     return Curve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
+Curve Curve::Linear(std::vector<Key> keys) {
+    Curve curve(std::move(keys));
+    std::vector<Key>& k = curve.keys_;
+    for (size_t i = 0; i < k.size(); ++i) {
+        const auto slope = [&](size_t a, size_t b) {
+            const float span = k[b].time - k[a].time;
+            return span != 0 ? (k[b].value - k[a].value) / span : 0.0f;
+        };
+        k[i].inTangent = i > 0 ? slope(i - 1, i) : (k.size() > 1 ? slope(0, 1) : 0.0f);
+        k[i].outTangent = i + 1 < k.size() ? slope(i, i + 1) : k[i].inTangent;
+    }
+    return curve;
+}
+
 float Curve::ValueAt(float time) const {
     if (keys_.empty()) {
         return 0;
@@ -41,6 +55,12 @@ float Curve::ValueAt(float time) const {
         return a.value;
     }
     const float s = (time - a.time) / span;
+    // A straight segment (Linear's keys): the same value as the cubic, without its rounding
+    // noise, so a level on a key reads the key's value exactly.
+    const float slope = (b.value - a.value) / span;
+    if (a.outTangent == slope && b.inTangent == slope) {
+        return a.value + (b.value - a.value) * s;
+    }
     const float s2 = s * s;
     const float s3 = s2 * s;
     const float h00 = 2 * s3 - 3 * s2 + 1;

@@ -21,6 +21,9 @@ class Curve {
 
     // A straight line from (t0, v0) to (t1, v1).
     static Curve Line(float t0, float v0, float t1, float v1);
+    // Straight lines between the keys: every key's tangents are replaced by the slopes of the
+    // segments on either side of it.
+    static Curve Linear(std::vector<Key> keys);
 
     float ValueAt(float time) const;
     const std::vector<Key>& Keys() const { return keys_; }

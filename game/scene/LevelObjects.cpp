@@ -9,9 +9,11 @@
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 #include "game/gameplay/extra_components/tween/TweenInitModule.h"
+#include "game/gameplay/skills/SkillManager.h"
 #include "game/scene/EnemyTemplates.h"
 #include "game/scene/FloatingTextTemplates.h"
 #include "game/scene/ParticleTemplates.h"
+#include "game/scene/StandInPlayerBase.h"
 
 namespace Lanehold {
 
@@ -70,6 +72,13 @@ void LevelObjects::Build(Engine::World& world, const Korvex::SceneLayout& layout
     auto& texts = world.CreateObject("Floating Texts", &services.GetTransform())
                       .AddComponent<Korvex::FloatingTextController>();
     FloatingTextTemplates::Author(texts, content.floatingTextsDatabase);
+
+    // TODO(player controller): the player controller takes the stand-in's place.
+    world.CreateObject("Player Base", &services.GetTransform())
+        .AddComponent<StandInPlayerBase>(content.playerStatsData);
+    auto& skills =
+        world.CreateObject("Skills", &services.GetTransform()).AddComponent<Korvex::SkillManager>();
+    skills.database = GameContent::Share(&GameContent::skillDatabase);
 
     auto& game = services.AddComponent<Korvex::GameManager>();
     game.upgradesController = &upgrades;

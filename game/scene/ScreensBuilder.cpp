@@ -15,7 +15,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/scene/GameScreenWidgets.h"
+#include "game/scene/UiParts.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/screens/SkillCardButtons.h"
 
 namespace Lanehold {
 
@@ -27,50 +30,29 @@ using Engine::Ui::Label;
 using Engine::Ui::Rectangle;
 using UISystems::UIManager;
 
-constexpr glm::vec4 kWhite{1.0f};
-constexpr glm::vec4 kButtonColor{0.95f, 0.62f, 0.16f, 1.0f};
-constexpr glm::vec4 kButtonTextColor{0.12f, 0.09f, 0.05f, 1.0f};
-
-Label& AddLabel(const char* name, Engine::Component& parent, const std::string& text, float size,
-                glm::vec2 anchor, glm::vec2 position, glm::vec2 box) {
-    auto& label = Engine::Ui::Create<Label>(name, parent);
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(kWhite);
-    label.Rect()->Place(anchor, position, box);
-    return label;
-}
-
 // A title across the top of a screen, below the game's name.
 Label& AddTitle(Engine::Component& screen, std::string_view title) {
-    Label& label = AddLabel("Title", screen, std::string(title), 88, {0.5f, 1.0f}, {0.0f, -240.0f},
-                            {1000.0f, 130.0f});
+    Label& label = UiParts::AddLabel("Title", screen, std::string(title), 88, {0.5f, 1.0f},
+                                     {0.0f, -240.0f}, {1000.0f, 130.0f});
     label.SetBold(true);
     return label;
-}
-
-void AddButton(const char* name, Engine::Component& parent, const std::string& caption,
-               glm::vec2 anchor, glm::vec2 position, std::function<void()> onClick) {
-    auto& image = Engine::Ui::Create<Image>(name, parent);
-    image.SetColor(kButtonColor);
-    image.Rect()->Place(anchor, position, {460.0f, 150.0f});
-    auto& button = image.Object().AddComponent<Engine::Ui::Button>();
-    button.Clicked().Add(std::move(onClick));
-    Label& label =
-        AddLabel("Caption", image, caption, 64, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 140.0f});
-    label.SetColor(kButtonTextColor);
-    label.SetBold(true);
 }
 
 // A button that drives the controller while it lives.
-void AddScreenButton(const char* name, Engine::Component& parent, const std::string& caption,
-                     glm::vec2 position, UIManager& manager, void (UIManager::*operation)()) {
+Engine::Ui::Button& AddScreenButton(const char* name, Engine::Component& parent,
+                                    const std::string& caption, glm::vec2 position,
+                                    UIManager& manager, void (UIManager::*operation)(),
+                                    glm::vec2 anchor = {0.5f, 0.0f},
+                                    glm::vec2 size = {460.0f, 150.0f}) {
     Engine::Ref<UIManager> target(&manager);
-    AddButton(name, parent, caption, {0.5f, 0.0f}, position, [target, operation] {
-        if (target) {
-            ((*target).*operation)();
-        }
-    });
+    return UiParts::AddButton(
+        name, parent, caption, anchor, position,
+        [target, operation] {
+            if (target) {
+                ((*target).*operation)();
+            }
+        },
+        size);
 }
 
 CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& screen) {
@@ -94,28 +76,35 @@ CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& 
 
 Label& AddCoinLabel(Engine::Component& screen) {
     // Above the game's name, in the top right corner.
-    Label& caption = AddLabel("Coins Caption", screen, "Coins", 40, {1.0f, 1.0f}, {-260.0f, -36.0f},
-                              {160.0f, 56.0f});
+    Label& caption = UiParts::AddLabel("Coins Caption", screen, "Coins", 40, {1.0f, 1.0f},
+                                       {-260.0f, -36.0f}, {160.0f, 56.0f});
     caption.SetAlignment(Engine::Ui::Align::Right);
-    Label& coins =
-        AddLabel("Coins", screen, "0", 44, {1.0f, 1.0f}, {-86.0f, -36.0f}, {160.0f, 56.0f});
+    Label& coins = UiParts::AddLabel("Coins", screen, "0", 44, {1.0f, 1.0f}, {-86.0f, -36.0f},
+                                     {160.0f, 56.0f});
     coins.SetAlignment(Engine::Ui::Align::Left);
     return coins;
 }
 
-Engine::Ui::Slider& AddProgressBar(Engine::Component& screen) {
-    auto& back = Engine::Ui::Create<Image>("Progress Bar", screen);
-    back.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
-    back.SetCatchesTouches(false);
-    back.Rect()->Place({0.5f, 1.0f}, {0.0f, -420.0f}, {900.0f, 36.0f});
-    auto& fill = Engine::Ui::Create<Image>("Fill", back);
-    fill.SetColor({0.36f, 0.82f, 0.36f, 1.0f});
-    fill.SetCatchesTouches(false);
-    fill.Rect()->Stretch();
-    auto& slider = back.Object().AddComponent<Engine::Ui::Slider>();
-    slider.SetFillRect(fill.Rect());
-    slider.SetValue(0);
-    return slider;
+// Three cards as plain buttons, top down: the name over the card's text. None lies where the
+// tap button is, so quick taps going on as the screen opens pick no card.
+void BuildSkillCards(CanvasGroup& screen) {
+    auto& cards = screen.Object().AddComponent<UISystems::SkillCardButtons>();
+    for (int i = 0; i < UISystems::SkillCardButtons::kCards; ++i) {
+        const std::string name = "Card " + std::to_string(i + 1);
+        Engine::Ui::Button& button = UiParts::AddButton(
+            name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 420.0f - 305.0f * static_cast<float>(i)},
+            [] {}, {900.0f, 290.0f}, UiParts::kPanelColor);
+        auto& card = cards.cards[static_cast<size_t>(i)];
+        card.button = &button;
+        // The caption is the card's name; its text goes under it.
+        Label* caption = button.Object().GetComponentInChildren<Label>(true);
+        caption->Rect()->Place({0.5f, 1.0f}, {0.0f, -20.0f}, {860.0f, 110.0f});
+        caption->SetColor(UiParts::kWhite);
+        card.nameText = caption;
+        Label& text = UiParts::AddLabel("Text", button, "", 46, {0.5f, 0.0f}, {0.0f, 30.0f},
+                                        {860.0f, 130.0f});
+        card.descriptionText = &text;
+    }
 }
 
 // The shop is a panel of its own, shown by activating its object.
@@ -134,11 +123,14 @@ void BuildShop(Engine::Component& canvas, UIManager& manager) {
 
 void FillGame(CanvasGroup& screen, UIManager& manager) {
     manager.coinsTexts.emplace_back(&AddCoinLabel(screen));
-    manager.levelText =
-        &AddLabel("Level", screen, "Level 1", 60, {0.5f, 1.0f}, {0.0f, -350.0f}, {600.0f, 80.0f});
-    manager.progressBar = &AddProgressBar(screen);
-    AddScreenButton("Pause Button", screen, "Pause", {0.0f, 140.0f}, manager,
-                    &UIManager::SetMenuPause);
+    manager.levelText = &UiParts::AddLabel("Level", screen, "Level 1", 60, {0.5f, 1.0f},
+                                           {0.0f, -350.0f}, {600.0f, 80.0f});
+    GameScreenWidgets::Build(screen);
+    manager.progressBar = &UiParts::AddBar("Progress Bar", screen, {0.5f, 1.0f}, {0.0f, -420.0f},
+                                           {900.0f, 36.0f}, {0.36f, 0.82f, 0.36f, 1.0f});
+    // In the bottom-left corner: the tap button owns the bottom centre.
+    AddScreenButton("Pause Button", screen, "Pause", {40.0f, 40.0f}, manager,
+                    &UIManager::SetMenuPause, {0.0f, 0.0f}, {260.0f, 120.0f});
 }
 
 void FillMenu(CanvasGroup& screen, UIManager& manager) {
@@ -150,10 +142,8 @@ void FillMenu(CanvasGroup& screen, UIManager& manager) {
                     &UIManager::SetSettingsOnMenu);
 }
 
-void FillMenuGame(CanvasGroup& screen, UIManager& manager) {
-    // Until the cards themselves are on this screen, a level-up is only passed over.
-    AddScreenButton("Continue Button", screen, "Continue", {0.0f, 560.0f}, manager,
-                    &UIManager::CloseMenu);
+void FillMenuGame(CanvasGroup& screen, UIManager&) {
+    BuildSkillCards(screen);
 }
 
 void FillMenuPause(CanvasGroup& screen, UIManager& manager) {

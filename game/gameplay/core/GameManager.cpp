@@ -1,7 +1,9 @@
 #include "game/gameplay/core/GameManager.h"
 
+#include "game/gameplay/core/ClickerController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
+#include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
 
@@ -39,8 +41,14 @@ void GameManager::OnFirstActive() {
     }
     LevelController::levelsDatabase = levelsDatabase;
     LevelController::Initialise();
-    // TODO(player controller, clicker, skills): their Initialise / Initialize, in that order
-    // (the clicker binds to the stats the player controller makes), once they exist.
+    // TODO(player controller): its Initialise here, before the clicker, which binds to the stats
+    // it makes.
+    if (ClickerController::IsInstanceValid()) {
+        ClickerController::Instance()->Initialize();
+    }
+    if (SkillManager::IsInstanceValid()) {
+        SkillManager::Instance()->Initialize();
+    }
 
     // 3. The screen controller's start-up: the very first launch goes straight into the stored
     // chapter (through onLoadGame), any later one shows the menu.

@@ -36,6 +36,7 @@ void PlayerStatsManager::InitializeStats() {
     moveSpeed = statsData.InitialMoveSpeed();
     increaseResourcePerTap = statsData.InitialResourcePerTap();
     autoClick = statsData.InitialAutoClick();
+    autoClickFraction = 0;
     resourceOnKill = statsData.InitialResourceOnKill();
     resourceMultiplier = statsData.InitialResourceMultiplier();
     resourcePerSecond = statsData.InitialResourcePerSecond();
@@ -127,9 +128,14 @@ void PlayerStatsManager::UpdateStat(StatType type, float value) {
         case StatType::ResourcePerTap:
             increaseResourcePerTap += value;
             break;
-        case StatType::AutoClick:
-            autoClick += static_cast<int32_t>(value);
+        case StatType::AutoClick: {
+            // Skills raise it in fractions (0.5 a level): what a raise leaves below a whole
+            // tap is kept for the next one instead of being cut off each time.
+            const float total = static_cast<float>(autoClick) + autoClickFraction + value;
+            autoClick = static_cast<int32_t>(total);
+            autoClickFraction = total - static_cast<float>(autoClick);
             break;
+        }
         case StatType::ResourceOnKill:
             resourceOnKill += value;
             break;

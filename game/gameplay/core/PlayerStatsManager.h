@@ -81,6 +81,8 @@ class PlayerStatsManager {
 
     int32_t level = 0;
     double currentExperience = 0;
+    // The part of the auto-click raises below a whole tap (autoClick holds the whole taps).
+    float autoClickFraction = 0;
     float currentHealth = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "game/gameplay/data/loaders/PlayerStatsLoader.h"
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/SceneLayoutLoader.h"
+#include "game/gameplay/data/loaders/SkillsLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
 
 namespace Korvex {
@@ -27,6 +28,7 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"levels.json", LoadLevelsContent},
     {"weapons.json", LoadWeaponsContent},
     {"progression/*.json", LoadProgressionContent},
+    {"skills.json", LoadSkillsContent},
     {"player_stats.json", LoadPlayerStatsContent},
     {"particles.json", LoadParticlesContent},
     {"floating_texts.json", LoadFloatingTextsContent},

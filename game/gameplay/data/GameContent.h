@@ -10,6 +10,7 @@
 #include "game/gameplay/extra_components/floating_text/FloatingTextsDatabase.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesDatabase.h"
 #include "game/gameplay/level_system/LevelsDatabase.h"
+#include "game/gameplay/skills/SkillDatabase.h"
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
 #include "game/template/progression/ProgressionTables.h"
 
@@ -29,6 +30,7 @@ struct GameContent {
     ParticlesDatabase particlesDatabase;                   // particles.json
     FloatingTextsDatabase floatingTextsDatabase;           // floating_texts.json
     SceneLayout sceneLayout;                               // scene.json
+    SkillDatabase skillDatabase;                           // skills.json
 
     // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
     // records before that.

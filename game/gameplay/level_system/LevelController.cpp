@@ -8,10 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/common/Utils.h"
+#include "game/gameplay/core/ClickerController.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/environment/EnvironmentTextureController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
 
@@ -32,8 +34,14 @@ void LevelController::Initialise() {
 }
 
 void LevelController::StartGameplay() {
-    // TODO(player controller, skills, clicker): their Reload(), in that order, once they exist:
-    // fresh stats and the main hero, no skills, no combo.
+    // TODO(player controller): its Reload() first, once it exists: fresh stats and the main hero.
+    // Then no skills and no combo.
+    if (SkillManager::IsInstanceValid()) {
+        SkillManager::Instance()->Reload();
+    }
+    if (ClickerController::IsInstanceValid()) {
+        ClickerController::Instance()->Reload();
+    }
     isLevelRunning = true;
     LoadCurrentLevel();
     // TODO(HUD): SetupTimer(totalLevelTime / 1000) once the HUD exists.

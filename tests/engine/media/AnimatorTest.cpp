@@ -84,4 +84,24 @@ TEST_F(AnimatorFixture, ActivationPutsTheModelBackInItsRestPose) {
     EXPECT_TRUE(animator->CurrentTrigger().empty());
 }
 
+TEST_F(AnimatorFixture, ALoopingClipStartsOverAtItsEndAtItsSpeed) {
+    animator->AddClip(
+        "Swing", 1.0f,
+        [](Engine::Transform& t, float s) {
+            t.SetLocalPosition({0.0f, 0.5f, s});
+        },
+        true);
+    animator->SetSpeed(2.0f);
+    animator->SetTrigger("Swing");
+    // 0.75 s at twice the speed: one and a half rounds.
+    Frames(45);
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_NEAR(Z(), 0.5f, 1e-3f);
+    // Rebinding stops it in the rest pose.
+    animator->Rebind();
+    Frames(10);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_EQ(Z(), 0.0f);
+}
+
 }  // namespace

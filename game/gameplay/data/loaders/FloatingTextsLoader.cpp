@@ -5,6 +5,7 @@
 
 #include "engine/io/Json.h"
 #include "game/gameplay/common/HitType.h"
+#include "game/gameplay/data/ContentCurve.h"
 
 namespace Korvex {
 
@@ -91,39 +92,9 @@ void ReadScale(ContentObject& object, std::string_view name, glm::vec3& out) {
     out = scale;
 }
 
-// Keys [{"time", "value", "inTangent", "outTangent"}] or [[time, value], ...].
 void ReadCurve(ContentObject& object, std::string_view name, Engine::Curve& out) {
-    auto member = object.Member(name);
-    if (!member) {
-        return;
-    }
-    std::vector<Engine::Curve::Key> keys;
-    for (const ContentValue& element : member->Elements()) {
-        Engine::Curve::Key key;
-        const auto& json = element.Json();
-        if (json.is_array()) {
-            if (json.size() != 2 || !ReadValue(element.Child(0, json[0]), key.time) ||
-                !ReadValue(element.Child(1, json[1]), key.value)) {
-                element.Fault("expected [time, value], found " + Engine::Json::Describe(json));
-                return;
-            }
-        } else {
-            ContentObject k(element);
-            if (!k.ReadRequired("time", key.time) || !k.ReadRequired("value", key.value)) {
-                return;
-            }
-            k.Read("inTangent", key.inTangent);
-            k.Read("outTangent", key.outTangent);
-            k.End();
-        }
-        keys.push_back(key);
-    }
-    if (member->Json().is_array() && keys.size() < 2) {
-        member->Fault("a curve needs at least two keys");
-        return;
-    }
-    if (!keys.empty()) {
-        out = Engine::Curve(std::move(keys));
+    if (auto member = object.Member(name)) {
+        ReadValue(*member, out);
     }
 }
 

@@ -171,12 +171,24 @@ TEST_F(PlayerStatsTest, UpdateStatAddsToItsFieldAndRaisesOnce) {
     }
 }
 
-TEST_F(PlayerStatsTest, AutoClickAddsTheWholePartOnly) {
+TEST_F(PlayerStatsTest, AutoClickCountsWholeTapsOfTheRunningTotal) {
     PlayerStatsManager stats;
     stats.UpdateStat(StatType::AutoClick, 1.9f);
     EXPECT_EQ(stats.autoClick, 1);
+    // The 0.9 left below a whole tap is kept: 1.9 + 0.9 makes two.
     stats.UpdateStat(StatType::AutoClick, 0.9f);
-    EXPECT_EQ(stats.autoClick, 1);
+    EXPECT_EQ(stats.autoClick, 2);
+    // Half-tap raises (a skill's levels) add up instead of each being cut to nothing.
+    PlayerStatsManager halves;
+    halves.UpdateStat(StatType::AutoClick, 0.5f);
+    EXPECT_EQ(halves.autoClick, 0);
+    halves.UpdateStat(StatType::AutoClick, 0.5f);
+    EXPECT_EQ(halves.autoClick, 1);
+    // A new level starts from whole taps again.
+    halves.UpdateStat(StatType::AutoClick, 0.5f);
+    halves.InitializeStats();
+    halves.UpdateStat(StatType::AutoClick, 0.5f);
+    EXPECT_EQ(halves.autoClick, 0);
 }
 
 TEST_F(PlayerStatsTest, EffectKindsAndUnknownValuesAreNotStats) {

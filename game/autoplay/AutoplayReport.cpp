@@ -1,0 +1,51 @@
+#include "game/autoplay/AutoplayReport.h"
+
+#include <cmath>
+
+#include "game/autoplay/Autoplayer.h"
+#include "game/template/progression/DataManager.h"
+
+namespace Lanehold {
+
+using Engine::Json::Value;
+
+namespace {
+// Seconds to the millisecond and health to the hundredth: what the report is read for.
+double Rounded(double value, double perUnit) {
+    return std::nearbyint(value * perUnit) / perUnit;
+}
+}  // namespace
+
+Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
+    Value report = Value::object();
+    report["seed"] = run.seed;
+    report["taps_per_second"] = run.tapsPerSecond;
+    report["game_seconds"] = Rounded(run.gameSeconds, 1000);
+    report["wall_seconds"] = Rounded(run.wallSeconds, 1000);
+    Value levels = Value::array();
+    for (const Autoplayer::LevelPlayed& played : player.Levels()) {
+        Value level = Value::object();
+        level["chapter"] = played.chapter;
+        level["result"] = played.result;
+        level["seconds"] = Rounded(played.seconds, 1000);
+        level["gold"] = played.gold;
+        level["kills"] = played.kills;
+        level["player_level"] = played.playerLevel;
+        level["heroes"] = played.heroes;
+        Value skills = Value::object();
+        for (const auto& [id, skillLevel] : played.skills) {
+            skills[id] = skillLevel;
+        }
+        level["skills"] = std::move(skills);
+        level["base_health_left"] = Rounded(played.baseHealthLeft, 100);
+        levels.push_back(std::move(level));
+    }
+    report["levels"] = std::move(levels);
+    const auto* store = TemplateSystems::DataManager::Instance();
+    report["coins"] = TemplateSystems::DataManager::COINS;
+    // The chapter the next press of play starts, as shown.
+    report["chapter_reached"] = store ? store->GetLevel() + 1 : 1;
+    return report;
+}
+
+}  // namespace Lanehold

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/io/Json.h"
+
+namespace Lanehold {
+
+class Autoplayer;
+
+// The autoplayer's report: the run's settings, every level played and where the save ended.
+// The same arguments give the same report but for wall_seconds.
+class AutoplayReport {
+  public:
+    struct Run {
+        uint64_t seed = 0;
+        double tapsPerSecond = 0;
+        double gameSeconds = 0;
+        double wallSeconds = 0;
+    };
+    static Engine::Json::Value Build(const Autoplayer& player, const Run& run);
+};
+
+}  // namespace Lanehold

@@ -1,0 +1,216 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/System.h"
+#include "game/gameplay/core/PlayerStatsManager.h"
+#include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/level_system/LevelController.h"
+#include "game/gameplay/skills/PlayerControllerSeam.h"
+#include "game/gameplay/skills/SkillManager.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/screens/SkillCardButtons.h"
+
+namespace Lanehold {
+
+using Korvex::PlayerControllerSeam;
+using Korvex::LevelSystem::ActiveRoom;
+using Korvex::LevelSystem::LevelController;
+using UISystems::GameState;
+using UISystems::UIManager;
+
+namespace {
+// The autoplayer's own finger: the backend's mouse is pointer 0.
+constexpr int kPointer = 7;
+}  // namespace
+
+void Autoplayer::OnCreate() {
+    // The end of a level is caught as it happens: the gold then is what the level credits.
+    const Engine::Ref<Autoplayer> self(this);
+    won_ = UIManager::onLevelCompleteSet.Add([self](int) {
+        if (self) {
+            self->EndLevel("won");
+        }
+    });
+    lost_ = UIManager::onGameoverSet.Add([self] {
+        if (self) {
+            self->EndLevel("lost");
+        }
+    });
+}
+
+void Autoplayer::OnDestroyed() {
+    UIManager::onLevelCompleteSet.Remove(won_);
+    UIManager::onGameoverSet.Remove(lost_);
+}
+
+bool Autoplayer::Press(const Engine::SceneObject& object) {
+    const auto* rect = object.GetComponent<Engine::Ui::Rectangle>();
+    if (!rect) {
+        return false;
+    }
+    const glm::vec2 at = Engine::Ui::System::ScreenCenter(*rect);
+    Engine::Ui::Input::PushPress(kPointer, at);
+    Engine::Ui::Input::PushRelease(kPointer, at);
+    return true;
+}
+
+bool Autoplayer::Ready() const {
+    const double now = Engine::Clock::TimeExact();
+    return now - stateSince_ >= kReaction && (pressedAt_ < 0 || now - pressedAt_ >= kReaction);
+}
+
+void Autoplayer::OnFrame() {
+    const double now = Engine::Clock::TimeExact();
+    const int state = static_cast<int>(UIManager::gameState);
+    if (state != lastState_) {
+        lastState_ = state;
+        stateSince_ = now;
+        pressedAt_ = -1;
+    }
+    if (killsPending_ && !levels_.empty()) {
+        // The last kill of a won level is counted after the win is decided.
+        levels_.back().kills = ActiveRoom::EnemyKillCount();
+        killsPending_ = false;
+    }
+    if (!inLevel_ && LevelController::IsLevelRunning()) {
+        StartLevel();
+    }
+    switch (UIManager::gameState) {
+        case GameState::GAME:
+            Tap();
+            return;
+        case GameState::MENUGAME:
+            PickCard();
+            break;
+        case GameState::MENU:
+            PressScreenButton("MENU", "Play Button");
+            break;
+        case GameState::LEVELCOMPLETE:
+            PressScreenButton("LEVELCOMPLETE", "Home Button");
+            break;
+        case GameState::GAMEOVER:
+            PressScreenButton("GAMEOVER", "Home Button");
+            break;
+        case GameState::REWARDITEM:
+            PressScreenButton("REWARDITEM", "Close Button");
+            break;
+        default:
+            break;
+    }
+    // Away from play no taps pile up.
+    nextTap_ = now;
+}
+
+void Autoplayer::Tap() {
+    if (tapsPerSecond_ <= 0 || !inLevel_) {
+        return;
+    }
+    const Engine::SceneObject* button = Object().GetWorld().FindObject("Tap Button");
+    if (!button) {
+        return;
+    }
+    const double now = Engine::Clock::TimeExact();
+    while (nextTap_ <= now) {
+        if (Press(*button)) {
+            ++taps_;
+        }
+        nextTap_ += 1.0 / tapsPerSecond_;
+    }
+}
+
+void Autoplayer::PickCard() {
+    if (!Ready()) {
+        return;
+    }
+    const Engine::SceneObject* screen = Object().GetWorld().FindObject("MENUGAME");
+    const auto* cards = screen ? screen->GetComponent<UISystems::SkillCardButtons>() : nullptr;
+    if (!cards || cards->Shown().empty()) {
+        return;
+    }
+    // What the screen shows, read as a person reads it.
+    const auto& shown = cards->Shown();
+    size_t pick = 0;
+    if (!PlayerControllerSeam::IsFullHeroes()) {
+        const auto hero = std::find_if(shown.begin(), shown.end(), [](const SkillCardData& card) {
+            return card.skillType == ::SkillType::SpawnHero;
+        });
+        if (hero != shown.end()) {
+            pick = static_cast<size_t>(hero - shown.begin());
+        }
+    }
+    const Engine::Ui::Button* button = cards->cards[pick].button.Get();
+    if (button && Press(button->Object())) {
+        ++cards_;
+        pressedAt_ = Engine::Clock::TimeExact();
+    }
+}
+
+void Autoplayer::PressScreenButton(const char* screen, const char* name) {
+    if (!Ready()) {
+        return;
+    }
+    const Engine::SceneObject* parent = Object().GetWorld().FindObject(screen);
+    const Engine::SceneObject* button = parent ? parent->FindChild(name) : nullptr;
+    if (button && Press(*button)) {
+        ++screenButtons_;
+        pressedAt_ = Engine::Clock::TimeExact();
+        return;
+    }
+    Engine::Log::Warning(std::string("[Autoplay] No ") + name + " on " + screen);
+    pressedAt_ = Engine::Clock::TimeExact();
+}
+
+void Autoplayer::StartLevel() {
+    inLevel_ = true;
+    levelStart_ = Engine::Clock::TimeExact();
+    LevelPlayed level;
+    level.chapter = LevelController::CurrentChapterIndex() + 1;
+    levels_.push_back(std::move(level));
+}
+
+void Autoplayer::EndLevel(const char* result) {
+    if (!inLevel_ || levels_.empty()) {
+        return;
+    }
+    inLevel_ = false;
+    LevelPlayed& level = levels_.back();
+    level.result = result;
+    Snapshot(level);
+    killsPending_ = true;
+}
+
+void Autoplayer::Finish() {
+    if (inLevel_ && !levels_.empty()) {
+        inLevel_ = false;
+        Snapshot(levels_.back());
+    }
+}
+
+void Autoplayer::Snapshot(LevelPlayed& level) const {
+    level.seconds = Engine::Clock::TimeExact() - levelStart_;
+    level.gold = ActiveRoom::GoldCollect();
+    level.kills = ActiveRoom::EnemyKillCount();
+    if (const Korvex::PlayerStatsManager* stats = PlayerControllerSeam::StatsManager()) {
+        level.playerLevel = stats->Level();
+        level.baseHealthLeft = stats->CurrentHealth();
+    }
+    level.heroes.clear();
+    for (Korvex::HeroeType type : PlayerControllerSeam::Characters()) {
+        level.heroes.emplace_back(Korvex::ToString(type));
+    }
+    level.skills.clear();
+    if (Korvex::SkillManager::IsInstanceValid()) {
+        for (const Korvex::SkillSpec& spec : Korvex::SkillManager::Instance()->GetSkills()) {
+            level.skills.emplace_back(spec.skillData->Id, spec.level);
+        }
+    }
+}
+
+}  // namespace Lanehold

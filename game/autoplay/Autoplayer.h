@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Lanehold {
+
+// Plays the game as a person would, through the real screens: it presses the tap button a
+// number of times a game second, takes a card at every level-up (a hero card first while a
+// hero slot is free, else the first card), presses play on the menu and home on an end screen.
+// Every press is a pointer press and release at the button's rectangle, queued for the user
+// interface's pointer dispatch of the next frame, exactly as the backend queues a touch. It
+// records what each level came to.
+class Autoplayer : public Engine::Component {
+  public:
+    // A person's pause between a screen showing up and pressing on it, in game seconds.
+    static constexpr double kReaction = 0.5;
+
+    struct LevelPlayed {
+        int chapter = 0;  // as shown, from 1
+        std::string result = "unfinished";
+        double seconds = 0;
+        int gold = 0;
+        int kills = 0;
+        int playerLevel = 0;
+        std::vector<std::string> heroes;
+        std::vector<std::pair<std::string, int>> skills;
+        float baseHealthLeft = 0;
+    };
+
+    explicit Autoplayer(double tapsPerSecond) : tapsPerSecond_(tapsPerSecond) {}
+
+    const std::vector<LevelPlayed>& Levels() const { return levels_; }
+    // Presses sent so far, by what was pressed.
+    int TapsSent() const { return taps_; }
+    int CardsPicked() const { return cards_; }
+    int ScreenButtonsPressed() const { return screenButtons_; }
+    // The level in progress, if any, is recorded as it stands ("unfinished").
+    void Finish();
+
+  protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+  private:
+    void StartLevel();
+    void EndLevel(const char* result);
+    void Snapshot(LevelPlayed& level) const;
+    void Tap();
+    void PickCard();
+    void PressScreenButton(const char* screen, const char* button);
+    // Queues a touch at the centre of the object's rectangle; false when it has none.
+    static bool Press(const Engine::SceneObject& object);
+    bool Ready() const;
+
+    double tapsPerSecond_;
+    double nextTap_ = 0;
+    int lastState_ = -1;
+    double stateSince_ = 0;
+    double pressedAt_ = -1;
+    bool inLevel_ = false;
+    bool killsPending_ = false;
+    double levelStart_ = 0;
+    std::vector<LevelPlayed> levels_;
+    int taps_ = 0;
+    int cards_ = 0;
+    int screenButtons_ = 0;
+    Engine::Event<int>::Subscription won_ = 0;
+    Engine::Event<>::Subscription lost_ = 0;
+};
+
+}  // namespace Lanehold

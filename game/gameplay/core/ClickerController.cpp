@@ -1,0 +1,260 @@
+#include "game/gameplay/core/ClickerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/tween/Tweens.h"
+#include "game/gameplay/common/TextFormat.h"
+#include "game/gameplay/common/Utils.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/PlayerStatsManager.h"
+#include "game/gameplay/skills/PlayerControllerSeam.h"
+#include "game/gameplay/ui/UIFloatingTextController.h"
+#include "game/template/core/PlayerPrefsManager.h"
+#include "game/template/core/UIManager.h"
+
+namespace Korvex {
+
+using UISystems::PlayerPrefsManager;
+using UISystems::UIManager;
+
+namespace {
+
+constexpr int kFirstTutorialStep = 0;
+constexpr int kComboTutorialStep = 10;
+// Taps land around the button within this radius.
+constexpr float kGainScatter = 100.0f;
+
+bool GamePaused() {
+    return GameManager::IsInstanceValid() && GameManager::Instance()->IsGamePaused();
+}
+
+// A tutorial step closed here is also stored as done: the combo step must come once per save,
+// not at every streak.
+void CloseTutorialStep(int id) {
+    if (UIManager* screens = UIManager::instance.Get()) {
+        screens->CloseTutorial(id);
+    }
+    PlayerPrefsManager::SaveTutorial(id);
+}
+
+}  // namespace
+
+void ClickerController::Initialize() {
+    // 1–2. The player controller's stats, bound once.
+    Bind(PlayerControllerSeam::StatsManager());
+    // 3. The combo tiers of the tuning record.
+    if (uiComboSlider) {
+        uiComboSlider->SetComboDatas(GameManager::GameConfig().comboTiers);
+    }
+    // 4.
+    RecalculatePerTap();
+    RefreshDisplay();
+    lastClickTime = Engine::Clock::Time();
+    // 5. One routine, however often this is called.
+    initialized_ = true;
+    StartAutoClick();
+}
+
+void ClickerController::Bind(PlayerStatsManager* stats) {
+    if (stats == boundStats_) {
+        playerStats = stats;
+        return;
+    }
+    Unbind();
+    playerStats = stats;
+    boundStats_ = stats;
+    if (!stats) {
+        return;
+    }
+    // The handlers look the clicker up: a clicker that is gone is skipped, whatever the order
+    // the scene's objects are torn down in.
+    const Engine::Ref<ClickerController> self(this);
+    experienceSubscription_ = stats->OnChangeExperience.Add([self] {
+        if (self) {
+            self->RefreshDisplay();
+        }
+    });
+    statsSubscription_ = stats->OnChangeStats.Add([self] {
+        if (self) {
+            self->RecalculatePerTap();
+        }
+    });
+}
+
+void ClickerController::Unbind() {
+    // Only stats the player controller still hands out are alive to be told.
+    if (boundStats_ && boundStats_ == PlayerControllerSeam::StatsManager()) {
+        boundStats_->OnChangeExperience.Remove(experienceSubscription_);
+        boundStats_->OnChangeStats.Remove(statsSubscription_);
+    }
+    boundStats_ = nullptr;
+    experienceSubscription_ = 0;
+    statsSubscription_ = 0;
+}
+
+void ClickerController::Reload() {
+    if (uiComboSlider) {
+        uiComboSlider->ResetCombo();
+    }
+    if (uIAnimationAutoClicker) {
+        uIAnimationAutoClicker->ResetAnimation();
+    }
+}
+
+void ClickerController::RecalculatePerTap() {
+    if (!playerStats) {
+        return;
+    }
+    const float product = playerStats->increaseResourcePerTap *
+                          static_cast<float>(GameManager::GameConfig().baseExperiencePerClick) *
+                          playerStats->resourceMultiplier;
+    experiencePerClick = std::nearbyint(static_cast<double>(product) * 10.0) / 10.0;
+}
+
+void ClickerController::RefreshDisplay() {
+    if (!playerStats) {
+        return;
+    }
+    if (_levelText) {
+        _levelText->SetText(std::to_string(playerStats->Level()));
+    }
+    const double current = playerStats->CurrentExperience();
+    const double required = playerStats->GetExperienceRequiredForNextLevel();
+    if (_experienceText) {
+        _experienceText->SetText(TextFormat::Fill(
+            "{0} / {1}", {TextFormat::General(current), TextFormat::General(required)}));
+    }
+    if (_experienceSlider) {
+        _experienceSlider->SetValue(required > 0 ? static_cast<float>(current / required) : 0.0f);
+    }
+}
+
+void ClickerController::OnClick() {
+    // 1.
+    if (onTutorial) {
+        return;
+    }
+    const float streak = uiComboSlider ? uiComboSlider->GetCurrentStreak() : 0.0f;
+    // 2. The third quick tap of a new player opens the combo step; the tap itself still counts.
+    if (streak > 1 && PlayerPrefsManager::GetTutorial(kFirstTutorialStep) == 0) {
+        BlockForComboTutorial();
+    }
+    // 3–4.
+    if (uiComboSlider) {
+        uiComboSlider->UpdateCombo(streak + 1);
+    }
+    lastClickTime = Engine::Clock::Time();
+    // 5. TODO(audio): play "sfx_ui_button_resource_B" once the audio manager exists.
+    // 6.
+    Gain();
+}
+
+void ClickerController::BlockForComboTutorial() {
+    onTutorial = true;
+    CloseTutorialStep(kFirstTutorialStep);
+    if (UIManager* screens = UIManager::instance.Get()) {
+        screens->SetTutorial(kComboTutorialStep);
+    }
+    // Bound to this clicker: killed with it, and it only ever closes the combo step. Taps come
+    // back whatever the screens did meanwhile.
+    const Engine::Ref<ClickerController> self(this);
+    Engine::Ui::Tweens::DelayedCall(kTutorialBlock,
+                                    [self] {
+                                        if (!self) {
+                                            return;
+                                        }
+                                        self->onTutorial = false;
+                                        CloseTutorialStep(kComboTutorialStep);
+                                    })
+        .SetRealTime()
+        .SetTarget(this);
+}
+
+void ClickerController::Gain() {
+    if (!playerStats) {
+        return;
+    }
+    const double multiplier = uiComboSlider ? uiComboSlider->GetCurrentMultiplier() : 1.0;
+    const double gain = experiencePerClick * multiplier;
+    playerStats->AddExperience(gain);
+    RefreshDisplay();
+    if (_buttonHandle && UIFloatingTextController::IsInstanceValid()) {
+        Engine::Transform& button = _buttonHandle->GetTransform();
+        UIFloatingTextController::Instance()->ShowText(
+            "+" + TextFormat::General(gain),
+            Utils::GetRandomPositionAround(button.Position(), kGainScatter), &button);
+    }
+}
+
+void ClickerController::OnPhysicsStep() {
+    if (!uiComboSlider || GamePaused() || Engine::Clock::Time() - lastClickTime <= kDecayDelay) {
+        return;
+    }
+    const float streak = uiComboSlider->GetCurrentStreak();
+    if (streak <= 0) {
+        return;
+    }
+    const float drain =
+        uiComboSlider->GetCurrentMultiplier() * kDecayPerMultiplier * Engine::Clock::DeltaTime();
+    uiComboSlider->UpdateCombo(std::max(0.0f, streak - drain));
+}
+
+void ClickerController::StartAutoClick() {
+    if (initialized_ && autoClickRoutine_ == 0 && Object().ActiveInHierarchy()) {
+        autoClickRoutine_ = StartRoutine(AutoClick());
+    }
+}
+
+Engine::Routine ClickerController::AutoClick() {
+    for (;;) {
+        // 1. The pause is looked at between batches only.
+        if (GamePaused()) {
+            co_await Engine::WaitSeconds(0.2);
+            continue;
+        }
+        // 2.
+        const int n = playerStats ? playerStats->autoClick : 0;
+        if (n <= 0) {
+            if (uIAnimationAutoClicker) {
+                uIAnimationAutoClicker->Disable();
+            }
+            co_await Engine::WaitSeconds(1.0);
+            continue;
+        }
+        // 3–4. Automatic taps use the multiplier but do not build the streak.
+        if (uIAnimationAutoClicker) {
+            uIAnimationAutoClicker->Setup(static_cast<float>(n));
+        }
+        const double interval = 1.0 / n;
+        for (int i = 0; i < n; ++i) {
+            Gain();
+            co_await Engine::WaitSeconds(interval);
+        }
+    }
+}
+
+void ClickerController::OnEnabled() {
+    // The routine ended with the object (or was stopped with the component): start it again.
+    StartAutoClick();
+}
+
+void ClickerController::OnDisabled() {
+    if (autoClickRoutine_ != 0) {
+        StopRoutine(autoClickRoutine_);
+        autoClickRoutine_ = 0;
+    }
+    // A block whose end will not come (the delayed call dies with the clicker) must not stay.
+    onTutorial = false;
+}
+
+void ClickerController::OnDestroyed() {
+    Engine::Ui::Tweens::KillTarget(this);
+    Unbind();
+    ManualSingletonMono::OnDestroyed();
+}
+
+}  // namespace Korvex

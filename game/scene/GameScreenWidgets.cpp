@@ -1,0 +1,138 @@
+#include "game/scene/GameScreenWidgets.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/media/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/core/ClickerController.h"
+#include "game/gameplay/data/GameContent.h"
+#include "game/gameplay/ui/UIAnimationAutoClicker.h"
+#include "game/gameplay/ui/UIComboSlider.h"
+#include "game/gameplay/ui/UIFloatingTextController.h"
+#include "game/scene/FloatingTextTemplates.h"
+#include "game/scene/UiParts.h"
+
+namespace Lanehold {
+
+namespace {
+
+using Engine::Ui::Image;
+using Engine::Ui::Label;
+
+constexpr float kPi = 3.14159265f;
+constexpr glm::vec4 kExperienceColor{0.36f, 0.62f, 0.95f, 1.0f};
+constexpr glm::vec4 kBadgeColor{0.95f, 0.77f, 0.26f, 1.0f};
+
+// The bar across the width under the top band, the level in a badge at its left end.
+void BuildExperienceBar(Engine::Component& screen, Korvex::ClickerController& clicker) {
+    Engine::Ui::Slider& bar = UiParts::AddBar("Experience Bar", screen, {0.5f, 1.0f},
+                                              {40.0f, -500.0f}, {860.0f, 56.0f}, kExperienceColor);
+    clicker._experienceSlider = &bar;
+    Label& text = UiParts::AddLabel("Experience", bar, "0 / 720", 36, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                    {840.0f, 56.0f});
+    text.SetBold(true);
+    clicker._experienceText = &text;
+
+    auto& badge = Engine::Ui::Create<Image>("Level Badge", screen);
+    badge.SetColor(kBadgeColor);
+    badge.SetCatchesTouches(false);
+    badge.Rect()->Place({0.5f, 1.0f}, {-430.0f, -486.0f}, {110.0f, 110.0f});
+    Label& level =
+        UiParts::AddLabel("Level", badge, "1", 56, {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    level.SetBold(true);
+    level.SetColor(UiParts::kButtonTextColor);
+    clicker._levelText = &level;
+}
+
+// On the right edge: the multiplier over a fill that runs to the next tier, both in the tier's
+// colour.
+Korvex::UIComboSlider& BuildComboMeter(Engine::Component& screen) {
+    auto& frame = Engine::Ui::Create<Image>("Combo Meter", screen);
+    frame.SetColor(UiParts::kPanelColor);
+    frame.SetCatchesTouches(false);
+    frame.Rect()->Place({1.0f, 0.0f}, {-30.0f, 700.0f}, {220.0f, 150.0f});
+    Label& text =
+        UiParts::AddLabel("Combo", frame, "x1", 72, {0.5f, 1.0f}, {0.0f, -8.0f}, {200.0f, 90.0f});
+    text.SetBold(true);
+    Engine::Ui::Slider& fill = UiParts::AddBar("Combo Fill", frame, {0.5f, 0.0f}, {0.0f, 18.0f},
+                                               {190.0f, 28.0f}, glm::vec4(1.0f));
+    auto& meter = frame.Object().AddComponent<Korvex::UIComboSlider>();
+    meter.comboSlider = &fill;
+    meter.txtCombo = &text;
+    meter.images.emplace_back(&text);
+    return meter;
+}
+
+// A hammer and a clicker that beat once a second at speed 1.
+Korvex::UIAnimationAutoClicker& BuildAutoClicker(Engine::Component& screen) {
+    Engine::Ui::Rectangle& holder = Engine::Ui::CreateElement("Auto Clicker", screen);
+    holder.Place({0.5f, 0.0f}, {260.0f, GameScreenWidgets::kTapButtonBottom + 240.0f},
+                 {200.0f, 110.0f});
+    auto& group = holder.Object().AddComponent<Engine::Ui::CanvasGroup>();
+    group.SetBlocksTouches(false);
+    const auto icon = [&](const char* name, float x, glm::vec4 color) -> Engine::Animator& {
+        auto& image = Engine::Ui::Create<Image>(name, holder);
+        image.SetColor(color);
+        image.SetCatchesTouches(false);
+        image.Rect()->Place({0.5f, 0.5f}, {x, 0.0f}, {80.0f, 80.0f});
+        return image.Object().AddComponent<Engine::Animator>();
+    };
+    Engine::Animator& hammer = icon("Hammer", -50.0f, {0.72f, 0.56f, 0.38f, 1.0f});
+    hammer.AddClip(
+        Korvex::UIAnimationAutoClicker::kClip, 1.0f,
+        [](Engine::Transform& t, float s) {
+            const float strike = std::max(0.0f, std::sin(2.0f * kPi * s));
+            t.SetLocalScale({1.0f + 0.1f * strike, 1.0f - 0.3f * strike, 1.0f});
+        },
+        true);
+    Engine::Animator& clicker = icon("Clicker", 50.0f, UiParts::kButtonColor);
+    clicker.AddClip(
+        Korvex::UIAnimationAutoClicker::kClip, 1.0f,
+        [](Engine::Transform& t, float s) {
+            const float press = std::max(0.0f, std::sin(2.0f * kPi * s - kPi * 0.5f));
+            t.SetLocalScale(glm::vec3(1.0f - 0.2f * press));
+        },
+        true);
+    auto& animation = holder.Object().AddComponent<Korvex::UIAnimationAutoClicker>();
+    animation._canvasGroup = &group;
+    animation._animatorHamer = &hammer;
+    animation._animatorClicker = &clicker;
+    return animation;
+}
+
+}  // namespace
+
+void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
+    auto& clickerObject = Engine::Ui::CreateElement("Clicker", gameScreen).Object();
+    auto& clicker = clickerObject.AddComponent<Korvex::ClickerController>();
+
+    BuildExperienceBar(gameScreen, clicker);
+    clicker.uiComboSlider = &BuildComboMeter(gameScreen);
+    clicker.uIAnimationAutoClicker = &BuildAutoClicker(gameScreen);
+
+    const Engine::Ref<Korvex::ClickerController> target(&clicker);
+    Engine::Ui::Button& tap = UiParts::AddButton(
+        "Tap Button", gameScreen, "TAP", {0.5f, 0.0f}, {0.0f, kTapButtonBottom},
+        [target] {
+            if (target) {
+                target->OnClick();
+            }
+        },
+        glm::vec2(kTapButtonSize));
+    tap.Object().GetComponent<Image>()->SetColor(kBadgeColor);
+    clicker._buttonHandle = tap.Object().GetComponent<Engine::Ui::Rectangle>();
+
+    // The gains rise from the button, over everything else of the screen.
+    auto& texts =
+        Engine::Ui::Create<Korvex::UIFloatingTextController>("UI Floating Texts", gameScreen);
+    texts.Object().GetComponent<Engine::Ui::Rectangle>()->Stretch();
+    FloatingTextTemplates::Author(texts, Korvex::GameContent::Current().floatingTextsDatabase);
+}
+
+}  // namespace Lanehold

@@ -1,0 +1,118 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "game/autoplay/AutoplayReport.h"
+#include "game/autoplay/AutoplaySession.h"
+#include "game/gameplay/level_system/LevelController.h"
+#include "game/gameplay/skills/SkillManager.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/screens/SkillCardButtons.h"
+#include "tests/game/scene/GameSceneFixture.h"
+
+namespace {
+
+using Korvex::SkillManager;
+using Korvex::LevelSystem::LevelController;
+using UISystems::GameState;
+using UISystems::UIManager;
+
+// How often a button was clicked by the pointer dispatch.
+struct ClickCount {
+    explicit ClickCount(Engine::SceneObject* object) {
+        EXPECT_NE(object, nullptr);
+        if (object) {
+            object->GetComponent<Engine::Ui::Button>()->Clicked().Add([this] { ++count; });
+        }
+    }
+    int count = 0;
+};
+
+struct AutoplayerTest : GameSceneFixture {
+    Engine::SceneObject* Find(const char* screen, const char* name) {
+        Engine::SceneObject* parent = world.FindObject(screen);
+        return parent ? parent->FindChild(name) : nullptr;
+    }
+};
+
+TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
+    Lanehold::AutoplaySession session(world, 5.0);
+    Lanehold::Autoplayer& player = *session.Player();
+    ClickCount taps(world.FindObject("Tap Button"));
+    auto* cards = world.FindObject("MENUGAME")->GetComponent<UISystems::SkillCardButtons>();
+    int cardClicks = 0;
+    for (auto& card : cards->cards) {
+        card.button->Clicked().Add([&] { ++cardClicks; });
+    }
+    ClickCount homeAfterWin(Find("LEVELCOMPLETE", "Home Button"));
+    ClickCount homeAfterLoss(Find("GAMEOVER", "Home Button"));
+    ClickCount play(Find("MENU", "Play Button"));
+
+    // Until the first level has ended and the next one has begun from the menu.
+    for (int i = 0; i < 400 * 60 && player.Levels().size() < 2; ++i) {
+        loop.RunFrame();
+    }
+    ASSERT_EQ(player.Levels().size(), 2u);
+    const Lanehold::Autoplayer::LevelPlayed& level = player.Levels()[0];
+    EXPECT_EQ(level.chapter, 1);
+    ASSERT_TRUE(level.result == "won" || level.result == "lost") << level.result;
+
+    // Every tap that counted was a click of the tap button; a press sent in the frame a
+    // screen came over it lands on that screen instead.
+    EXPECT_GT(taps.count, 20);
+    EXPECT_LE(taps.count, player.TapsSent());
+    EXPECT_GE(taps.count, player.TapsSent() - 4 * static_cast<int>(player.Levels().size()));
+    // Every skill came from a card clicked on the card screen.
+    int learnedLevels = 0;
+    for (const auto& [id, skillLevel] : level.skills) {
+        learnedLevels += skillLevel;
+    }
+    EXPECT_GT(learnedLevels, 0);
+    EXPECT_EQ(learnedLevels, cardClicks);
+    // The end screen's home button, then play on the menu.
+    EXPECT_EQ(homeAfterWin.count + homeAfterLoss.count, 1);
+    EXPECT_EQ(level.result == "won" ? homeAfterWin.count : homeAfterLoss.count, 1);
+    EXPECT_EQ(play.count, 1);
+    EXPECT_TRUE(LevelController::IsLevelRunning());
+
+    // A tap button covered by something else is not pressed: the presses go where a finger
+    // would.
+    const int before = taps.count;
+    auto& cover = Engine::Ui::Create<Engine::Ui::Image>(
+        "Cover", *world.FindObject("TUTORIAL")->GetComponent<Engine::Ui::CanvasGroup>());
+    cover.Rect()->Stretch();
+    world.FindObject("TUTORIAL")->GetComponent<Engine::Ui::CanvasGroup>()->SetBlocksTouches(true);
+    const int sent = player.TapsSent();
+    Seconds(2.0);
+    EXPECT_GT(player.TapsSent(), sent);
+    EXPECT_EQ(taps.count, before);
+}
+
+TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
+    Lanehold::AutoplaySession session(world, 5.0);
+    Seconds(40.0);
+    session.Player()->Finish();
+    const Engine::Json::Value report =
+        Lanehold::AutoplayReport::Build(*session.Player(), {7, 5.0, 40.0, 0.25});
+    EXPECT_EQ(report["seed"], 7);
+    EXPECT_EQ(report["taps_per_second"], 5.0);
+    EXPECT_EQ(report["game_seconds"], 40.0);
+    EXPECT_EQ(report["wall_seconds"], 0.25);
+    ASSERT_GE(report["levels"].size(), 1u);
+    const auto& level = report["levels"][0];
+    for (const char* member : {"chapter", "result", "seconds", "gold", "kills", "player_level",
+                               "heroes", "skills", "base_health_left"}) {
+        EXPECT_TRUE(level.contains(member)) << member;
+    }
+    EXPECT_EQ(level["chapter"], 1);
+    EXPECT_TRUE(level["skills"].is_object());
+    EXPECT_TRUE(level["heroes"].is_array());
+    EXPECT_EQ(report["chapter_reached"], 1 + (report["levels"][0]["result"] == "won" ? 1 : 0));
+    EXPECT_TRUE(report["coins"].is_number_integer());
+}
+
+}  // namespace
