@@ -4,6 +4,7 @@
 #include <random>
 
 #include "bench/AllocCounter.h"
+#include "bench/ContactCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -24,14 +25,6 @@ namespace {
 struct LaneWalker {
     Engine::Transform* transform = nullptr;
     float speed = 0;
-};
-
-// Counts its contacts, as a projectile or a sensor reacts to them.
-struct ContactCounter : Engine::Component {
-    int64_t entered = 0;
-    int64_t left = 0;
-    void OnTriggerEntered(Engine::Collider&) override { ++entered; }
-    void OnTriggerLeft(Engine::Collider&) override { ++left; }
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
