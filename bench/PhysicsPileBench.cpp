@@ -26,8 +26,9 @@ struct Swayer {
 
 // A crowd packed within a few units, as zombies pile up against the base: trigger capsules on
 // the enemy layer, shots flying through them and a few solid bodies, with the game's kind of
-// layer matrix (zombies ignore zombies, shots ignore shots) and the base beside them. The pile
-// shares one z band and fills the lane's width, so no single axis spreads it out.
+// layer matrix (zombies ignore zombies, shots ignore shots) and the base beside them. The
+// zombies stand where they stop to attack, all on one z across the lane's width; the shots and
+// bodies fill a few units around them.
 void BM_PhysicsPile(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine::Clock::Reset();
@@ -53,13 +54,14 @@ void BM_PhysicsPile(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         Engine::SceneObject& o = world.CreateObject("body");
         Swayer s{&o.GetTransform(), {x(rng), 0.0f, z(rng)}, 6.2831853f * unit(rng)};
-        if (i % 10 < 6) {  // a zombie
+        if (i % 20 < 16) {  // a zombie
+            s.home.z = 2.4f;
             o.SetLayer(enemy);
             o.AddComponent<Engine::RigidBody>();
             auto& c = o.AddComponent<Engine::CapsuleCollider>(0.36f, 1.6f);
             c.SetCentre({0.0f, 0.8f, 0.0f});
             c.SetTrigger(true);
-        } else if (i % 10 < 9) {  // a shot
+        } else if (i % 20 < 19) {  // a shot
             o.SetLayer(projectile);
             s.home.y = 0.9f;
             o.AddComponent<Engine::SphereCollider>(0.18f).SetTrigger(true);
