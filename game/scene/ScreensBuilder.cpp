@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
@@ -49,8 +50,9 @@ Label& AddTitle(Engine::Component& screen, std::string_view title) {
     return label;
 }
 
-void AddButton(const char* name, Engine::Component& parent, const std::string& caption,
-               glm::vec2 anchor, glm::vec2 position, std::function<void()> onClick) {
+Engine::Ui::Button& AddButton(const char* name, Engine::Component& parent,
+                              const std::string& caption, glm::vec2 anchor, glm::vec2 position,
+                              std::function<void()> onClick) {
     auto& image = Engine::Ui::Create<Image>(name, parent);
     image.SetColor(kButtonColor);
     image.Rect()->Place(anchor, position, {460.0f, 150.0f});
@@ -60,17 +62,24 @@ void AddButton(const char* name, Engine::Component& parent, const std::string& c
         AddLabel("Caption", image, caption, 64, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 140.0f});
     label.SetColor(kButtonTextColor);
     label.SetBold(true);
+    return button;
 }
 
 // A button that drives the controller while it lives.
-void AddScreenButton(const char* name, Engine::Component& parent, const std::string& caption,
-                     glm::vec2 position, UIManager& manager, void (UIManager::*operation)()) {
+Engine::Ui::Button& AddScreenButton(const char* name, Engine::Component& parent,
+                                    const std::string& caption, glm::vec2 position,
+                                    UIManager& manager, void (UIManager::*operation)()) {
     Engine::Ref<UIManager> target(&manager);
-    AddButton(name, parent, caption, {0.5f, 0.0f}, position, [target, operation] {
+    return AddButton(name, parent, caption, {0.5f, 0.0f}, position, [target, operation] {
         if (target) {
             ((*target).*operation)();
         }
     });
+}
+
+// The button the back key presses on its screen.
+void BindBackKey(Engine::Ui::Button& button) {
+    button.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
 }
 
 CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& screen) {
@@ -127,7 +136,8 @@ void BuildShop(Engine::Component& canvas, UIManager& manager) {
     background.SetColor({0.20f, 0.14f, 0.08f, 0.94f});
     AddTitle(shop, ScreensBuilder::kShopTitle);
     manager.coinsTexts.emplace_back(&AddCoinLabel(shop));
-    AddScreenButton("Close Button", shop, "Close", {0.0f, 360.0f}, manager, &UIManager::CloseShop);
+    BindBackKey(AddScreenButton("Close Button", shop, "Close", {0.0f, 360.0f}, manager,
+                                &UIManager::CloseShop));
     shop.Object().SetActive(false);
     manager.shopManager = &shop.Object();
 }
@@ -137,8 +147,8 @@ void FillGame(CanvasGroup& screen, UIManager& manager) {
     manager.levelText =
         &AddLabel("Level", screen, "Level 1", 60, {0.5f, 1.0f}, {0.0f, -350.0f}, {600.0f, 80.0f});
     manager.progressBar = &AddProgressBar(screen);
-    AddScreenButton("Pause Button", screen, "Pause", {0.0f, 140.0f}, manager,
-                    &UIManager::SetMenuPause);
+    BindBackKey(AddScreenButton("Pause Button", screen, "Pause", {0.0f, 140.0f}, manager,
+                                &UIManager::SetMenuPause));
 }
 
 void FillMenu(CanvasGroup& screen, UIManager& manager) {
@@ -157,8 +167,8 @@ void FillMenuGame(CanvasGroup& screen, UIManager& manager) {
 }
 
 void FillMenuPause(CanvasGroup& screen, UIManager& manager) {
-    AddScreenButton("Resume Button", screen, "Resume", {0.0f, 760.0f}, manager,
-                    &UIManager::CloseMenu);
+    BindBackKey(AddScreenButton("Resume Button", screen, "Resume", {0.0f, 760.0f}, manager,
+                                &UIManager::CloseMenu));
     AddScreenButton("Settings Button", screen, "Settings", {0.0f, 560.0f}, manager,
                     &UIManager::SetSettings);
 }
@@ -176,12 +186,13 @@ void FillGameOver(CanvasGroup& screen, UIManager& manager) {
 }
 
 void FillRewardItem(CanvasGroup& screen, UIManager& manager) {
-    AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
+    BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
+                                &UIManager::SetMenu));
 }
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
-    AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
-                    &UIManager::CloseSettings);
+    BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
+                                &UIManager::CloseSettings));
 }
 
 constexpr glm::vec4 kNoBackground{0.0f};

@@ -38,39 +38,11 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameSceneFixture.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/core/UIManager.h"
 
 namespace {
-
-// The game scene as a run builds it, with the user interface and its tweens in the loop and
-// nothing stored yet (a first launch) unless a test stores something first.
-struct GameSceneFixture : ProcessTest {
-    explicit GameSceneFixture(bool returningPlayer = false) {
-        Engine::Prefs::DeleteAll();
-        if (returningPlayer) {
-            Engine::Prefs::SetInt("First", 1);
-        }
-        Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
-        // The shipped content, as a run loads it before its first scene.
-        const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
-        EXPECT_TRUE(report.Ok());
-        Lanehold::InstallFrameSystems(loop, physics);
-        Lanehold::RegisterScenes();
-        Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
-        loop.RunFrame();
-    }
-    ~GameSceneFixture() override { Engine::Prefs::DeleteAll(); }
-    void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
-            loop.RunFrame();
-        }
-    }
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
-};
 
 TEST_F(GameSceneFixture, HasTheLaneTheBaseTheCameraAndTheTitle) {
     EXPECT_NE(world.FindObject("[LEVEL]"), nullptr);

@@ -1,0 +1,43 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "ProcessTest.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/World.h"
+#include "engine/io/ContentReport.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/gameplay/data/ContentCheck.h"
+
+// The game scene as a run builds it, with the user interface and its tweens in the loop and
+// nothing stored yet (a first launch) unless a test stores something first.
+struct GameSceneFixture : ProcessTest {
+    explicit GameSceneFixture(bool returningPlayer = false) {
+        Engine::Prefs::DeleteAll();
+        if (returningPlayer) {
+            Engine::Prefs::SetInt("First", 1);
+        }
+        Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
+        // The shipped content, as a run loads it before its first scene.
+        const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
+        EXPECT_TRUE(report.Ok());
+        Lanehold::InstallFrameSystems(loop, physics);
+        Lanehold::RegisterScenes();
+        Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+        loop.RunFrame();
+    }
+    ~GameSceneFixture() override { Engine::Prefs::DeleteAll(); }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+            loop.RunFrame();
+        }
+    }
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
+};
