@@ -24,6 +24,9 @@ struct WindowRunOptions {
     // > 0: stop after this many frames; with `screenshot` set, the last one is written there.
     int frames = 0;
     std::filesystem::path screenshot;
+    // Whether the game is where the window may rest while its picture stands still (see
+    // SdlBackend); unset: never.
+    std::function<bool()> mayRest;
 };
 // Plays in a window until it is closed (or the frames are done). Every failure is logged.
 int RunWindow(World& world, const WindowRunOptions& options, const LoopSetup& setup);
