@@ -4,7 +4,6 @@
 #include <random>
 #include <vector>
 
-#include "bench/AllocCounter.h"
 #include "bench/ContactCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/LayerTable.h"
@@ -87,29 +86,7 @@ void BM_PhysicsPile(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         step();  // warm-up: pair sets and buffers grown
     }
-    int64_t enteredBefore = 0;
-    for (ContactCounter* c : counters) {
-        enteredBefore += c->entered;
-    }
-    const uint64_t before = AllocCounter::Count();
-    int64_t steps = 0;
-    size_t contacts = 0;
-    for (auto _ : state) {
-        step();
-        contacts += physics.ContactCount();
-        ++steps;
-    }
-    const uint64_t allocs = AllocCounter::Count() - before;
-    int64_t entered = -enteredBefore;
-    for (ContactCounter* c : counters) {
-        entered += c->entered;
-    }
-    const double perStep = steps ? 1.0 / static_cast<double>(steps) : 0.0;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) * perStep;
-    state.counters["contacts"] = static_cast<double>(contacts) * perStep;
-    state.counters["enters_per_step"] = static_cast<double>(entered) * perStep;
-    state.counters["ns_per_collider"] = benchmark::Counter(
-        static_cast<double>(steps) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    MeasureContactSteps(state, physics, counters, n, step);
 }
 BENCHMARK(BM_PhysicsPile)->Arg(100)->Arg(1000);
 
