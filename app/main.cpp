@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,15 +17,19 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/LogFile.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/io/ScratchDirectory.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/ProgressLines.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/gameplay/data/ContentCheck.h"
+#include "game/template/core/UIManager.h"
 
 namespace {
 
@@ -38,7 +43,10 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
                            writes a JSON report (--report FILE, default standard output)
 common options:
   --seed N                 seed of the random source (default 0)
-  --data-dir DIR           where progress is stored (default $XDG_DATA_HOME/lanehold)
+  --data-dir DIR           where progress is stored. A window run uses the player's save in
+                           $XDG_DATA_HOME/lanehold by default and writes its log there
+                           (lanehold.log, the run before in lanehold.log.1); --headless and
+                           --screenshot runs use a fresh temporary directory, removed at exit
   --content DIR            the content directory
   --font FILE              the font for texts
   --help, --version
@@ -110,7 +118,27 @@ void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorl
     }
 }
 
-int RunWindow(const Lanehold::LaunchOptions& options) {
+// A window run logs everything to lanehold.log in its data directory and tells the terminal
+// only of warnings and errors, leaving out the game's progress traces written at error level.
+std::unique_ptr<Engine::LogFile> LogToFileAndTerminal(const std::filesystem::path& dataDir) {
+    std::string error;
+    std::unique_ptr<Engine::LogFile> file = Engine::LogFile::Open(dataDir, error);
+    if (!file) {
+        Engine::Log::Warning(error + "; the log goes to the terminal only");
+        return nullptr;
+    }
+    Engine::LogFile* out = file.get();
+    Engine::Log::SetSink([out](Engine::LogLevel level, std::string_view text) {
+        out->Write(level, text);
+        if (level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text)) {
+            Engine::Log::DefaultSink(level, text);
+        }
+    });
+    return file;
+}
+
+int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::path& dataDir) {
+    const std::unique_ptr<Engine::LogFile> log = LogToFileAndTerminal(dataDir);
     Engine::World world;
     Engine::WindowRunOptions run;
     run.window.width = options.width;
@@ -120,9 +148,13 @@ int RunWindow(const Lanehold::LaunchOptions& options) {
         run.frames = options.frames;
         run.screenshot = options.windowScreenshot;
     }
+    // Away from play (paused, a menu, an end screen) a still picture lets the window rest.
+    run.mayRest = [] { return !UISystems::UIManager::IsGame(); };
     Engine::PhysicsWorld physics(world);
-    return Engine::RunWindow(
+    const int status = Engine::RunWindow(
         world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
+    Engine::Log::SetSink(&Engine::Log::DefaultSink);
+    return status;
 }
 
 int RunScreenshot(const Lanehold::LaunchOptions& options) {
@@ -247,23 +279,38 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const std::filesystem::path dataDir =
-        options.dataDir.empty() ? Engine::Prefs::DefaultDirectory() : options.dataDir;
+    // Only a window run plays on the player's save unless told otherwise: a headless or
+    // screenshot run must not, say, mark the first launch as done.
+    std::optional<Engine::ScratchDirectory> scratch;
+    std::filesystem::path dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        if (options.mode == Lanehold::LaunchOptions::Mode::Window) {
+            dataDir = Engine::Prefs::DefaultDirectory();
+        } else {
+            scratch.emplace();
+            if (scratch->Path().empty()) {
+                std::fprintf(stderr, "lanehold: %s\n", scratch->Error().c_str());
+                return 1;
+            }
+            dataDir = scratch->Path();
+        }
+    }
+    Engine::Prefs::Open(dataDir / "prefs.json");
+    int status = 0;
     switch (options.mode) {
         case Lanehold::LaunchOptions::Mode::CheckContent:
-            return 0;
+            break;
         case Lanehold::LaunchOptions::Mode::Headless:
-            // An autoplayed run without a data dir plays a fresh save kept in memory only.
-            if (!options.autoplay || !options.dataDir.empty()) {
-                Engine::Prefs::Open(dataDir / "prefs.json");
-            }
-            return RunHeadless(options);
+            status = RunHeadless(options);
+            break;
         case Lanehold::LaunchOptions::Mode::Screenshot:
-            Engine::Prefs::Open(dataDir / "prefs.json");
-            return RunScreenshot(options);
+            status = RunScreenshot(options);
+            break;
         case Lanehold::LaunchOptions::Mode::Window:
-            Engine::Prefs::Open(dataDir / "prefs.json");
-            return RunWindow(options);
+            status = RunWindow(options, dataDir);
+            break;
     }
-    return 0;
+    // Nothing may write into the temporary directory once it is gone.
+    Engine::Prefs::Close();
+    return status;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "bench/AllocCounter.h"
+#include "bench/ContactCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -24,14 +24,6 @@ namespace {
 struct LaneWalker {
     Engine::Transform* transform = nullptr;
     float speed = 0;
-};
-
-// Counts its contacts, as a projectile or a sensor reacts to them.
-struct ContactCounter : Engine::Component {
-    int64_t entered = 0;
-    int64_t left = 0;
-    void OnTriggerEntered(Engine::Collider&) override { ++entered; }
-    void OnTriggerLeft(Engine::Collider&) override { ++left; }
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
@@ -97,29 +89,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < 400; ++i) {
         step();
     }
-    int64_t enteredBefore = 0;
-    for (ContactCounter* c : counters) {
-        enteredBefore += c->entered;
-    }
-    const uint64_t before = AllocCounter::Count();
-    int64_t steps = 0;
-    size_t contacts = 0;
-    for (auto _ : state) {
-        step();
-        contacts += physics.ContactCount();
-        ++steps;
-    }
-    const uint64_t allocs = AllocCounter::Count() - before;
-    int64_t entered = -enteredBefore;
-    for (ContactCounter* c : counters) {
-        entered += c->entered;
-    }
-    const double perStep = steps ? 1.0 / static_cast<double>(steps) : 0.0;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) * perStep;
-    state.counters["contacts"] = static_cast<double>(contacts) * perStep;
-    state.counters["enters_per_step"] = static_cast<double>(entered) * perStep;
-    state.counters["ns_per_collider"] = benchmark::Counter(
-        static_cast<double>(steps) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    MeasureContactSteps(state, physics, counters, n, step);
 }
 BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(1000)->Arg(10000);
 

@@ -2,25 +2,12 @@
 
 #include <memory>
 
-#include "bench/AllocCounter.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
+#include "bench/GameSceneRun.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "game/GameMain.h"
-#include "game/ProcessState.h"
-#include "game/gameplay/core/GameManager.h"
-#include "game/gameplay/data/ContentLoad.h"
+#include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
-#include "game/gameplay/enemy/EnemyTemplateLibrary.h"
-#include "game/gameplay/extra_components/pool_manager/PoolManager.h"
-#include "game/gameplay/extra_components/tween/Ease.h"
-#include "game/gameplay/extra_components/tween/Tween.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
-#include "game/gameplay/level_system/LevelController.h"
-#include "game/scene/EnemyTemplates.h"
 
 namespace {
 
@@ -41,51 +28,49 @@ std::shared_ptr<Korvex::Combat::EnemyData> Record(EnemyType type) {
     return record;
 }
 
-// A lane of zombies of the three kinds walking to the base and attacking it, with physics
-// contacts: the cost of a frame of a busy level, and its heap allocations once warm.
+// A frame of play with a crowd piled against the base, as a level ends up when the heroes fall
+// behind: the whole game scene (screens, HUD, camera, scenery) with every frame system a run
+// installs, the chapter's own spawning stopped and the crowd put in its place. The zombies of
+// the three walking kinds come from the lane's far side across its width and stop one attack
+// range short of the base, so all of them share one z. Heap allocations per frame once warm.
 void BM_ZombieLane(benchmark::State& state) {
-    Lanehold::ResetProcessState();
-    Engine::Random::Seed(1);
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    Engine::PhysicsWorld physics(world);
-    Korvex::DGTween::Tween::Init(300, 30, 10, false);
-    Lanehold::InstallFrameSystems(loop, physics);
-    world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
-    {
-        // The shipped looks: the kinds and models the tests' zombies are built with.
-        Engine::ContentReport report;
-        Lanehold::EnemyTemplates::RegisterAll(
-            glm::vec3(46.0f, 0.0f, 0.0f), nullptr,
-            Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report)->enemyLooksDatabase);
+    if (GameSceneRun::Prepare(state, false)) {
+        // The game's progress lines would flood the output.
+        Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+        Engine::Random::Seed(1);
+        GameSceneRun run;
+        run.Frames(10);  // a first launch: the first chapter has started
+        ActiveRoom::ClearEnemies();
+        if (auto* stats = run.world.FindFirst<Korvex::PlayerStatsManager>()) {
+            stats->AddMaxHealth(1e12f);  // the base outlasts the run
+        }
+        const EnemyType kinds[] = {EnemyType::NormalZombie, EnemyType::PoisonousZombie,
+                                   EnemyType::TankingZombie};
+        bool spawned = true;
+        for (int i = 0; i < state.range(0) && spawned; ++i) {
+            BaseEnemyBehavior* enemy =
+                ActiveRoom::SpawnEnemy(Record(kinds[i % 3]), kinds[i % 3], true, 2.5f);
+            spawned = enemy != nullptr;
+            if (enemy) {
+                glm::vec3 p = enemy->GetTransform().Position();
+                p.z = 2.5f + 0.05f * static_cast<float>(i % 40);
+                enemy->GetTransform().SetPosition(p);
+            }
+        }
+        if (!spawned) {
+            state.SkipWithError("no zombie spawned");
+        }
+        run.Frames(60 * 10);  // warm-up: every zombie at the base and attacking, pools grown
+        const int64_t frames = run.Measure(state);
+        state.counters["zombies"] = static_cast<double>(ActiveRoom::EnemiesCount());
+        state.counters["contacts"] = static_cast<double>(run.physics.ContactCount());
+        state.counters["ns_per_zombie"] =
+            benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.range(0)),
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        ActiveRoom::ClearEnemies();
     }
-    Engine::SceneObject& target = world.CreateObject("Enemy Target");
-    BaseEnemyBehavior::SetFallbackTarget(&target);
-    world.CreateObject("[GAMEPLAY]").AddComponent<Korvex::GameManager>();
-    loop.RunFrame();
-
-    const EnemyType kinds[] = {EnemyType::NormalZombie, EnemyType::PoisonousZombie,
-                               EnemyType::TankingZombie};
-    ActiveRoom::SetLevelData(Korvex::LevelSystem::LevelData{}, 0);
-    for (int i = 0; i < state.range(0); ++i) {
-        ActiveRoom::SpawnEnemy(Record(kinds[i % 3]), kinds[i % 3], true, 2.5f)
-            ->GetTransform()
-            .SetPosition({0.0f, 0.0f, 2.0f + 0.2f * static_cast<float>(i % 60)});
-    }
-    for (int i = 0; i < 60 * 15; ++i) {
-        loop.RunFrame();  // warm-up: every zombie at the base and attacking, the shots' pools grown
-    }
-    const uint64_t before = AllocCounter::Count();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        loop.RunFrame();
-        ++frames;
-    }
-    const uint64_t allocs = AllocCounter::Count() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0.0;
-    world.Quit();
+    GameSceneRun::Finish();
 }
-BENCHMARK(BM_ZombieLane)->Arg(150);
+BENCHMARK(BM_ZombieLane)->Arg(12)->Arg(50)->Arg(150)->Arg(300);
 
 }  // namespace

@@ -37,8 +37,9 @@ void RegisterScenes();
 // The name of the scene a run starts in.
 const char* FirstScene();
 // Every per-frame system of the game, the same for every run (window, headless, screenshot,
-// tests, benchmarks): physics contacts, the user interface and its tweens, the game's tween
-// runner, particles, trails and audio. Call once per loop; nothing else installs any.
+// tests, benchmarks): physics contacts, the user interface with its key shortcuts and its tweens,
+// the game's tween runner, particles, trails and audio. Call once per loop; nothing else installs
+// any.
 void InstallFrameSystems(Engine::MainLoop& loop, Engine::PhysicsWorld& physics);
 
 }  // namespace Lanehold

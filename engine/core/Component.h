@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 
@@ -40,6 +41,30 @@ class Component {
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // Which of the repeating hooks (physics step, frame, after frame) class T overrides, as
+    // HookLists bits. A hook overridden out of reach (private in T) counts as overridden.
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        using Hook = void (Component::*)();
+        uint8_t mask = 0;
+        if constexpr (requires { &T::OnPhysicsStep; }) {
+            mask |= std::is_same_v<decltype(&T::OnPhysicsStep), Hook> ? 0 : 1;
+        } else {
+            mask |= 1;
+        }
+        if constexpr (requires { &T::OnFrame; }) {
+            mask |= std::is_same_v<decltype(&T::OnFrame), Hook> ? 0 : 2;
+        } else {
+            mask |= 2;
+        }
+        if constexpr (requires { &T::OnAfterFrame; }) {
+            mask |= std::is_same_v<decltype(&T::OnAfterFrame), Hook> ? 0 : 4;
+        } else {
+            mask |= 4;
+        }
+        return mask;
+    }
+
   protected:
     virtual void OnCreate() {}
     virtual void OnEnabled() {}
@@ -61,10 +86,13 @@ class Component {
     friend class SceneObject;
     friend class World;
     friend class ContactDispatcher;
+    friend class HookLists;
     SceneObject* owner_ = nullptr;
     LifeToken life_ = std::make_shared<LifeFlag>();
     size_t hookIndex_ = 0;
     uint32_t kinds_ = 0;
+    uint32_t hookPlaces_[3] = {0, 0, 0};  // where HookLists keeps it, per hook
+    uint8_t hookMask_ = 0b111;            // the hooks it is listed for (see HooksOf)
     bool enabled_ = true;
     bool created_ = false;
     bool enabledDelivered_ = false;

@@ -9,6 +9,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/media/AudioCommand.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 
@@ -22,6 +23,7 @@ void ResetProcessState() {
     Ui::Display::Reset();
     Ui::System::Reset();  // the pointer state and the input queues
     Ui::Tweens::Reset();
+    Ui::KeyShortcut::Reset();
     AudioCommandQueue::Drain([](AudioCommand&) {});
     AssetLoader::Clear();
     SceneLoader::Clear();

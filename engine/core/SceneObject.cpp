@@ -53,10 +53,11 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     Component& c = *component;
     c.owner_ = this;
     c.life_->object = life_;  // a component counts its object's pooled lives
+    c.hookMask_ = hooks;
     components_.push_back(std::move(component));
     world_.RegisterComponent(c);
     world_.RefreshComponent(c);

@@ -60,7 +60,7 @@ class SceneObject {
     T& AddComponent(A&&... args) {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), Component::HooksOf<T>());
         return ref;
     }
 
@@ -132,7 +132,7 @@ class SceneObject {
   private:
     friend class World;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     void OnParentChanged();
     void UpdateHierarchyState();
 

@@ -119,6 +119,13 @@ void World::EndBuild() {
 void World::RegisterComponent(Component& component) {
     component.hookIndex_ = hooks_.size();
     hooks_.push_back(&component);
+    hookLists_.Add(component);
+}
+
+void World::Unlist(Component& component) {
+    hooks_[component.hookIndex_] = nullptr;
+    hookLists_.Remove(component);
+    hooksDirty_ = true;
 }
 
 void World::RefreshComponent(Component& c) {
@@ -201,27 +208,25 @@ void World::Quit() {
 }
 
 template <class F>
-void World::ForEachHook(F&& f) {
-    // Components added during the pass wait for the next one; removed ones are null.
-    const size_t n = hooks_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = hooks_[i];
-        if (c && c->started_ && c->enabledDelivered_) {
-            f(*c);
+void World::ForEachHook(HookLists::Kind kind, F&& f) {
+    // Components added during the pass wait for the next one; removed ones are skipped.
+    hookLists_.ForEach(kind, [&](Component& c) {
+        if (c.started_ && c.enabledDelivered_) {
+            f(c);
         }
-    }
+    });
 }
 
 void World::RunPhysicsStepHooks() {
-    ForEachHook([](Component& c) { c.OnPhysicsStep(); });
+    ForEachHook(HookLists::kPhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
 }
 
 void World::RunFrameHooks() {
-    ForEachHook([](Component& c) { c.OnFrame(); });
+    ForEachHook(HookLists::kFrame, [](Component& c) { c.OnFrame(); });
 }
 
 void World::RunAfterFrameHooks() {
-    ForEachHook([](Component& c) { c.OnAfterFrame(); });
+    ForEachHook(HookLists::kAfterFrame, [](Component& c) { c.OnAfterFrame(); });
 }
 
 void World::RunFirstActiveHooks() {
@@ -262,11 +267,10 @@ void World::DestroyNow(SceneObject& object) {
             c->OnDestroyed();
         }
         c->life_->alive = false;
-        hooks_[c->hookIndex_] = nullptr;
+        Unlist(*c);
         Unqueue(*c);
     }
     object.life_->alive = false;
-    hooksDirty_ = true;
     object.transform_.SetParent(nullptr, false);
     auto it =
         std::find_if(objects_.begin(), objects_.end(),
@@ -291,8 +295,7 @@ void World::FlushDestroys() {
                 c->OnDestroyed();
             }
             c->life_->alive = false;
-            hooks_[c->hookIndex_] = nullptr;
-            hooksDirty_ = true;
+            Unlist(*c);
             Unqueue(*c);
             auto it =
                 std::find_if(o.components_.begin(), o.components_.end(),
@@ -325,6 +328,7 @@ void World::CompactHooks() {
         }
     }
     hooks_.resize(w);
+    hookLists_.Compact();
     hooksDirty_ = false;
 }
 

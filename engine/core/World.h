@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/HookLists.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Scheduler.h"
 
@@ -77,6 +78,8 @@ class World {
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
 
     Scheduler& GetScheduler() { return scheduler_; }
+    // The components each repeating hook calls.
+    const HookLists& Hooks() const { return hookLists_; }
     bool IsQuitting() const { return quitting_; }
     // Tells every component the program quits (their quit hook); the destructor then tears down.
     void Quit();
@@ -100,11 +103,13 @@ class World {
     void CompactHooks();
     void Unqueue(Component& component);
     template <class F>
-    void ForEachHook(F&& f);
+    void ForEachHook(HookLists::Kind kind, F&& f);
+    void Unlist(Component& component);
 
     Scheduler scheduler_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> hooks_;
+    std::vector<Component*> hooks_;  // every component, for the quit hook
+    HookLists hookLists_;            // the ones each repeating hook calls
     std::vector<Component*> startQueue_;
     std::vector<Component*> starting_;
     std::vector<Component*> buildQueue_;

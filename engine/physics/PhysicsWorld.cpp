@@ -36,16 +36,15 @@ bool InMask(int layer, int mask) {
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), handle_(std::make_shared<PhysicsWorld*>(this)) {
     std::fill(std::begin(collisionMask_), std::end(collisionMask_), ~uint32_t{0});
+    UpdatePartners();
     slots_.reserve(256);
     freeSlots_.reserve(256);
-    added_.reserve(256);
     dying_.reserve(256);
-    passAdded_.reserve(256);
     passDying_.reserve(256);
     shapes_.reserve(256);
     boxes_.reserve(256);
-    sweep_.reserve(256);
-    sweepShapes_.reserve(256);
+    candidates_.reserve(256);
+    overlaps_.reserve(256);
     enters_.reserve(128);
     leaves_.reserve(128);
     dropScratch_.reserve(32);
@@ -125,6 +124,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
         collisionMask_[layerA] &= ~bitB;
         collisionMask_[layerB] &= ~bitA;
     }
+    UpdatePartners();
 }
 
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
@@ -161,7 +161,6 @@ void PhysicsWorld::Register(Collider& collider) {
     s.state = SlotState::Live;
     collider.physics_ = this;
     collider.slot_ = static_cast<int32_t>(index);
-    added_.push_back(index);
     ++liveCount_;
     Sync(index);
 }
@@ -254,55 +253,32 @@ void PhysicsWorld::Sync(uint32_t index) {
     }
 }
 
-void PhysicsWorld::SortSweep() {
-    // Frame to frame the list is nearly sorted, so an insertion sort costs little; after a big
-    // change (a scene built at once) it gives way to a full sort.
-    const size_t n = sweep_.size();
-    const size_t budget = 8 * n + 256;
-    size_t moves = 0;
-    for (size_t i = 1; i < n; ++i) {
-        const Box e = sweep_[i];
-        size_t j = i;
-        while (j > 0 && sweep_[j - 1].minZ > e.minZ) {
-            sweep_[j] = sweep_[j - 1];
-            --j;
-            ++moves;
+void PhysicsWorld::UpdatePartners() {
+    // Groups of one layer and trigger flag; two groups meet when their layers collide and one
+    // of them is a trigger.
+    for (int g = 0; g < BroadPhase::kGroups; ++g) {
+        const uint32_t layers = collisionMask_[g >> 1];
+        uint64_t bits = 0;
+        for (int h = 0; h < BroadPhase::kGroups; ++h) {
+            if (((layers >> (h >> 1)) & 1u) != 0 && ((g | h) & 1) != 0) {
+                bits |= uint64_t{1} << h;
+            }
         }
-        sweep_[j] = e;
-        if (moves > budget) {
-            std::sort(sweep_.begin(), sweep_.end(), [](const Box& a, const Box& b) {
-                return a.minZ < b.minZ || (a.minZ == b.minZ && a.slot < b.slot);
-            });
-            return;
-        }
+        partners_[g] = bits;
     }
 }
 
 void PhysicsWorld::FindPairs() {
-    // Sort and sweep along z, the lane's axis: only entries whose z ranges meet are compared.
+    broadPhase_.Find(candidates_, partners_, overlaps_);
     nextPairs_.Clear();
-    const size_t n = sweep_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Box& a = sweep_[i];
-        if (!a.valid || a.layer < 0) {
+    for (const BroadPhase::Pair& p : overlaps_) {
+        if (slots_[p.a].object == slots_[p.b].object || !shapes_[p.a].Overlaps(shapes_[p.b])) {
             continue;
         }
-        const uint32_t maskA = collisionMask_[a.layer];
-        for (size_t j = i + 1; j < n && sweep_[j].minZ <= a.maxZ; ++j) {
-            const Box& b = sweep_[j];
-            if (!(a.trigger || b.trigger) || b.layer < 0 || ((maskA >> b.layer) & 1u) == 0 ||
-                b.minX > a.maxX || b.maxX < a.minX || b.minY > a.maxY || b.maxY < a.minY) {
-                continue;
-            }
-            if (!sweepShapes_[i].Overlaps(sweepShapes_[j]) ||
-                slots_[a.slot].object == slots_[b.slot].object) {
-                continue;
-            }
-            const uint64_t key = PairSet::Key(a.slot, b.slot);
-            nextPairs_.Insert(key);
-            if (!pairs_.Contains(key)) {
-                enters_.push_back(key);
-            }
+        const uint64_t key = PairSet::Key(p.a, p.b);
+        nextPairs_.Insert(key);
+        if (!pairs_.Contains(key)) {
+            enters_.push_back(key);
         }
     }
     pairs_.ForEach([&](uint64_t key) {
@@ -319,43 +295,22 @@ void PhysicsWorld::DetectContacts() {
         return;
     }
     detecting_ = true;
-    // Registrations made by the hooks below belong to the next pass.
-    passAdded_.swap(added_);
+    // Colliders switched off by the hooks below give their leaves in the next pass.
     passDying_.swap(dying_);
 
-    // 1. Poses: drop the colliders that left, add the newcomers, read every pose (in slot
-    //    order, which follows the order the objects were made in memory), sort by z.
-    size_t kept = 0;
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        const uint32_t index = sweep_[i].slot;
-        if (slots_[index].state == SlotState::Live) {
-            sweep_[kept++].slot = index;
-        } else {
-            slots_[index].inSweep = false;
-        }
-    }
-    sweep_.resize(kept);
-    for (uint32_t index : passAdded_) {
-        Slot& s = slots_[index];
-        if (s.state == SlotState::Live && !s.inSweep) {
-            s.inSweep = true;
-            sweep_.emplace_back();
-            sweep_.back().slot = index;
-        }
-    }
+    // 1. Poses, read in slot order (which follows the order the objects were made in memory);
+    //    what can take part goes to the broad phase, by layer and trigger flag.
+    candidates_.clear();
     for (uint32_t index = 0; index < slots_.size(); ++index) {
-        if (slots_[index].state == SlotState::Live) {
-            Sync(index);
+        if (slots_[index].state != SlotState::Live) {
+            continue;
         }
-    }
-    for (Box& e : sweep_) {
-        e = boxes_[e.slot];
-    }
-    SortSweep();
-    // The narrow phase reads the shapes in sweep order, so lay them out that way.
-    sweepShapes_.resize(sweep_.size());
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        sweepShapes_[i] = shapes_[sweep_[i].slot];
+        Sync(index);
+        const Box& b = boxes_[index];
+        if (b.valid && b.layer >= 0) {
+            candidates_.push_back({b.minX, b.minY, b.minZ, b.maxX, b.maxY, b.maxZ, index,
+                                   static_cast<uint8_t>(b.layer * 2 + (b.trigger ? 1 : 0))});
+        }
     }
 
     // 2. Pairs, compared with the last pass's.
@@ -405,7 +360,6 @@ void PhysicsWorld::DetectContacts() {
         s = Slot{};
         freeSlots_.push_back(index);
     }
-    passAdded_.clear();
     passDying_.clear();
     enters_.clear();
     leaves_.clear();

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/LayerTable.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/PairSet.h"
 #include "engine/physics/WorldShape.h"
 
@@ -51,9 +52,11 @@ struct RayHit {
 // Hooks reach only active, enabled components, so a deactivated or destroyed object's own
 // components hear nothing of its leaves; the other side always does.
 //
-// The broad phase sorts the colliders' bounds along z, the lane's axis, and sweeps them: the
-// list stays nearly sorted from step to step, so a pass costs about n log n or less, and it
-// allocates nothing once the scene has warmed up.
+// The broad phase (BroadPhase) groups the colliders by layer and trigger flag and meets only
+// the groups whose layers collide and that hold a trigger, so a pass costs about the number of
+// colliders plus the number of overlapping pairs in any layout, and it allocates nothing once
+// the scene has warmed up. Enters and leaves come in the order of their collider pairs' slots,
+// whatever the broad phase finds first.
 //
 // Queries see every active, enabled collider at its current pose (they read the transforms
 // when asked), triggers included unless told otherwise.
@@ -110,10 +113,9 @@ class PhysicsWorld {
         const SceneObject* object = nullptr;
         uint32_t pairCount = 0;
         SlotState state = SlotState::Free;
-        bool inSweep = false;
     };
-    // What the broad phase reads of one collider: its bounds, layer and trigger flag. One per
-    // slot, and a z-sorted copy in the sweep list.
+    // What the broad phase and the queries read of one collider: its bounds, layer and trigger
+    // flag. One per slot.
     struct Box {
         float minZ, maxZ, minX, maxX, minY, maxY;
         uint32_t slot;
@@ -123,7 +125,7 @@ class PhysicsWorld {
     };
 
     void Sync(uint32_t slot);
-    void SortSweep();
+    void UpdatePartners();
     void FindPairs();
     bool Accepts(uint32_t slot, int layerMask, TriggerQuery triggers) const;
     void DropSlotPairs(uint32_t slot, bool deliver);
@@ -135,18 +137,18 @@ class PhysicsWorld {
     std::vector<WorldShape> shapes_;
     std::vector<Box> boxes_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<uint32_t> added_;  // registered since the last pass
     std::vector<uint32_t> dying_;  // unregistered since the last pass
-    std::vector<uint32_t> passAdded_;
     std::vector<uint32_t> passDying_;
-    std::vector<Box> sweep_;
-    std::vector<WorldShape> sweepShapes_;  // the shapes in the order of sweep_
+    BroadPhase broadPhase_;
+    std::vector<BroadPhase::Box> candidates_;  // the colliders that can take part in a pass
+    std::vector<BroadPhase::Pair> overlaps_;
     PairSet pairs_;
     PairSet nextPairs_;
     std::vector<uint64_t> enters_;
     std::vector<uint64_t> leaves_;
     std::vector<uint64_t> dropScratch_;
     uint32_t collisionMask_[LayerTable::kCount];
+    uint64_t partners_[BroadPhase::kGroups];  // per broad-phase group, the groups it meets
     size_t liveCount_ = 0;
     bool registered_ = false;
     bool detecting_ = false;

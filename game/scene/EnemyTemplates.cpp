@@ -166,9 +166,27 @@ void BuildShape(Shape shape, Mesh& body, Mesh& accent) {
     }
 }
 
-Engine::MeshRenderer& AddRenderer(Engine::SceneObject& object, Mesh mesh, glm::vec4 color) {
+Engine::MeshRenderer& AddRenderer(Engine::SceneObject& object, Engine::MeshRef mesh,
+                                  glm::vec4 color) {
     return object.AddComponent<Engine::MeshRenderer>(
-        Engine::Share(std::move(mesh)), Engine::Material::Create(object.Name(), color));
+        std::move(mesh), Engine::Material::Create(object.Name(), color));
+}
+
+// What every zombie of one look shows, made once with its template and shared by each copy:
+// a wave that grows its pool then builds objects, not vertices.
+struct LookMeshes {
+    Engine::MeshRef body;
+    Engine::MeshRef accent;
+    Engine::MeshRef shadow;
+};
+
+LookMeshes MakeLookMeshes(const EnemyLook& look) {
+    Mesh body;
+    Mesh accent;
+    BuildShape(look.shape, body, accent);
+    const float radius = (look.shape == Shape::Bloater ? 0.5f : 0.36f) * look.size;
+    return {Engine::Share(std::move(body)), Engine::Share(std::move(accent)),
+            Engine::Share(Mesh::Cylinder(radius * 1.25f, 0.02f, 12, kWhite))};
 }
 
 // Lunges at the base and back.
@@ -275,12 +293,13 @@ Engine::ObjectTemplate BulletTemplate(const EnemyLook& look) {
     const std::string name = std::string(Korvex::Combat::ToString(look.type)) + "Bullet";
     const float radius = look.tier == ::EnemyTier::Boss ? 0.3f : 0.18f;
     const glm::vec4 tint = look.bulletTint;
-    return Engine::ObjectTemplate(name, [radius, tint](Engine::SceneObject& root) {
+    Engine::MeshRef mesh = Engine::Share(Mesh::Sphere(radius, 8, 6, kWhite));
+    return Engine::ObjectTemplate(name, [radius, tint, mesh](Engine::SceneObject& root) {
         root.SetLayer(Engine::LayerTable::NameToLayer("Projectile"));
         root.AddComponent<Engine::SphereCollider>(radius).SetTrigger(true);
         root.AddComponent<Engine::RigidBody>();
         root.AddComponent<Korvex::Combat::EnemyBulletBehavior>();
-        auto& renderer = AddRenderer(root, Mesh::Sphere(radius, 8, 6, kWhite), tint);
+        auto& renderer = AddRenderer(root, mesh, tint);
         renderer.SharedMaterial()->SetUnlit(true);
     });
 }
@@ -297,7 +316,8 @@ EnemyLook LookOf(EnemyType type, const Korvex::Combat::EnemyLooksDatabase& looks
     return fallback;
 }
 
-void BuildEnemy(Engine::SceneObject& root, const EnemyLook& look, glm::vec3 cameraEuler,
+void BuildEnemy(Engine::SceneObject& root, const EnemyLook& look, const LookMeshes& meshes,
+                const Engine::ObjectTemplate* bulletTemplate, glm::vec3 cameraEuler,
                 const std::shared_ptr<const Korvex::ConfigElemental>& elements) {
     root.SetLayer(Engine::LayerTable::NameToLayer("Enemy"));
     root.SetTag("Enemy");
@@ -328,12 +348,9 @@ void BuildEnemy(Engine::SceneObject& root, const EnemyLook& look, glm::vec3 came
     Engine::SceneObject& model = world.CreateObject("Model", &root.GetTransform());
     Engine::SceneObject& shape = world.CreateObject("Body", &model.GetTransform());
     shape.GetTransform().SetLocalScale(glm::vec3(look.size));
-    Mesh body;
-    Mesh accent;
-    BuildShape(look.shape, body, accent);
-    enemy->renderer = &AddRenderer(shape, std::move(body), look.skin);
+    enemy->renderer = &AddRenderer(shape, meshes.body, look.skin);
     Engine::SceneObject& accentObject = world.CreateObject("Accent", &shape.GetTransform());
-    enemy->elementAccents.emplace_back(&AddRenderer(accentObject, std::move(accent), kWhite));
+    enemy->elementAccents.emplace_back(&AddRenderer(accentObject, meshes.accent, kWhite));
     auto& animator = model.AddComponent<Engine::Animator>();
     AddAttackClip(animator, look.size);
     AddDeathClip(animator);
@@ -341,8 +358,7 @@ void BuildEnemy(Engine::SceneObject& root, const EnemyLook& look, glm::vec3 came
 
     Engine::SceneObject& shadow = world.CreateObject("Shadow", &root.GetTransform());
     shadow.GetTransform().SetLocalPosition({0.0f, 0.01f, 0.0f});
-    auto& shadowRenderer =
-        AddRenderer(shadow, Mesh::Cylinder(radius * 1.25f, 0.02f, 12, kWhite), kShadow);
+    auto& shadowRenderer = AddRenderer(shadow, meshes.shadow, kShadow);
     shadowRenderer.SetDrawOrder(kShadowOrder);
     shadowRenderer.SharedMaterial()->SetUnlit(true);
     enemy->shawdowObj = &shadow;
@@ -375,7 +391,9 @@ void BuildEnemy(Engine::SceneObject& root, const EnemyLook& look, glm::vec3 came
         Engine::SceneObject& muzzle = world.CreateObject("FirePoint", &model.GetTransform());
         muzzle.GetTransform().SetLocalPosition({0.0f, 1.1f * look.size, 0.45f * look.size});
         ranged->firePoint = &muzzle;
-        ranged->bulletTemplate = BulletTemplate(look);
+        if (bulletTemplate) {
+            ranged->bulletTemplate = *bulletTemplate;
+        }
     }
 }
 
@@ -384,11 +402,17 @@ void BuildEnemy(Engine::SceneObject& root, const EnemyLook& look, glm::vec3 came
 Engine::ObjectTemplate EnemyTemplates::Enemy(
     EnemyType type, glm::vec3 cameraEuler, std::shared_ptr<const Korvex::ConfigElemental> elements,
     const Korvex::Combat::EnemyLooksDatabase& looks) {
-    return Engine::ObjectTemplate(
-        std::string(Korvex::Combat::ToString(type)),
-        [look = LookOf(type, looks), cameraEuler, elements](Engine::SceneObject& root) {
-            BuildEnemy(root, look, cameraEuler, elements);
-        });
+    const EnemyLook look = LookOf(type, looks);
+    std::shared_ptr<const Engine::ObjectTemplate> bullet;
+    if (look.kind == EnemyKind::Ranged) {
+        bullet = std::make_shared<const Engine::ObjectTemplate>(BulletTemplate(look));
+    }
+    return Engine::ObjectTemplate(std::string(Korvex::Combat::ToString(type)),
+                                  [look, meshes = MakeLookMeshes(look), bullet, cameraEuler,
+                                   elements](Engine::SceneObject& root) {
+                                      BuildEnemy(root, look, meshes, bullet.get(), cameraEuler,
+                                                 elements);
+                                  });
 }
 
 void EnemyTemplates::RegisterAll(glm::vec3 cameraEuler,

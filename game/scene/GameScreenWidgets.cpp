@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/gameplay/core/ClickerController.h"
@@ -16,6 +17,7 @@
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
 #include "game/scene/FloatingTextTemplates.h"
+#include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiParts.h"
 
 namespace Lanehold {
@@ -126,6 +128,7 @@ void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
         },
         glm::vec2(kTapButtonSize));
     tap.Object().GetComponent<Image>()->SetColor(kBadgeColor);
+    tap.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kTapKey);
     clicker._buttonHandle = tap.Object().GetComponent<Engine::Ui::Rectangle>();
 
     // The gains rise from the button, over everything else of the screen.

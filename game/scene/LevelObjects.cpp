@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -12,6 +13,7 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/scene/EnemyTemplates.h"
 #include "game/scene/FloatingTextTemplates.h"
+#include "game/scene/LayerMatrix.h"
 #include "game/scene/ParticleTemplates.h"
 #include "game/scene/StandInPlayerBase.h"
 
@@ -34,6 +36,9 @@ void AddCollider(Engine::World& world, const char* name, glm::vec3 size) {
 }  // namespace
 
 void LevelObjects::Build(Engine::World& world, const Korvex::SceneLayout& layout) {
+    if (Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Of(world)) {
+        LayerMatrix::Apply(*physics);
+    }
     AddCollider(world, "Base", layout.base.size);
     const glm::vec3 wall(layout.walls.thickness, layout.walls.height, layout.lane.length);
     AddCollider(world, "Wall Left", wall);

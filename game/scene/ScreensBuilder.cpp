@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
@@ -55,6 +56,11 @@ Engine::Ui::Button& AddScreenButton(const char* name, Engine::Component& parent,
         size);
 }
 
+// The button the back key presses on its screen.
+void BindBackKey(Engine::Ui::Button& button) {
+    button.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
+}
+
 CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& screen) {
     Rectangle& rect = Engine::Ui::CreateElement(std::string(screen.name), canvas);
     rect.Stretch();
@@ -94,6 +100,8 @@ void BuildSkillCards(CanvasGroup& screen) {
         Engine::Ui::Button& button = UiParts::AddButton(
             name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 420.0f - 305.0f * static_cast<float>(i)},
             [] {}, {900.0f, 290.0f}, UiParts::kPanelColor);
+        button.Object().AddComponent<Engine::Ui::KeyShortcut>(
+            ScreensBuilder::kCardKeys[static_cast<size_t>(i)]);
         auto& card = cards.cards[static_cast<size_t>(i)];
         card.button = &button;
         // The caption is the card's name; its text goes under it.
@@ -116,7 +124,8 @@ void BuildShop(Engine::Component& canvas, UIManager& manager) {
     background.SetColor({0.20f, 0.14f, 0.08f, 0.94f});
     AddTitle(shop, ScreensBuilder::kShopTitle);
     manager.coinsTexts.emplace_back(&AddCoinLabel(shop));
-    AddScreenButton("Close Button", shop, "Close", {0.0f, 360.0f}, manager, &UIManager::CloseShop);
+    BindBackKey(AddScreenButton("Close Button", shop, "Close", {0.0f, 360.0f}, manager,
+                                &UIManager::CloseShop));
     shop.Object().SetActive(false);
     manager.shopManager = &shop.Object();
 }
@@ -129,8 +138,8 @@ void FillGame(CanvasGroup& screen, UIManager& manager) {
     manager.progressBar = &UiParts::AddBar("Progress Bar", screen, {0.5f, 1.0f}, {0.0f, -420.0f},
                                            {900.0f, 36.0f}, {0.36f, 0.82f, 0.36f, 1.0f});
     // In the bottom-left corner: the tap button owns the bottom centre.
-    AddScreenButton("Pause Button", screen, "Pause", {40.0f, 40.0f}, manager,
-                    &UIManager::SetMenuPause, {0.0f, 0.0f}, {260.0f, 120.0f});
+    BindBackKey(AddScreenButton("Pause Button", screen, "Pause", {40.0f, 40.0f}, manager,
+                                &UIManager::SetMenuPause, {0.0f, 0.0f}, {260.0f, 120.0f}));
 }
 
 void FillMenu(CanvasGroup& screen, UIManager& manager) {
@@ -147,8 +156,8 @@ void FillMenuGame(CanvasGroup& screen, UIManager&) {
 }
 
 void FillMenuPause(CanvasGroup& screen, UIManager& manager) {
-    AddScreenButton("Resume Button", screen, "Resume", {0.0f, 760.0f}, manager,
-                    &UIManager::CloseMenu);
+    BindBackKey(AddScreenButton("Resume Button", screen, "Resume", {0.0f, 760.0f}, manager,
+                                &UIManager::CloseMenu));
     AddScreenButton("Settings Button", screen, "Settings", {0.0f, 560.0f}, manager,
                     &UIManager::SetSettings);
 }
@@ -166,12 +175,13 @@ void FillGameOver(CanvasGroup& screen, UIManager& manager) {
 }
 
 void FillRewardItem(CanvasGroup& screen, UIManager& manager) {
-    AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
+    BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
+                                &UIManager::SetMenu));
 }
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
-    AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
-                    &UIManager::CloseSettings);
+    BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
+                                &UIManager::CloseSettings));
 }
 
 constexpr glm::vec4 kNoBackground{0.0f};

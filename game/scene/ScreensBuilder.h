@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <span>
 #include <string_view>
 
 #include <glm/vec4.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/KeyShortcut.h"
 
 namespace Engine {
 class World;
@@ -39,6 +41,15 @@ class ScreensBuilder {
     static constexpr std::string_view kShopName = "SHOP";
     static constexpr std::string_view kShopTitle = "Shop";
     static constexpr int kSortOrder = 10;
+
+    // Keys, each pressing a button through a KeyShortcut beside it. The back key pauses play
+    // and closes or leaves the screens that have a close, resume or pause button. The tap
+    // button takes kTapKey and the three skill cards kCardKeys.
+    static constexpr Engine::Ui::ShortcutKey kBackKey = Engine::Ui::ShortcutKey::Escape;
+    static constexpr Engine::Ui::ShortcutKey kTapKey = Engine::Ui::ShortcutKey::Space;
+    static constexpr std::array<Engine::Ui::ShortcutKey, 3> kCardKeys = {
+        Engine::Ui::ShortcutKey::Digit1, Engine::Ui::ShortcutKey::Digit2,
+        Engine::Ui::ShortcutKey::Digit3};
 
     // Builds everything (in one build, so the controller is created with its references set)
     // and returns the controller. The game manager calls its start-up once it has subscribed.

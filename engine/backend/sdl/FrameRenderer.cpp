@@ -27,11 +27,14 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::unique_ptr<TextCache> 
     : renderer_(renderer),
       images_(renderer),
       text_(std::move(text)),
-      world_(images_),
-      ui_(images_, *text_, world_) {}
+      world_(images_, fingerprint_),
+      ui_(images_, *text_, world_, fingerprint_) {}
 
 void FrameRenderer::Render(const World& world, int width, int height) {
     Ui::Display::SetSize(width, height);
+    fingerprint_.Reset();
+    const int size[2] = {width, height};
+    fingerprint_.Add(size, sizeof(size));
     const Ui::Bounds areaBounds = Ui::Canvas::ScreenArea();
     const SDL_Rect area{static_cast<int>(std::lround(areaBounds.min.x)),
                         static_cast<int>(std::lround(areaBounds.min.y)),
@@ -50,6 +53,7 @@ void FrameRenderer::Render(const World& world, int width, int height) {
                            static_cast<Uint8>(std::lround(clear.g * 255)),
                            static_cast<Uint8>(std::lround(clear.b * 255)), 255);
     SDL_RenderFillRect(renderer_, &area);
+    fingerprint_.Add(&clear, sizeof(clear));
 
     if (camera) {
         projector_.Setup(*camera, glm::vec2(area.x, area.y), glm::vec2(area.w, area.h));

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/FrameFingerprint.h"
 #include "engine/backend/sdl/ImageCache.h"
 #include "engine/backend/sdl/Projector.h"
 #include "engine/backend/sdl/TextCache.h"
@@ -28,6 +29,8 @@ class FrameRenderer {
 
     // Draws the frame for a target of `width` x `height` pixels; does not present.
     void Render(const World& world, int width, int height);
+    // What the last Render drew, as a hash (see FrameFingerprint).
+    uint64_t Fingerprint() const { return fingerprint_.Value(); }
 
   private:
     FrameRenderer(SDL_Renderer* renderer, std::unique_ptr<TextCache> text);
@@ -35,6 +38,7 @@ class FrameRenderer {
     SDL_Renderer* renderer_;
     ImageCache images_;
     std::unique_ptr<TextCache> text_;
+    FrameFingerprint fingerprint_;
     WorldPass world_;
     UiPass ui_;
     Projector projector_;

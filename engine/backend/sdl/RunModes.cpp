@@ -19,6 +19,7 @@ int RunWindow(World& world, const WindowRunOptions& options, const LoopSetup& se
                : failure == SdlBackend::OpenFailure::Font    ? kRunBadInput
                                                              : kRunFailed;
     }
+    backend->SetRestAllowed(options.mayRest);
     int status = kRunOk;
     {
         MainLoop loop(world, *backend);

@@ -11,9 +11,10 @@ class World;
 
 // Exit statuses of the two runs.
 inline constexpr int kRunOk = 0;
-inline constexpr int kRunFailed = 1;     // the picture could not be written
-inline constexpr int kRunBadInput = 2;   // the font is missing or unusable
-inline constexpr int kRunNoDisplay = 3;  // no window can open here
+inline constexpr int kRunFailed = 1;    // the picture could not be written
+inline constexpr int kRunBadInput = 2;  // the font is missing or unusable
+// No window can open here: a run-time failure like any other (3 is a diverged replay).
+inline constexpr int kRunNoDisplay = kRunFailed;
 
 // Called once the loop exists, before the first frame: install the engine's systems and load
 // the first scene.
@@ -24,6 +25,9 @@ struct WindowRunOptions {
     // > 0: stop after this many frames; with `screenshot` set, the last one is written there.
     int frames = 0;
     std::filesystem::path screenshot;
+    // Whether the game is where the window may rest while its picture stands still (see
+    // SdlBackend); unset: never.
+    std::function<bool()> mayRest;
 };
 // Plays in a window until it is closed (or the frames are done). Every failure is logged.
 int RunWindow(World& world, const WindowRunOptions& options, const LoopSetup& setup);

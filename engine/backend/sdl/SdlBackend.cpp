@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/backend/sdl/AudioMixer.h"
 #include "engine/backend/sdl/FrameRenderer.h"
 #include "engine/backend/sdl/RgbaImage.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/System.h"
 
 namespace Engine {
@@ -19,6 +22,12 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlDetail::FrameRenderer> frame;
     std::unique_ptr<SdlDetail::AudioMixer> mixer;
     Uint64 lastCounter = 0;
+    // Pacing: when the last frame was handed over and how long a refresh of the display lasts.
+    Uint64 frameDone = 0;
+    double refreshSeconds = 1.0 / 60.0;
+    // Resting: frames in a row that drew the same picture with no input in between.
+    uint64_t lastPicture = 0;
+    int stillFrames = 0;
     bool libraries = false;
     bool video = false;
     bool textInput = false;
@@ -72,6 +81,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
         return nullptr;
     }
     impl->video = true;
+    // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see
+    // would run for ever, so that is no window at all.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+        error =
+            "no display for a window (DISPLAY and WAYLAND_DISPLAY name none that answers; "
+            "the video driver would be \"" +
+            std::string(driver) + "\"): --headless and --screenshot run without one";
+        failure = OpenFailure::NoDisplay;
+        return nullptr;
+    }
     if (!SdlDetail::SdlLibraries::Acquire(error)) {
         return nullptr;
     }
@@ -109,6 +129,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(impl->window), &ddpi, nullptr, nullptr) == 0) {
         Ui::Display::SetDpi(ddpi);
     }
+    // Where vsync does not hold (under Xvfb, or a driver that ignores it), frames are paced to
+    // the refresh rate the display reports, 60 Hz when it reports none.
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(impl->window), &mode) == 0 &&
+        mode.refresh_rate >= 24 && mode.refresh_rate <= 500) {
+        impl->refreshSeconds = 1.0 / mode.refresh_rate;
+    }
     int pw = settings.width, ph = settings.height;
     SDL_GetRendererOutputSize(impl->renderer, &pw, &ph);
     Ui::Display::SetSize(pw, ph);
@@ -138,8 +165,14 @@ bool SdlBackend::PollInput() {
             SDL_StopTextInput();
         }
     }
+    // At rest the window sleeps until something happens, or for a while at most so that the
+    // game's own clocks still move on.
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    const bool resting = mayRest_ && impl_->stillFrames >= kStillFramesToRest && mayRest_();
+    bool any = false;
+    for (int have = resting ? SDL_WaitEventTimeout(&e, kRestWaitMilliseconds) : SDL_PollEvent(&e);
+         have; have = SDL_PollEvent(&e)) {
+        any = true;
         switch (e.type) {
             case SDL_QUIT:
                 quit_ = true;
@@ -198,7 +231,11 @@ bool SdlBackend::PollInput() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (impl_->textInput) {
+                if (!impl_->textInput) {
+                    if (e.key.repeat == 0) {
+                        PushShortcut(e.key.keysym.sym);
+                    }
+                } else {
                     switch (e.key.keysym.sym) {
                         case SDLK_BACKSPACE:
                             Ui::Input::PushKey(Ui::TextKey::Backspace);
@@ -219,7 +256,36 @@ bool SdlBackend::PollInput() {
                 break;
         }
     }
+    if (any) {
+        impl_->stillFrames = 0;
+    }
     return !quit_;
+}
+
+void SdlBackend::PushShortcut(int keycode) {
+    switch (keycode) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            Ui::KeyShortcut::Queue(Ui::ShortcutKey::Escape);
+            break;
+        case SDLK_SPACE:
+            Ui::KeyShortcut::Queue(Ui::ShortcutKey::Space);
+            break;
+        case SDLK_1:
+        case SDLK_KP_1:
+            Ui::KeyShortcut::Queue(Ui::ShortcutKey::Digit1);
+            break;
+        case SDLK_2:
+        case SDLK_KP_2:
+            Ui::KeyShortcut::Queue(Ui::ShortcutKey::Digit2);
+            break;
+        case SDLK_3:
+        case SDLK_KP_3:
+            Ui::KeyShortcut::Queue(Ui::ShortcutKey::Digit3);
+            break;
+        default:
+            break;
+    }
 }
 
 double SdlBackend::FrameDelta() {
@@ -251,10 +317,29 @@ void SdlBackend::Present(World& world) {
         }
         capture_.clear();
     }
+    const uint64_t picture = impl_->frame->Fingerprint();
+    if (picture == impl_->lastPicture) {
+        ++impl_->stillFrames;
+    } else {
+        impl_->stillFrames = 0;
+        impl_->lastPicture = picture;
+    }
     SDL_RenderPresent(impl_->renderer);
     if (impl_->mixer) {
         impl_->mixer->Update();
     }
+    // With vsync holding, presenting waited for the display and there is nothing left to wait
+    // for; without it, wait out the rest of the refresh instead of drawing frames nobody sees.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (impl_->frameDone != 0) {
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - impl_->frameDone) / frequency;
+        const double left = impl_->refreshSeconds - spent;
+        if (left > 0.001) {
+            SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
+    }
+    impl_->frameDone = SDL_GetPerformanceCounter();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,9 +18,16 @@ struct WindowSettings {
 };
 
 // The game in a real window: a resizable portrait window whose 9:16 canvas is letterboxed,
-// mouse and touch as pointers of the user interface, the keyboard for input fields, sound
-// through SDL_mixer (silent, with one warning, when there is no audio device). Frames last the
-// measured real time (the clocks clamp it).
+// mouse and touch as pointers of the user interface, the keyboard for input fields and for the
+// key shortcuts (Escape, Space, 1 to 3), sound through SDL_mixer (silent, with one warning,
+// when there is no audio device). Frames last the measured real time (the clocks clamp it).
+//
+// Pacing: frames follow the display's refresh through vsync; where vsync does not hold the
+// backend waits out each refresh itself (60 Hz when the display reports no rate). Resting: once
+// the game allows it (SetRestAllowed) and the picture has not changed for a while, the window
+// waits for input, waking a few times a second so that the game's clocks go on; any input or
+// a changed picture brings back full speed at once. A window with no display is refused: SDL's
+// offscreen and dummy drivers would play to nobody.
 class SdlBackend : public Backend {
   public:
     enum class OpenFailure { None, NoDisplay, Font, Other };
@@ -36,6 +44,12 @@ class SdlBackend : public Backend {
     void Present(World& world) override;
 
     void RequestQuit() { quit_ = true; }
+    // Asked each frame whether the game is somewhere it may rest (paused, on a menu); never
+    // when unset.
+    void SetRestAllowed(std::function<bool()> mayRest) { mayRest_ = std::move(mayRest); }
+    // Frames of an unchanged picture before the window rests, and the longest sleep then.
+    static constexpr int kStillFramesToRest = 30;
+    static constexpr int kRestWaitMilliseconds = 250;
     bool HasAudio() const;
     // The next presented frame, as drawn in the window, is also written to `file`.
     void CaptureNextFrame(std::filesystem::path file);
@@ -46,7 +60,9 @@ class SdlBackend : public Backend {
   private:
     struct Impl;
     explicit SdlBackend(std::unique_ptr<Impl> impl);
+    void PushShortcut(int keycode);
     std::unique_ptr<Impl> impl_;
+    std::function<bool()> mayRest_;
     std::filesystem::path capture_;
     std::string captureError_;
     bool captureWritten_ = false;

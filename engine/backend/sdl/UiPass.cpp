@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/backend/sdl/FrameFingerprint.h"
 #include "engine/backend/sdl/ImageCache.h"
 #include "engine/backend/sdl/Projector.h"
 #include "engine/backend/sdl/TextCache.h"
@@ -70,6 +71,7 @@ void UiPass::Draw(SDL_Renderer* renderer, const World& world, const Projector* w
             }
         }
         SDL_RenderSetClipRect(renderer, &clip);
+        fingerprint_.Add(&clip, sizeof(clip));
         switch (item.kind) {
             case Ui::VisualKind::Image:
                 DrawImage(renderer, item, q);
@@ -100,6 +102,8 @@ void UiPass::SubQuad(SDL_Renderer* r, const Quad& q, glm::vec4 uv, SDL_Texture* 
         v[i].tex_coord = SDL_FPoint{t[i].x, t[i].y};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    fingerprint_.Add(texture);
+    fingerprint_.Add(v, sizeof(v));
     SDL_RenderGeometry(r, texture, v, 4, indices, 6);
 }
 
@@ -188,6 +192,7 @@ void UiPass::DrawRawImage(SDL_Renderer* r, const World& world, const Ui::DrawIte
         return;
     }
     SDL_RenderSetClipRect(r, &inside);
+    fingerprint_.Add(&inside, sizeof(inside));
     glm::vec4 background = camera->ClearColor() * item.color;
     SubQuad(r, q, glm::vec4(0, 0, 1, 1), nullptr, glm::vec4(0, 0, 1, 1), background);
     Projector p;

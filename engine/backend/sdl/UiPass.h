@@ -13,6 +13,7 @@ class World;
 
 namespace Engine::SdlDetail {
 
+class FrameFingerprint;
 class ImageCache;
 class TextCache;
 class WorldPass;
@@ -24,8 +25,8 @@ struct Projector;
 // World canvases are drawn through the world's camera.
 class UiPass {
   public:
-    UiPass(ImageCache& images, TextCache& text, WorldPass& world)
-        : images_(images), text_(text), world_(world) {}
+    UiPass(ImageCache& images, TextCache& text, WorldPass& world, FrameFingerprint& fingerprint)
+        : images_(images), text_(text), world_(world), fingerprint_(fingerprint) {}
 
     void Draw(SDL_Renderer* renderer, const World& world, const Projector* worldView,
               const SDL_Rect& area);
@@ -51,6 +52,7 @@ class UiPass {
     ImageCache& images_;
     TextCache& text_;
     WorldPass& world_;
+    FrameFingerprint& fingerprint_;
     std::vector<Ui::DrawItem> items_;
 };
 

@@ -8,6 +8,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/backend/sdl/FrameFingerprint.h"
 #include "engine/backend/sdl/ImageCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
@@ -346,6 +347,8 @@ void WorldPass::Flush(SDL_Renderer* renderer) {
     SDL_Texture* current = nullptr;
     auto submit = [&] {
         if (!batch_.empty()) {
+            fingerprint_.Add(current);
+            fingerprint_.Add(batch_.data(), batch_.size() * sizeof(SDL_Vertex));
             SDL_RenderGeometry(renderer, current, batch_.data(), static_cast<int>(batch_.size()),
                                nullptr, 0);
             batch_.clear();

@@ -18,6 +18,7 @@ class World;
 
 namespace Engine::SdlDetail {
 
+class FrameFingerprint;
 class ImageCache;
 
 // The world as a camera sees it: every visible mesh's triangles projected on the CPU, cut at the
@@ -26,7 +27,8 @@ class ImageCache;
 // also far to near, over the meshes.
 class WorldPass {
   public:
-    explicit WorldPass(ImageCache& images) : images_(images) {}
+    WorldPass(ImageCache& images, FrameFingerprint& fingerprint)
+        : images_(images), fingerprint_(fingerprint) {}
 
     void Draw(SDL_Renderer* renderer, const World& world, const Camera& camera,
               const Projector& projector);
@@ -61,6 +63,7 @@ class WorldPass {
     void Flush(SDL_Renderer* renderer);
 
     ImageCache& images_;
+    FrameFingerprint& fingerprint_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Key> keys_;
     std::vector<SDL_Vertex> batch_;

@@ -18,8 +18,13 @@ Engine::ContentReport LoadContentAtStartUp() {
 
 int RunContentCheck(std::ostream& out) {
     Engine::ContentReport report;
-    ContentLoad::LoadAll(Engine::DataPaths::ContentDir(), report);
-    out << report.ToString();
+    ContentLoad load(Engine::DataPaths::ContentDir(), report);
+    load.Run();
+    if (report.Ok()) {
+        out << "content: " << load.LoadedCount() << " files, no fault\n";
+    } else {
+        out << report.ToString();
+    }
     out.flush();
     return report.Ok() ? 0 : 2;
 }

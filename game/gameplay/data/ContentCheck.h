@@ -11,7 +11,8 @@ namespace Korvex {
 Engine::ContentReport LoadContentAtStartUp();
 
 // --check-content: loads every content file from Engine::DataPaths::ContentDir() and prints
-// every fault, one per line ("file: path: message"). Returns 0 only when there is none.
+// every fault, one per line ("file: path: message"), or "content: N files, no fault" when there
+// is none. Returns 0 only when there is none.
 int RunContentCheck(std::ostream& out);
 
 }  // namespace Korvex

@@ -70,6 +70,13 @@ bool ContentLoad::ReadFile(std::string_view file,
 
 std::shared_ptr<GameContent> ContentLoad::Run() {
     auto content = std::make_shared<GameContent>();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir_, ec)) {
+        // One fault for the folder rather than one per file it should hold.
+        report_->Add(dir_.string(), "(folder)",
+                     "the content folder is not there (--content names another)");
+        return content;
+    }
     for (const ContentLoaderEntry& entry : ContentLoaders()) {
         try {
             entry.load(*this, *content);

@@ -32,6 +32,8 @@ class ContentLoad {
     // Cross-reference checks skip references into a file that did not load: its own fault
     // already says why.
     bool Loaded(std::string_view file) const { return loaded_.contains(file); }
+    // How many files were found and parsed.
+    size_t LoadedCount() const { return loaded_.size(); }
 
     const std::filesystem::path& Dir() const { return dir_; }
     Engine::ContentReport& Report() const { return *report_; }

@@ -38,6 +38,7 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameSceneFixture.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/core/UIManager.h"
 #include "tests/game/scene/GameSceneFixture.h"

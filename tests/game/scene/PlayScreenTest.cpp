@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/System.h"
 #include "game/gameplay/core/ClickerController.h"
@@ -11,6 +12,7 @@
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/scene/ScreensBuilder.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/screens/SkillCardButtons.h"
 #include "tests/game/scene/GameSceneFixture.h"
@@ -106,6 +108,28 @@ TEST_F(PlayScreenTest, ANewLevelForgetsTheSkillsAndTheCombo) {
     EXPECT_EQ(ClickerController::Instance()->uiComboSlider->GetCurrentMultiplier(), 1.0f);
     EXPECT_EQ(Stats().Level(), 1);
     EXPECT_EQ(Stats().CurrentExperience(), 0.0);
+}
+
+TEST_F(PlayScreenTest, SpaceTapsAndADigitKeyPicksItsCard) {
+    using Engine::Ui::KeyShortcut;
+    using Lanehold::ScreensBuilder;
+    Seconds(0.5);
+    KeyShortcut::Queue(ScreensBuilder::kTapKey);
+    Seconds(0.1);
+    EXPECT_EQ(Stats().CurrentExperience(), 60.0);
+    // Card keys do nothing while no card shows.
+    KeyShortcut::Queue(ScreensBuilder::kCardKeys[0]);
+    Seconds(0.1);
+    EXPECT_TRUE(SkillManager::Instance()->GetSkills().empty());
+    TapToLevelUp();
+    Seconds(0.7);
+    const std::string picked = cards->Shown()[2].cardId;
+    KeyShortcut::Queue(ScreensBuilder::kCardKeys[2]);
+    Seconds(0.1);
+    const auto& learned = SkillManager::Instance()->GetSkills();
+    ASSERT_EQ(learned.size(), 1u);
+    EXPECT_EQ(learned[0].skillData->Id, picked);
+    EXPECT_EQ(UIManager::gameState, GameState::GAME);
 }
 
 }  // namespace

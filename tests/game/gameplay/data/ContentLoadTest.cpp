@@ -360,11 +360,24 @@ TEST_F(ContentCopy, CheckPrintsEveryFaultOnItsOwnLine) {
               "no rate fires once and never again, found 0\n");
 }
 
-TEST(ContentCheck, ShippedContentPassesWithNothingPrinted) {
+TEST(ContentCheck, ShippedContentPassesWithOneLineCountingItsFiles) {
     ContentDirScope scope(kShippedContent);
     std::ostringstream out;
     EXPECT_EQ(Korvex::RunContentCheck(out), 0);
-    EXPECT_EQ(out.str(), "");
+    Engine::ContentReport report;
+    Korvex::ContentLoad load(kShippedContent, report);
+    load.Run();
+    EXPECT_GT(load.LoadedCount(), 0u);
+    EXPECT_EQ(out.str(), "content: " + std::to_string(load.LoadedCount()) + " files, no fault\n");
+}
+
+TEST(ContentCheck, AMissingContentFolderIsOneFaultNamingIt) {
+    ContentDirScope scope("/no/such/content");
+    std::ostringstream out;
+    EXPECT_EQ(Korvex::RunContentCheck(out), 2);
+    EXPECT_EQ(out.str(),
+              "/no/such/content: (folder): the content folder is not there (--content names "
+              "another)\n");
 }
 
 TEST_F(ContentCopy, StartUpLoadInstallsContentOnlyWhenItHasNoFault) {

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "app/ProgramRun.h"
+#include "engine/io/TempDirectory.h"
+
+namespace {
+
+using Lanehold::Testing::Display;
+using Lanehold::Testing::ProgramRun;
+using Lanehold::Testing::RunProgram;
+using Lanehold::Testing::Stderr;
+
+bool IsEmptyDir(const std::filesystem::path& dir) {
+    return std::filesystem::is_directory(dir) && std::filesystem::is_empty(dir);
+}
+
+// A run with its own home, data home and temporary folder, so that what it leaves behind can
+// be looked at.
+struct Sandbox {
+    Engine::Testing::TempDirectory root;
+    std::filesystem::path home = root / "home";
+    std::filesystem::path dataHome = root / "data-home";
+    std::filesystem::path tmp = root / "tmp";
+    Sandbox() { std::filesystem::create_directories(tmp); }
+    std::string Env() const {
+        return "HOME=" + home.string() + " XDG_DATA_HOME=" + dataHome.string() +
+               " TMPDIR=" + tmp.string() + " ";
+    }
+};
+
+TEST(RunData, HeadlessAndScreenshotRunsPlayOnAFreshSaveAndLeaveNoneBehind) {
+    Sandbox box;
+    // Even with a player's save saying the first launch is done.
+    std::filesystem::create_directories(box.dataHome / "lanehold");
+    const std::filesystem::path save = box.dataHome / "lanehold" / "prefs.json";
+    {
+        std::FILE* f = std::fopen(save.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("{\"First\": 1}", f);
+        std::fclose(f);
+    }
+    const auto saveBefore = std::filesystem::last_write_time(save);
+    const ProgramRun headless =
+        RunProgram("--headless --seconds 1", Stderr::Captured, Display::Inherited, box.Env());
+    ASSERT_EQ(headless.status, 0) << headless.output;
+    // A fresh save: the first launch goes straight into a level.
+    EXPECT_NE(headless.output.find("[error] First\n"), std::string::npos) << headless.output;
+    EXPECT_TRUE(IsEmptyDir(box.tmp));
+
+    const std::filesystem::path shot = box.root / "shot.png";
+    const ProgramRun screenshot = RunProgram("--screenshot " + shot.string() + " --frames 2",
+                                             Stderr::Captured, Display::Removed, box.Env());
+    ASSERT_EQ(screenshot.status, 0) << screenshot.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_TRUE(IsEmptyDir(box.tmp));
+
+    EXPECT_EQ(std::filesystem::last_write_time(save), saveBefore);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(box.dataHome / "lanehold"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(box.home));
+}
+
+TEST(RunData, AGivenDataDirIsUsedAndKept) {
+    Engine::Testing::TempDirectory dir;
+    const ProgramRun run = RunProgram("--headless --seconds 1 --data-dir " + dir.Path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));
+}
+
+TEST(RunData, WithoutADisplayAWindowRunSaysSoAndStops) {
+    Engine::Testing::TempDirectory dir;
+    for (const std::string& mode :
+         {std::string(), "--window-screenshot " + (dir / "w.png").string()}) {
+        // Were it to fall back to an invisible window it would run until the timeout.
+        const ProgramRun run = RunProgram(mode + " --frames 5 --data-dir " + dir.Path().string(),
+                                          Stderr::Captured, Display::Removed, "timeout 60 ");
+        EXPECT_NE(run.status, 0) << mode;
+        EXPECT_NE(run.status, 124) << mode << ": still running after a minute";
+        EXPECT_NE(run.output.find("no display for a window"), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(dir / "w.png"));
+    }
+}
+
+TEST(RunData, CheckContentSaysSoInOneLine) {
+    const ProgramRun sound = RunProgram("--check-content");
+    EXPECT_EQ(sound.status, 0);
+    EXPECT_TRUE(
+        std::regex_match(sound.output, std::regex("content: [1-9][0-9]* files, no fault\n")))
+        << sound.output;
+
+    Engine::Testing::TempDirectory dir;
+    const ProgramRun missing =
+        RunProgram("--check-content --content " + (dir / "nowhere").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(std::count(missing.output.begin(), missing.output.end(), '\n'), 1) << missing.output;
+    EXPECT_NE(missing.output.find((dir / "nowhere").string()), std::string::npos);
+}
+
+}  // namespace
