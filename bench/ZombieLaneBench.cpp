@@ -12,6 +12,7 @@
 #include "game/GameMain.h"
 #include "game/ProcessState.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
@@ -61,7 +62,7 @@ void BM_ZombieLane(benchmark::State& state) {
             Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report)->enemyLooksDatabase);
     }
     Engine::SceneObject& target = world.CreateObject("Enemy Target");
-    BaseEnemyBehavior::SetFallbackTarget(&target);
+    world.CreateObject("[PLAYER]").AddComponent<Korvex::PlayerController>().target = &target;
     world.CreateObject("[GAMEPLAY]").AddComponent<Korvex::GameManager>();
     loop.RunFrame();
 

@@ -1,0 +1,162 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/AllocCounter.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/gameplay/characters/CharacterBehaviour.h"
+#include "game/gameplay/characters/HeroTemplateLibrary.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/PlayerController.h"
+#include "game/gameplay/data/ContentLoad.h"
+#include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/enemy/EnemyTemplateLibrary.h"
+#include "game/gameplay/extra_components/floating_text/FloatingTextController.h"
+#include "game/gameplay/extra_components/particle_system/ParticlesController.h"
+#include "game/gameplay/extra_components/pool_manager/PoolManager.h"
+#include "game/gameplay/extra_components/tween/Ease.h"
+#include "game/gameplay/extra_components/tween/Tween.h"
+#include "game/gameplay/extra_components/upgrades/UpgradesController.h"
+#include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/level_system/LevelController.h"
+#include "game/scene/EnemyTemplates.h"
+#include "game/scene/FloatingTextTemplates.h"
+#include "game/scene/HeroTemplates.h"
+#include "game/scene/LayerCollisions.h"
+#include "game/scene/ParticleTemplates.h"
+#include "game/template/progression/DataManager.h"
+
+namespace {
+
+using Korvex::HeroeType;
+using Korvex::PlayerController;
+using Korvex::Combat::EnemyType;
+using Korvex::LevelSystem::ActiveRoom;
+
+// The heroes beside the main hero's crossbow, one pair per variant, so that every weapon and
+// projectile kind is measured: bow and fire staff, stars and lightning, knives and ice staff.
+constexpr HeroeType kMixes[][2] = {
+    {HeroeType::Archer, HeroeType::Mage},
+    {HeroeType::Ninja, HeroeType::LightningMaster},
+    {HeroeType::Assassin, HeroeType::IceMage},
+};
+
+std::shared_ptr<Korvex::Combat::EnemyData> Record(EnemyType type) {
+    auto record = std::make_shared<Korvex::Combat::EnemyData>();
+    record->id = std::string(Korvex::Combat::ToString(type));
+    record->enemyType = type;
+    record->enemyTemplate = record->id;
+    // They outlive the measurement: the lane stays full.
+    record->stats.hp = 1e8f;
+    record->stats.moveSpeed = 1.0f;
+    record->stats.damage = {1, 1};
+    record->stats.attackRange = 1.5f;
+    record->stats.attackCooldown = 1.0f;
+    return record;
+}
+
+// A level in full fight: zombies of three kinds spread along the lane, walking to the base and
+// attacking it, while the base's three slots hold heroes of different weapons firing at them,
+// with their projectiles, blasts, hit particles, damage numbers and health bars. One frame of the
+// whole loop with its physics steps, and its heap allocations once warm.
+void BM_CombatFrame(benchmark::State& state) {
+    Engine::Clock::Reset();
+    Engine::Random::Seed(1);
+    Engine::ContentReport report;
+    const std::shared_ptr<const Korvex::GameContent> content =
+        Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report);
+    Korvex::GameContent::SetCurrent(content);
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop(world, backend);
+    Engine::PhysicsWorld physics(world);
+    // Every system a run has: particles and trails must finish for their pools to settle.
+    Lanehold::InstallFrameSystems(loop, physics);
+    Lanehold::LayerCollisions::Apply(physics);
+    // Room for every health bar, damage number and flight of a full lane.
+    Korvex::DGTween::Tween::Init(4000, 200, 50, false);
+    Korvex::DGTween::Ease::Initialise(nullptr);
+    Korvex::DGTween::Tween::RegisterPhases(loop);
+    world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
+    Korvex::Combat::EnemyTemplateLibrary::Clear();
+    Lanehold::EnemyTemplates::RegisterAll(glm::vec3(46.0f, 0.0f, 0.0f), nullptr,
+                                          content->enemyLooksDatabase);
+    Korvex::Combat::HeroTemplateLibrary::Clear();
+    Lanehold::HeroTemplates::RegisterAll(content->heroLooksDatabase);
+    world.CreateObject("DataManager")
+        .AddComponent<TemplateSystems::DataManager>(content->progressionTables);
+
+    Engine::SceneObject& target = world.CreateObject("Enemy Target");
+    target.GetTransform().SetPosition({0.0f, 0.0f, 0.9f});
+    auto& player = world.CreateObject("[PLAYER]").AddComponent<PlayerController>();
+    player.target = &target;
+    player.playerTemplate = Lanehold::HeroTemplates::Hero();
+    player.database = Korvex::GameContent::Share(&Korvex::GameContent::charactersDatabase);
+    player.baseStatsData = content->playerStatsData;
+    player.baseStatsData.initialMaxHealth = 1e9f;
+    for (float x : {0.0f, -2.0f, 2.0f}) {
+        Engine::SceneObject& slot = world.CreateObject("Slot");
+        slot.GetTransform().SetPosition({x, 0.7f, 0.2f});
+        player.slots.emplace_back(&slot);
+    }
+    auto& game = world.CreateObject("[GAMEPLAY]").AddComponent<Korvex::GameManager>();
+    auto& upgrades = world.CreateObject("Upgrades").AddComponent<Korvex::UpgradesController>();
+    upgrades.upgradesDatabase = Korvex::GameContent::Share(&Korvex::GameContent::upgradesDatabase);
+    game.upgradesController = &upgrades;
+    auto& particles = world.CreateObject("Particles").AddComponent<Korvex::ParticlesController>();
+    Lanehold::ParticleTemplates::Author(particles, content->particlesDatabase);
+    game.particlesController = &particles;
+    auto& texts =
+        world.CreateObject("Floating Texts").AddComponent<Korvex::FloatingTextController>();
+    Lanehold::FloatingTextTemplates::Author(texts, content->floatingTextsDatabase);
+    game.floatingTextController = &texts;
+    loop.RunFrame();
+
+    player.Reload();
+    for (HeroeType type : kMixes[state.range(1)]) {
+        player.SpawnCharacter(type);
+    }
+    const EnemyType kinds[] = {EnemyType::NormalZombie, EnemyType::PoisonousZombie,
+                               EnemyType::TankingZombie};
+    ActiveRoom::SetLevelData(Korvex::LevelSystem::LevelData{}, 0);
+    for (int i = 0; i < state.range(0); ++i) {
+        ActiveRoom::SpawnEnemy(Record(kinds[i % 3]), kinds[i % 3], true, 2.5f)
+            ->GetTransform()
+            .SetPosition({0.0f, 0.0f, 3.0f + 0.06f * static_cast<float>(i)});
+    }
+    // Warm-up: every zombie has reached the base (the crowd there, and with it the hits a
+    // piercing or area shot makes, keeps growing until then) and the projectile, particle and
+    // text pools have grown to it.
+    for (int i = 0; i < 60 * 60; ++i) {
+        loop.RunFrame();
+    }
+
+    const uint64_t before = AllocCounter::Count();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        loop.RunFrame();
+        ++frames;
+    }
+    const uint64_t allocs = AllocCounter::Count() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0.0;
+    world.Quit();
+    Korvex::Combat::EnemyTemplateLibrary::Clear();
+    Korvex::Combat::HeroTemplateLibrary::Clear();
+    Korvex::DGTween::Tween::DestroyObject();
+    Korvex::GameContent::SetCurrent(nullptr);
+}
+BENCHMARK(BM_CombatFrame)
+    ->ArgNames({"", "mix"})
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "game/gameplay/weapon_system/bullet/MinigunBulletBehavior.h"
+
+#include "game/gameplay/common/Sfx.h"
+#include "game/gameplay/extra_components/particle_system/ParticlesController.h"
+
+namespace Korvex::Combat {
+
+const int MinigunBulletBehavior::PARTICLE_HIT_HASH = ParticlesController::GetHash("Minigun Hit");
+const int MinigunBulletBehavior::PARTICLE_WAll_HIT_HASH =
+    ParticlesController::GetHash("Minigun Wall Hit");
+
+void MinigunBulletBehavior::Initialise(float newDamage, float newSpeed, ::ElementType element,
+                                       BaseEnemyBehavior* target, float autoDisableTime,
+                                       bool disableOnHit) {
+    PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime,
+                                     disableOnHit);
+    if (trailRenderer) {
+        trailRenderer->Clear();
+    }
+    PlaySfx("sfx_eff_arrow_shoot");
+}
+
+void MinigunBulletBehavior::OnEnemyHitted(BaseEnemyBehavior* /*enemy*/) {
+    PlayParticleHere(PARTICLE_HIT_HASH);
+    if (trailRenderer) {
+        trailRenderer->Clear();
+    }
+}
+
+void MinigunBulletBehavior::OnObstacleHitted() {
+    PlayerBulletBehavior::OnObstacleHitted();
+    PlayParticleHere(PARTICLE_WAll_HIT_HASH);
+    if (trailRenderer) {
+        trailRenderer->Clear();
+    }
+}
+
+}  // namespace Korvex::Combat
