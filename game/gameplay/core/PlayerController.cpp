@@ -1,6 +1,7 @@
 #include "game/gameplay/core/PlayerController.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
+#include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/template/progression/DataManager.h"
 
 namespace Korvex {
@@ -41,11 +43,54 @@ const std::vector<Engine::Ref<CharacterBehaviour>>& PlayerController::LiveCharac
     return instance ? instance->characters : none;
 }
 
+void PlayerController::OnCreate() {
+    ManualSingletonMono<PlayerController>::OnCreate();
+    if (!IsTheInstance()) {
+        return;
+    }
+    // Every hook goes through a reference that reads as none once this base is gone.
+    const Engine::Ref<PlayerController> self(this);
+    PlayerControllerSeam::Hooks hooks;
+    hooks.StatsManager = [] { return StatsManager(); };
+    hooks.IsFullHeroes = [self] { return self && self->IsFullHeroes(); };
+    hooks.HasCharacter = [self](HeroeType type) { return self && self->HasCharacter(type); };
+    hooks.SpawnCharacter = [self](HeroeType type) {
+        if (self) {
+            self->SpawnCharacter(type);
+        }
+    };
+    hooks.UpgradeCharacter = [self](HeroeType type) {
+        if (self) {
+            self->UpgradeCharacter(type);
+        }
+    };
+    hooks.GetCharacter = [self](HeroeType type) -> std::optional<PlayerControllerSeam::HeroRecord> {
+        const Character* record = self ? self->GetCharacter(type) : nullptr;
+        if (!record) {
+            return std::nullopt;
+        }
+        return PlayerControllerSeam::HeroRecord{record->id, record->elementType};
+    };
+    hooks.Characters = [self] {
+        std::vector<HeroeType> types;
+        if (self) {
+            for (const auto& hero : self->characters) {
+                if (hero && !hero->Object().IsDestroyed()) {
+                    types.push_back(hero->CharacterType());
+                }
+            }
+        }
+        return types;
+    };
+    PlayerControllerSeam::Install(std::move(hooks));
+}
+
 void PlayerController::Initialise() {
     // A second set-up replaces the stats: the old ones are neither listened to nor regenerated.
     ReleaseStats();
     statsManager = std::make_unique<PlayerStatsManager>(baseStatsData);
-    statsSubscription = statsManager->OnChangeStats.Add([this] { OnStatsManagerChanged(); });
+    statsSubscription =
+        statsManager->OnChangeStats.Add(Life(), [this] { OnStatsManagerChanged(); });
     healthRoutine = StartRoutine(statsManager->RegenerateHealthOverTime());
     resourceRoutine = StartRoutine(statsManager->RegenerateResourcePerSecond());
 }
@@ -68,6 +113,7 @@ void PlayerController::OnDestroyed() {
     }
     ReleaseStats();
     statsManager.reset();
+    PlayerControllerSeam::Clear();
 }
 
 void PlayerController::Reload() {

@@ -77,6 +77,9 @@ class PlayerController : public ManualSingletonMono<PlayerController> {
     static const Character* MainCharacter();
 
   protected:
+    // Offers itself to the skills and the tap clicker (PlayerControllerSeam) as it is created,
+    // so they find the base when the game manager sets them up.
+    void OnCreate() override;
     void OnDestroyed() override;
 
   private:

@@ -40,7 +40,7 @@ void LightningBulletBehavior::Initialise(float newDamage, float /*speed*/, ::Ele
 void LightningBulletBehavior::DeactivateIn(float realSeconds) {
     DGTween::TweenExtensions::KillActive(movementTween);
     movementTween = DGTween::Tween::DelayedCall(
-        realSeconds, [this] { Deactivate(); }, true);
+        Object(), realSeconds, [this] { Deactivate(); }, true);
 }
 
 void LightningBulletBehavior::OnEnemyHitted(BaseEnemyBehavior* /*enemy*/) {

@@ -61,7 +61,9 @@ void PlayerBulletBehavior::Initialise(float newDamage, float newSpeed, ::Element
     currentTarget = target;
     autoDisableOnHit = disableOnHit;
     if (autoDisableTime > 0.0f) {
-        disableTweenCase = DGTween::Tween::DelayedCall(autoDisableTime, [this] { Deactivate(); });
+        // Bound to this flight: the copy's next flight from its pool never meets it.
+        disableTweenCase =
+            DGTween::Tween::DelayedCall(Object(), autoDisableTime, [this] { Deactivate(); });
     }
     if (!elementTrails.empty()) {
         const glm::vec4 color = GameContent::Current().configElemental.GetElementColor(element);
