@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "bench/AllocCounter.h"
+#include "bench/FrameMeasure.h"
+#include "bench/ZombieRecord.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -11,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameMain.h"
+#include "game/ProcessState.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
 #include "game/gameplay/core/GameManager.h"
@@ -48,26 +50,12 @@ constexpr HeroeType kMixes[][2] = {
     {HeroeType::Assassin, HeroeType::IceMage},
 };
 
-std::shared_ptr<Korvex::Combat::EnemyData> Record(EnemyType type) {
-    auto record = std::make_shared<Korvex::Combat::EnemyData>();
-    record->id = std::string(Korvex::Combat::ToString(type));
-    record->enemyType = type;
-    record->enemyTemplate = record->id;
-    // They outlive the measurement: the lane stays full.
-    record->stats.hp = 1e8f;
-    record->stats.moveSpeed = 1.0f;
-    record->stats.damage = {1, 1};
-    record->stats.attackRange = 1.5f;
-    record->stats.attackCooldown = 1.0f;
-    return record;
-}
-
 // A level in full fight: zombies of three kinds spread along the lane, walking to the base and
 // attacking it, while the base's three slots hold heroes of different weapons firing at them,
 // with their projectiles, blasts, hit particles, damage numbers and health bars. One frame of the
 // whole loop with its physics steps, and its heap allocations once warm.
 void BM_CombatFrame(benchmark::State& state) {
-    Engine::Clock::Reset();
+    Lanehold::ResetProcessState();
     Engine::Random::Seed(1);
     Engine::ContentReport report;
     const std::shared_ptr<const Korvex::GameContent> content =
@@ -77,18 +65,14 @@ void BM_CombatFrame(benchmark::State& state) {
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
     Engine::PhysicsWorld physics(world);
+    // Room for every health bar, damage number and flight of a full lane.
+    Korvex::DGTween::Tween::Init(4000, 200, 50, false);
     // Every system a run has: particles and trails must finish for their pools to settle.
     Lanehold::InstallFrameSystems(loop, physics);
     Lanehold::LayerCollisions::Apply(physics);
-    // Room for every health bar, damage number and flight of a full lane.
-    Korvex::DGTween::Tween::Init(4000, 200, 50, false);
-    Korvex::DGTween::Ease::Initialise(nullptr);
-    Korvex::DGTween::Tween::RegisterPhases(loop);
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
-    Korvex::Combat::EnemyTemplateLibrary::Clear();
     Lanehold::EnemyTemplates::RegisterAll(glm::vec3(46.0f, 0.0f, 0.0f), nullptr,
                                           content->enemyLooksDatabase);
-    Korvex::Combat::HeroTemplateLibrary::Clear();
     Lanehold::HeroTemplates::RegisterAll(content->heroLooksDatabase);
     world.CreateObject("DataManager")
         .AddComponent<TemplateSystems::DataManager>(content->progressionTables);
@@ -127,7 +111,8 @@ void BM_CombatFrame(benchmark::State& state) {
                                EnemyType::TankingZombie};
     ActiveRoom::SetLevelData(Korvex::LevelSystem::LevelData{}, 0);
     for (int i = 0; i < state.range(0); ++i) {
-        ActiveRoom::SpawnEnemy(Record(kinds[i % 3]), kinds[i % 3], true, 2.5f)
+        ActiveRoom::SpawnEnemy(Bench::ZombieRecord(kinds[i % 3], 1e8f, {1, 1}), kinds[i % 3], true,
+                               2.5f)
             ->GetTransform()
             .SetPosition({0.0f, 0.0f, 3.0f + 0.06f * static_cast<float>(i)});
     }
@@ -138,19 +123,8 @@ void BM_CombatFrame(benchmark::State& state) {
         loop.RunFrame();
     }
 
-    const uint64_t before = AllocCounter::Count();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        loop.RunFrame();
-        ++frames;
-    }
-    const uint64_t allocs = AllocCounter::Count() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0.0;
+    Bench::MeasureFrames(state, loop);
     world.Quit();
-    Korvex::Combat::EnemyTemplateLibrary::Clear();
-    Korvex::Combat::HeroTemplateLibrary::Clear();
-    Korvex::DGTween::Tween::DestroyObject();
-    Korvex::GameContent::SetCurrent(nullptr);
 }
 BENCHMARK(BM_CombatFrame)
     ->ArgNames({"", "mix"})

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "bench/AllocCounter.h"
+#include "bench/FrameMeasure.h"
+#include "bench/ZombieRecord.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -28,19 +29,6 @@ namespace {
 using Korvex::Combat::BaseEnemyBehavior;
 using Korvex::Combat::EnemyType;
 using Korvex::LevelSystem::ActiveRoom;
-
-std::shared_ptr<Korvex::Combat::EnemyData> Record(EnemyType type) {
-    auto record = std::make_shared<Korvex::Combat::EnemyData>();
-    record->id = std::string(Korvex::Combat::ToString(type));
-    record->enemyType = type;
-    record->enemyTemplate = record->id;
-    record->stats.hp = 100;
-    record->stats.moveSpeed = 1.0f;
-    record->stats.damage = {4, 6};
-    record->stats.attackRange = 1.5f;
-    record->stats.attackCooldown = 1.0f;
-    return record;
-}
 
 // A lane of zombies of the three kinds walking to the base and attacking it, with physics
 // contacts: the cost of a frame of a busy level, and its heap allocations once warm.
@@ -70,21 +58,15 @@ void BM_ZombieLane(benchmark::State& state) {
                                EnemyType::TankingZombie};
     ActiveRoom::SetLevelData(Korvex::LevelSystem::LevelData{}, 0);
     for (int i = 0; i < state.range(0); ++i) {
-        ActiveRoom::SpawnEnemy(Record(kinds[i % 3]), kinds[i % 3], true, 2.5f)
+        ActiveRoom::SpawnEnemy(Bench::ZombieRecord(kinds[i % 3], 100, {4, 6}), kinds[i % 3], true,
+                               2.5f)
             ->GetTransform()
             .SetPosition({0.0f, 0.0f, 2.0f + 0.2f * static_cast<float>(i % 60)});
     }
     for (int i = 0; i < 60 * 15; ++i) {
         loop.RunFrame();  // warm-up: every zombie at the base and attacking, the shots' pools grown
     }
-    const uint64_t before = AllocCounter::Count();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        loop.RunFrame();
-        ++frames;
-    }
-    const uint64_t allocs = AllocCounter::Count() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0.0;
+    Bench::MeasureFrames(state, loop);
     world.Quit();
 }
 BENCHMARK(BM_ZombieLane)->Arg(150);

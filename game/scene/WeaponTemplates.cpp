@@ -220,20 +220,15 @@ Engine::ParticleSystem::Settings StrikeSparks(glm::vec4 color) {
 
 Combat::PlayerBulletBehavior& AddProjectileBehaviour(Engine::SceneObject& root,
                                                      const ProjectileLook& look,
-                                                     Engine::SceneObject& model,
-                                                     Engine::TrailRenderer* trail) {
+                                                     Engine::SceneObject& model) {
     switch (look.behaviour) {
         case ProjectileKind::ShotgunBulletBehavior: {
             auto& arrow = root.AddComponent<Combat::ShotgunBulletBehavior>();
-            arrow.trailRenderer = trail;
             arrow.graphicsTransform = &model;
             return arrow;
         }
-        case ProjectileKind::MinigunBulletBehavior: {
-            auto& knife = root.AddComponent<Combat::MinigunBulletBehavior>();
-            knife.trailRenderer = trail;
-            return knife;
-        }
+        case ProjectileKind::MinigunBulletBehavior:
+            return root.AddComponent<Combat::MinigunBulletBehavior>();
         case ProjectileKind::LavaBulletBehavior: {
             auto& ball = root.AddComponent<Combat::LavaBulletBehavior>();
             ball.isIce = look.isIce;
@@ -250,7 +245,6 @@ Combat::PlayerBulletBehavior& AddProjectileBehaviour(Engine::SceneObject& root,
         }
         case ProjectileKind::ShurikenBulletBehavior: {
             auto& star = root.AddComponent<Combat::ShurikenBulletBehavior>();
-            star.trailRenderer = trail;
             star.modelProjectile = &model;
             return star;
         }
@@ -304,10 +298,7 @@ Engine::ObjectTemplate WeaponTemplates::Projectile(const ProjectileLook& look) {
                 trail->SetMinDistance(0.08f);
                 trail->SetMaxPoints(24);
             }
-            auto& behaviour = AddProjectileBehaviour(root, l, model, trail);
-            if (trail) {
-                behaviour.elementTrails.emplace_back(trail);
-            }
+            AddProjectileBehaviour(root, l, model).trailRenderer = trail;
         });
 }
 

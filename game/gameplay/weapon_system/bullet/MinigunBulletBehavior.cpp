@@ -14,25 +14,17 @@ void MinigunBulletBehavior::Initialise(float newDamage, float newSpeed, ::Elemen
                                        bool disableOnHit) {
     PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime,
                                      disableOnHit);
-    if (trailRenderer) {
-        trailRenderer->Clear();
-    }
+    ClearTrail();
     PlaySfx("sfx_eff_arrow_shoot");
 }
 
 void MinigunBulletBehavior::OnEnemyHitted(BaseEnemyBehavior* /*enemy*/) {
-    PlayParticleHere(PARTICLE_HIT_HASH);
-    if (trailRenderer) {
-        trailRenderer->Clear();
-    }
+    SparkHere(PARTICLE_HIT_HASH);
 }
 
 void MinigunBulletBehavior::OnObstacleHitted() {
     PlayerBulletBehavior::OnObstacleHitted();
-    PlayParticleHere(PARTICLE_WAll_HIT_HASH);
-    if (trailRenderer) {
-        trailRenderer->Clear();
-    }
+    SparkHere(PARTICLE_WAll_HIT_HASH);
 }
 
 }  // namespace Korvex::Combat

@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/core/Ref.h"
-#include "engine/media/TrailRenderer.h"
 #include "game/gameplay/weapon_system/bullet/PlayerBulletBehavior.h"
 
 namespace Korvex::Combat {
@@ -10,8 +8,6 @@ class MinigunBulletBehavior : public PlayerBulletBehavior {
   public:
     static const int PARTICLE_HIT_HASH;
     static const int PARTICLE_WAll_HIT_HASH;
-
-    Engine::Ref<Engine::TrailRenderer> trailRenderer;
 
     void Initialise(float damage, float speed, ::ElementType element,
                     BaseEnemyBehavior* currentTarget, float autoDisableTime,

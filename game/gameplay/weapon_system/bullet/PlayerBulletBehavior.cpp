@@ -65,12 +65,11 @@ void PlayerBulletBehavior::Initialise(float newDamage, float newSpeed, ::Element
         disableTweenCase =
             DGTween::Tween::DelayedCall(Object(), autoDisableTime, [this] { Deactivate(); });
     }
-    if (!elementTrails.empty()) {
+    if (trailRenderer) {
         const glm::vec4 color = GameContent::Current().configElemental.GetElementColor(element);
-        for (const auto& trail : elementTrails) {
-            if (trail && trail->Colors().Evaluate(0.0f) != color) {
-                trail->SetColors(Engine::Gradient::Between(color, glm::vec4(glm::vec3(color), 0)));
-            }
+        if (trailRenderer->Colors().Evaluate(0.0f) != color) {
+            trailRenderer->SetColors(
+                Engine::Gradient::Between(color, glm::vec4(glm::vec3(color), 0.0f)));
         }
     }
     PlaySfx("sfx_eff_arrow_shoot");
@@ -147,6 +146,12 @@ void PlayerBulletBehavior::OnObstacleHitted() {
 void PlayerBulletBehavior::PlayParticleHere(int hash) const {
     if (ParticleCase* particle = ParticlesController::PlayParticle(hash)) {
         particle->SetPosition(GetTransform().Position());
+    }
+}
+
+void PlayerBulletBehavior::ClearTrail() {
+    if (trailRenderer) {
+        trailRenderer->Clear();
     }
 }
 

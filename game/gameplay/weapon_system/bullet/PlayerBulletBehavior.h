@@ -39,8 +39,9 @@ class PlayerBulletBehavior : public Engine::Component {
     Engine::Ref<BaseEnemyBehavior> currentTarget;
     ::ElementType elementType = ::ElementType::None;
 
-    // Trails of the projectile's look, tinted in the shot's element colour at launch.
-    std::vector<Engine::Ref<Engine::TrailRenderer>> elementTrails;
+    // The trail of the kinds that have one (bolts, arrows, knives, stars, balls), tinted in the
+    // shot's element colour at launch.
+    Engine::Ref<Engine::TrailRenderer> trailRenderer;
 
     // Starts a flight: the six values, the lifetime timer when `autoDisableTime` is above 0, the
     // launch sound.
@@ -70,6 +71,13 @@ class PlayerBulletBehavior : public Engine::Component {
     void KillLifetimeTimer();
     // Plays a particle at the projectile's position.
     void PlayParticleHere(int hash) const;
+    // Drops the trail's points: a shot that starts or ends leaves no streak behind.
+    void ClearTrail();
+    // A hit's particle where the shot ended, and its trail gone.
+    void SparkHere(int hash) {
+        PlayParticleHere(hash);
+        ClearTrail();
+    }
     // Damages every living enemy within `radius` of the projectile through the element table
     // (nothing while the hero side's NoDamage is set), hit along `direction`, and shows the blast.
     void AreaBlast(float radius, glm::vec3 direction);

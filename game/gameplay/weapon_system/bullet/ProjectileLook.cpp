@@ -1,26 +1,23 @@
 #include "game/gameplay/weapon_system/bullet/ProjectileLook.h"
 
-#include <array>
+#include "engine/core/EnumNames.h"
 
 namespace Korvex::Combat {
 
 namespace {
-constexpr std::array<std::string_view, ProjectileKindCount> kKinds = {
-    "PlayerBulletBehavior", "ShotgunBulletBehavior",   "MinigunBulletBehavior",
-    "LavaBulletBehavior",   "LightningBulletBehavior", "ShurikenBulletBehavior"};
-constexpr std::array<std::string_view, ProjectileModelCount> kModels = {
-    "Bolt", "Arrow", "FireBall", "IceShard", "Lightning", "Shuriken", "Knife"};
+constexpr Engine::EnumNames<ProjectileKind, ProjectileKindCount> kKinds(
+    {"PlayerBulletBehavior", "ShotgunBulletBehavior", "MinigunBulletBehavior", "LavaBulletBehavior",
+     "LightningBulletBehavior", "ShurikenBulletBehavior"});
+constexpr Engine::EnumNames<ProjectileModel, ProjectileModelCount> kModels(
+    {"Bolt", "Arrow", "FireBall", "IceShard", "Lightning", "Shuriken", "Knife"});
 }  // namespace
 
 std::string_view ToString(ProjectileKind value) {
-    const auto i = static_cast<int32_t>(value);
-    return i >= 0 && i < ProjectileKindCount ? kKinds[static_cast<size_t>(i)] : std::string_view{};
+    return kKinds.Name(value);
 }
 
 std::string_view ToString(ProjectileModel value) {
-    const auto i = static_cast<int32_t>(value);
-    return i >= 0 && i < ProjectileModelCount ? kModels[static_cast<size_t>(i)]
-                                              : std::string_view{};
+    return kModels.Name(value);
 }
 
 }  // namespace Korvex::Combat

@@ -17,9 +17,7 @@ void ShotgunBulletBehavior::Initialise(float newDamage, float newSpeed, ::Elemen
                                        bool disableOnHit) {
     PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime,
                                      disableOnHit);
-    if (trailRenderer) {
-        trailRenderer->Clear();
-    }
+    ClearTrail();
     GetTransform().SetLocalScale(glm::vec3(0.1f));
     growTween = DGTween::TweenExtensions::DOScale(GetTransform(), 1.0f, 0.25f);
     growTween->SetEasing(DGTween::Ease::Type::CubicIn);
@@ -27,19 +25,13 @@ void ShotgunBulletBehavior::Initialise(float newDamage, float newSpeed, ::Elemen
 }
 
 void ShotgunBulletBehavior::OnEnemyHitted(BaseEnemyBehavior* /*enemy*/) {
-    PlayParticleHere(PARTICLE_HIT_HASH);
-    if (trailRenderer) {
-        trailRenderer->Clear();
-    }
+    SparkHere(PARTICLE_HIT_HASH);
     PlaySfx("sfx_eff_flesh_hit");
 }
 
 void ShotgunBulletBehavior::OnObstacleHitted() {
     PlayerBulletBehavior::OnObstacleHitted();
-    PlayParticleHere(PARTICLE_WALL_HIT_HASH);
-    if (trailRenderer) {
-        trailRenderer->Clear();
-    }
+    SparkHere(PARTICLE_WALL_HIT_HASH);
 }
 
 void ShotgunBulletBehavior::EndFlight() {

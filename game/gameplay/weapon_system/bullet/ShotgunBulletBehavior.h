@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/media/TrailRenderer.h"
 #include "game/gameplay/weapon_system/bullet/PlayerBulletBehavior.h"
 
 namespace Korvex::Combat {
@@ -13,7 +12,6 @@ class ShotgunBulletBehavior : public PlayerBulletBehavior {
     static const int PARTICLE_HIT_HASH;
     static const int PARTICLE_WALL_HIT_HASH;
 
-    Engine::Ref<Engine::TrailRenderer> trailRenderer;
     Engine::Ref<Engine::SceneObject> graphicsTransform;
 
     void Initialise(float damage, float speed, ::ElementType element,

@@ -44,9 +44,7 @@ void ShurikenBulletBehavior::Initialise(float newDamage, float newSpeed, ::Eleme
                                         bool disableOnHit) {
     PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime,
                                      disableOnHit);
-    if (trailRenderer) {
-        trailRenderer->Clear();
-    }
+    ClearTrail();
     Engine::Transform& own = GetTransform();
     startPosition = own.Position();
     own.SetLocalScale(glm::vec3(2.0f));
@@ -87,9 +85,7 @@ void ShurikenBulletBehavior::Move() {
     const glm::vec3 home(startPosition.x, own.Position().y, startPosition.z);
     own.SetPosition(StepToward(own.Position(), home, maxStep));
     if (FlatDistance(own.Position(), home) <= ARRIVAL_DISTANCE) {
-        if (trailRenderer) {
-            trailRenderer->Clear();
-        }
+        ClearTrail();
         Deactivate();
     }
 }

@@ -3,7 +3,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/media/TrailRenderer.h"
 #include "game/gameplay/weapon_system/bullet/PlayerBulletBehavior.h"
 
 namespace Korvex::Combat {
@@ -24,7 +23,6 @@ class ShurikenBulletBehavior : public PlayerBulletBehavior {
     // Game seconds after the throw at which it is back in its pool in any case.
     static constexpr float SAFETY_SECONDS = 8.0f;
 
-    Engine::Ref<Engine::TrailRenderer> trailRenderer;
     Engine::Ref<Engine::SceneObject> modelProjectile;
     glm::vec3 startPosition{0.0f};
     bool isReturning = false;

@@ -1,38 +1,17 @@
 #include "game/gameplay/weapon_system/gun/LightningMasterBehavior.h"
 
-#include "engine/core/Transform.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
-#include "game/gameplay/characters/CharacterGraphics.h"
 #include "game/gameplay/common/Sfx.h"
-#include "game/gameplay/extra_components/upgrades/LavaLauncherUpgrade.h"
-#include "game/gameplay/extra_components/upgrades/UpgradesController.h"
 #include "game/gameplay/weapon_system/bullet/LightningBulletBehavior.h"
 
 namespace Korvex::Combat {
-
-void LightningMasterBehavior::Initialise(CharacterBehaviour& owner, Korvex::WeaponType type,
-                                         ::ElementType element) {
-    BaseGunBehavior::Initialise(owner, type, element);
-    if (EnemyDetector* sensor = owner.GetEnemyDetector()) {
-        shootingRadius = sensor->DetectorRadius();
-    }
-}
-
-std::shared_ptr<Upgrades::BaseWeaponUpgrade> LightningMasterBehavior::FindStageTable() const {
-    return UpgradesController::GetUpgrade<LavaLauncherUpgrade>(weaponType);
-}
-
-Engine::Transform* LightningMasterBehavior::MountPoint(const CharacterGraphics& graphics) const {
-    return graphics.RocketHolderTransform();
-}
 
 void LightningMasterBehavior::FireVolley(BaseEnemyBehavior& /*target*/) {
     CharacterBehaviour* hero = Owner();
     // The target first, then random enemies in range.
     hero->GetRandomTargets(bulletsNumber, targets);
     const glm::vec3 muzzle = MuzzlePosition();
-    const glm::vec3 angles =
-        shootPoint ? shootPoint->GetTransform().EulerAngles() : GetTransform().EulerAngles();
+    const glm::vec3 angles = MuzzleAngles();
     for (int i = 0; i < bulletsNumber; ++i) {
         auto* strike = RequestBullet<LightningBulletBehavior>(
             PooledObjectSettings(true, false).SetPosition(muzzle).SetEulerRotation(angles));

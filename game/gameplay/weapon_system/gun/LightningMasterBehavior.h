@@ -1,31 +1,17 @@
 #pragma once
 #include <vector>
 
-#include "game/gameplay/utils/DuoFloat.h"
-#include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
+#include "game/gameplay/weapon_system/gun/AreaGunBehavior.h"
 
 namespace Korvex::Combat {
 
 // The lightning master's staff: strikes on the target and on random enemies in range, each with
 // an area blast.
-class LightningMasterBehavior : public BaseGunBehavior {
-  public:
-    // Authored.
-    float explosionRadius = 1.5f;
-    DuoFloat bulletHeight{};
-    float ShootingRadius() const { return shootingRadius; }
-
-    void Initialise(CharacterBehaviour& characterBehaviour, Korvex::WeaponType weaponType,
-                    ::ElementType elementType) override;
-    void GunUpdate() override { RunFiringStep(); }
-
+class LightningMasterBehavior : public AreaGunBehavior {
   protected:
-    std::shared_ptr<Upgrades::BaseWeaponUpgrade> FindStageTable() const override;
-    Engine::Transform* MountPoint(const CharacterGraphics& graphics) const override;
     void FireVolley(BaseEnemyBehavior& target) override;
 
   private:
-    float shootingRadius = 0.0f;
     std::vector<BaseEnemyBehavior*> targets;
 };
 

@@ -1,28 +1,12 @@
 #pragma once
-#include "game/gameplay/utils/DuoFloat.h"
-#include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
+#include "game/gameplay/weapon_system/gun/AreaGunBehavior.h"
 
 namespace Korvex::Combat {
 
 // The fire and ice staffs: balls that fly to the target and blast around where they land.
-class StaffBehavior : public BaseGunBehavior {
-  public:
-    // Authored.
-    float explosionRadius = 1.5f;
-    DuoFloat bulletHeight{};
-    float ShootingRadius() const { return shootingRadius; }
-
-    void Initialise(CharacterBehaviour& characterBehaviour, Korvex::WeaponType weaponType,
-                    ::ElementType elementType) override;
-    void GunUpdate() override { RunFiringStep(); }
-
+class StaffBehavior : public AreaGunBehavior {
   protected:
-    std::shared_ptr<Upgrades::BaseWeaponUpgrade> FindStageTable() const override;
-    Engine::Transform* MountPoint(const CharacterGraphics& graphics) const override;
     void FireVolley(BaseEnemyBehavior& target) override;
-
-  private:
-    float shootingRadius = 0.0f;
 };
 
 }  // namespace Korvex::Combat

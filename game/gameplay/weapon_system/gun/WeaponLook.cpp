@@ -1,29 +1,25 @@
 #include "game/gameplay/weapon_system/gun/WeaponLook.h"
 
-#include <array>
-
+#include "engine/core/EnumNames.h"
 #include "game/gameplay/weapon_system/bullet/ProjectileLook.h"
 
 namespace Korvex::Combat {
 
 namespace {
-
-constexpr std::array<std::string_view, WeaponKindCount> kKinds = {
-    "BowBehavior", "CrowbowBehavior", "LightningMasterBehavior", "ShurikenBehavior",
-    "StaffBehavior"};
-constexpr std::array<std::string_view, WeaponModelCount> kModels = {"Crossbow", "Bow", "Staff",
-                                                                    "Knife", "Shuriken"};
-
+constexpr Engine::EnumNames<WeaponKind, WeaponKindCount> kKinds({"BowBehavior", "CrowbowBehavior",
+                                                                 "LightningMasterBehavior",
+                                                                 "ShurikenBehavior",
+                                                                 "StaffBehavior"});
+constexpr Engine::EnumNames<WeaponModel, WeaponModelCount> kModels({"Crossbow", "Bow", "Staff",
+                                                                    "Knife", "Shuriken"});
 }  // namespace
 
 std::string_view ToString(WeaponKind value) {
-    const auto i = static_cast<int32_t>(value);
-    return i >= 0 && i < WeaponKindCount ? kKinds[static_cast<size_t>(i)] : std::string_view{};
+    return kKinds.Name(value);
 }
 
 std::string_view ToString(WeaponModel value) {
-    const auto i = static_cast<int32_t>(value);
-    return i >= 0 && i < WeaponModelCount ? kModels[static_cast<size_t>(i)] : std::string_view{};
+    return kModels.Name(value);
 }
 
 std::string_view RequiredTableKind(WeaponKind kind) {
