@@ -1,6 +1,7 @@
 #include "game/ProcessState.h"
 
 #include "engine/core/ProcessState.h"
+#include "game/gameplay/characters/HeroTemplateLibrary.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
@@ -50,11 +51,9 @@ void ResetProcessState() {
     TemplateSystems::DataManager::COINS = 0;
     TemplateSystems::DataManager::CoinsChanged().Clear();
 
-    Korvex::Combat::BaseEnemyBehavior::SetFallbackTarget(nullptr);
-    Korvex::Combat::BaseEnemyBehavior::damageBaseHook.Clear();
     Korvex::Combat::EnemyTemplateLibrary::Clear();
+    Korvex::Combat::HeroTemplateLibrary::Clear();
     Korvex::LevelSystem::LevelController::levelsDatabase.reset();
-    Korvex::LevelSystem::LevelController::experienceOnKillHook.Clear();
     Korvex::LevelSystem::ActiveRoom::CancelSpawningEnemies();
     Korvex::LevelSystem::ActiveRoom::OnResourceUpdated().Clear();
     Korvex::LevelSystem::ActiveRoom::Setup();

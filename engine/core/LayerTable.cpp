@@ -5,9 +5,9 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<std::string_view, 9> kNames = {"Default",  "Interactable", "Ground",
-                                                    "Obstacle", "SpawnObject",  "Enemy",
-                                                    "Player",   "UI",           "Projectile"};
+constexpr std::array<std::string_view, 11> kNames = {
+    "Default", "Interactable", "Ground",     "Obstacle",       "SpawnObject", "Enemy",
+    "Player",  "UI",           "Projectile", "HeroProjectile", "Sensor"};
 }
 
 int LayerTable::NameToLayer(std::string_view name) {

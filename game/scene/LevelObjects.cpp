@@ -1,5 +1,7 @@
 #include "game/scene/LevelObjects.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,9 +15,9 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/scene/EnemyTemplates.h"
 #include "game/scene/FloatingTextTemplates.h"
-#include "game/scene/LayerMatrix.h"
+#include "game/scene/LayerCollisions.h"
 #include "game/scene/ParticleTemplates.h"
-#include "game/scene/StandInPlayerBase.h"
+#include "game/scene/PlayerBase.h"
 
 namespace Lanehold {
 
@@ -24,32 +26,41 @@ namespace {
 using Korvex::GameContent;
 
 // The scenery builder makes these objects; the colliders are the combat's business.
-void AddCollider(Engine::World& world, const char* name, glm::vec3 size) {
+// The base is low, so that heroes on it shoot at zombie height; the wall that takes the enemy
+// shots stands this high above the ground all the same.
+constexpr float kBaseShieldHeight = 2.6f;
+
+Engine::BoxCollider* AddCollider(Engine::World& world, const char* name, glm::vec3 size) {
     Engine::SceneObject* object = world.FindObject(name);
     if (!object) {
         Engine::Log::Error(std::string("[Scene] No object \"") + name + "\" to give a collider");
-        return;
+        return nullptr;
     }
-    object->AddComponent<Engine::BoxCollider>(size);
+    return &object->AddComponent<Engine::BoxCollider>(size);
 }
 
 }  // namespace
 
 void LevelObjects::Build(Engine::World& world, const Korvex::SceneLayout& layout) {
-    if (Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Of(world)) {
-        LayerMatrix::Apply(*physics);
+    const Korvex::SceneLayout::BaseLayout& base = layout.base;
+    const float bottom = base.center.y - base.size.y * 0.5f;
+    const float shield = std::max(base.size.y, kBaseShieldHeight - bottom);
+    if (Engine::BoxCollider* collider =
+            AddCollider(world, "Base", {base.size.x, shield, base.size.z})) {
+        collider->SetCentre({0.0f, bottom + shield * 0.5f - base.center.y, 0.0f});
     }
-    AddCollider(world, "Base", layout.base.size);
     const glm::vec3 wall(layout.walls.thickness, layout.walls.height, layout.lane.length);
     AddCollider(world, "Wall Left", wall);
     AddCollider(world, "Wall Right", wall);
+    if (Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Of(world)) {
+        LayerCollisions::Apply(*physics);
+    }
 
     // Enemies walk along z toward the base's front face, on the ground, and stop their attack
     // range short of it.
     Engine::SceneObject& target = world.CreateObject("Enemy Target");
     target.GetTransform().SetPosition(
         {0.0f, 0.0f, layout.base.center.z + layout.base.size.z * 0.5f});
-    Korvex::Combat::BaseEnemyBehavior::SetFallbackTarget(&target);
 
     EnemyTemplates::RegisterAll(layout.camera.rotation,
                                 GameContent::Share(&GameContent::configElemental),
@@ -78,12 +89,11 @@ void LevelObjects::Build(Engine::World& world, const Korvex::SceneLayout& layout
                       .AddComponent<Korvex::FloatingTextController>();
     FloatingTextTemplates::Author(texts, content.floatingTextsDatabase);
 
-    // TODO(player controller): the player controller takes the stand-in's place.
-    world.CreateObject("Player Base", &services.GetTransform())
-        .AddComponent<StandInPlayerBase>(content.playerStatsData);
     auto& skills =
         world.CreateObject("Skills", &services.GetTransform()).AddComponent<Korvex::SkillManager>();
     skills.database = GameContent::Share(&GameContent::skillDatabase);
+    // The base with its hero slots; the game manager initialises it with the other controllers.
+    PlayerBase::Build(world, layout, target);
 
     auto& game = services.AddComponent<Korvex::GameManager>();
     game.upgradesController = &upgrades;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "app/ProgramRun.h"
@@ -27,6 +28,16 @@ TEST(CommandLine, HeadlessRunsWithTheSameSeedPrintTheSameBytes) {
     EXPECT_EQ(first.output, second.output);
     const std::string last = first.output.substr(first.output.rfind("frames="));
     EXPECT_EQ(last, "frames=1200 game_seconds=20.000\n");
+}
+
+TEST(CommandLine, AHeadlessRunLogsHowItsChapterEndedAndItsKills) {
+    Engine::Testing::TempDirectory data;
+    const ProgramRun run =
+        RunLanehold("--headless --seconds 400 --seed 3 --data-dir " + data.Path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The main hero alone does not hold chapter 1.
+    const std::regex end(R"(\[info\] Level lost: Chapter 1, [0-9]+ s, kills [1-9][0-9]*\n)");
+    EXPECT_TRUE(std::regex_search(run.output, end)) << run.output;
 }
 
 TEST(CommandLine, UnknownOptionIsAUsageErrorWithStatusTwo) {

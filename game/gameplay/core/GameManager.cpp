@@ -1,6 +1,7 @@
 #include "game/gameplay/core/GameManager.h"
 
 #include "game/gameplay/core/ClickerController.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
@@ -41,8 +42,10 @@ void GameManager::OnFirstActive() {
     }
     LevelController::levelsDatabase = levelsDatabase;
     LevelController::Initialise();
-    // TODO(player controller): its Initialise here, before the clicker, which binds to the stats
-    // it makes.
+    // The player controller before the clicker, which binds to the stats it makes.
+    if (PlayerController::IsInstanceValid()) {
+        PlayerController::Instance()->Initialise();
+    }
     if (ClickerController::IsInstanceValid()) {
         ClickerController::Instance()->Initialize();
     }
@@ -64,7 +67,8 @@ void GameManager::Subscribe() {
     UIManager::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
     UIManager::onPauseGameSet.Add(this, &GameManager::PauseGame);
     UIManager::onResumeGame.Add(this, &GameManager::ResumeGame);
-    menuSubscription_ = UIManager::onMenuSet.Add(Life(), [] { ActiveRoom::ClearEnemies(); });
+    // Leaving a level through the menu clears its enemies and ends it.
+    menuSubscription_ = UIManager::onMenuSet.Add(Life(), [] { LevelController::LeaveLevel(); });
     UIManager::onLoadGame.Add(this, &GameManager::LoadLevel);
     subscribed_ = true;
 }

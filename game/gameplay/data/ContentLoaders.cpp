@@ -5,6 +5,7 @@
 #include "game/gameplay/data/loaders/EnemyLooksLoader.h"
 #include "game/gameplay/data/loaders/FloatingTextsLoader.h"
 #include "game/gameplay/data/loaders/GameConfigLoader.h"
+#include "game/gameplay/data/loaders/HeroesLoader.h"
 #include "game/gameplay/data/loaders/LevelsLoader.h"
 #include "game/gameplay/data/loaders/ParticlesLoader.h"
 #include "game/gameplay/data/loaders/PlayerStatsLoader.h"
@@ -27,6 +28,7 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"enemy_looks.json", LoadEnemyLooksContent},
     {"levels.json", LoadLevelsContent},
     {"weapons.json", LoadWeaponsContent},
+    {"heroes.json", LoadHeroesContent},
     {"progression/*.json", LoadProgressionContent},
     {"skills.json", LoadSkillsContent},
     {"player_stats.json", LoadPlayerStatsContent},

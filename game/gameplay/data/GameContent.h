@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "game/gameplay/characters/CharactersDatabase.h"
+#include "game/gameplay/characters/HeroLooksDatabase.h"
 #include "game/gameplay/data/ConfigElemental.h"
 #include "game/gameplay/data/GameConfig.h"
 #include "game/gameplay/data/PlayerStatsData.h"
@@ -26,6 +28,8 @@ struct GameContent {
     PlayerStatsData playerStatsData;                       // player_stats.json
     ConfigElemental configElemental;                       // elements.json
     Upgrades::UpgradesDatabase upgradesDatabase;           // weapons.json
+    CharactersDatabase charactersDatabase;                 // heroes.json: the hero records
+    Combat::HeroLooksDatabase heroLooksDatabase;           // heroes.json: models, weapons, shots
     TemplateSystems::ProgressionTables progressionTables;  // progression/*.json
     ParticlesDatabase particlesDatabase;                   // particles.json
     FloatingTextsDatabase floatingTextsDatabase;           // floating_texts.json

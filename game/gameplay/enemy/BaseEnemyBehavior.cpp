@@ -13,6 +13,7 @@
 #include "engine/media/Material.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
@@ -22,6 +23,8 @@ namespace Korvex::Combat {
 
 namespace {
 constexpr glm::vec4 kDeadColor{0.5f, 0.5f, 0.5f, 1.0f};
+// How far toward white a hit lights the body.
+constexpr float kHitFlash = 0.65f;
 
 // The number a hit shows: the damage truncated to an integer.
 std::string DamageText(float damage) {
@@ -68,7 +71,7 @@ void BaseEnemyBehavior::SetBodyColor(glm::vec4 color) {
 
 void BaseEnemyBehavior::Initialise() {
     // 1. Target: the base's point.
-    target = fallbackTarget;
+    target = PlayerController::BaseTarget();
     // 2. Health.
     currentHealth = MaxHealth();
     isDead = false;
@@ -97,6 +100,7 @@ void BaseEnemyBehavior::Initialise() {
         shawdowObj->SetActive(true);
     }
     SetBodyColor(originalColor);
+    hitFlashEnd = 0.0f;
     const glm::vec4 accent =
         configElemental ? configElemental->GetElementColor(elementType) : glm::vec4(1.0f);
     for (const auto& part : elementAccents) {
@@ -109,6 +113,15 @@ void BaseEnemyBehavior::Initialise() {
     }
     if (_elementUi) {
         _elementUi->Setup(elementType);
+    }
+}
+
+void BaseEnemyBehavior::DamageBase(float damage) {
+    if (LevelSystem::LevelController::IsLevelOver()) {
+        return;
+    }
+    if (PlayerStatsManager* stats = PlayerController::StatsManager()) {
+        stats->TakeDamage(damage);
     }
 }
 
@@ -145,6 +158,16 @@ void BaseEnemyBehavior::OnPhysicsStep() {
     }
 }
 
+void BaseEnemyBehavior::OnFrame() {
+    if (hitFlashEnd > 0.0f && Engine::Clock::Time() >= hitFlashEnd) {
+        hitFlashEnd = 0.0f;
+        // The dead keep their grey.
+        if (!isDead) {
+            SetBodyColor(originalColor);
+        }
+    }
+}
+
 void BaseEnemyBehavior::TakeDamage(float damage, glm::vec3 /*position*/, glm::vec3 /*direction*/,
                                    HitType hitType) {
     if (damage <= 0.0f || isDead) {
@@ -158,6 +181,8 @@ void BaseEnemyBehavior::TakeDamage(float damage, glm::vec3 /*position*/, glm::ve
         if (healthbarBehaviour) {
             healthbarBehaviour->OnHealthChanged();
         }
+        SetBodyColor(glm::mix(originalColor, glm::vec4(1.0f), kHitFlash));
+        hitFlashEnd = Engine::Clock::Time() + HIT_FLASH_TIME;
     } else {
         OnDeath();
     }

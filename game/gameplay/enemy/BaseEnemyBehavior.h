@@ -37,6 +37,8 @@ class BaseEnemyBehavior : public Engine::Component, public IHealth {
     static constexpr const char* ANIMATOR_TRIGGER_DEATH = "IsDead";
     static constexpr float HEALTH_BAR_OFFSET = 1.5f;
     static constexpr float ROTATION_SPEED = 5.0f;
+    // Seconds a hit lights the body up.
+    static constexpr float HIT_FLASH_TIME = 0.08f;
 
     // Authored on the template (the record's tier is not copied into it).
     ::EnemyTier tier = ::EnemyTier::Regular;
@@ -79,19 +81,10 @@ class BaseEnemyBehavior : public Engine::Component, public IHealth {
     // Animator speed 1 for true, 0 for false.
     void ToggleSpeedAnimator(bool value);
 
-    // The point the enemies walk toward and aim at until the player controller provides the
-    // base's own; set by the scene. Read at every spawn.
-    static void SetFallbackTarget(Engine::SceneObject* targetObject) {
-        fallbackTarget = targetObject;
-    }
-
-    // The player controller, which owns the base's stats, is not part of the game yet: whoever
-    // holds those stats connects their TakeDamage here. Every hit on the base (a strike, an
-    // explosion, an enemy projectile) raises it with the damage.
-    // TODO(player controller): call PlayerController's StatsManager instead once it exists.
-    static inline Engine::Event<float> damageBaseHook;
-    // The base takes `damage`.
-    static void DamageBase(float damage) { damageBaseHook.Invoke(damage); }
+    // The base takes `damage` (a strike, an explosion, an enemy projectile): the player
+    // controller's stats, unless the level is over (an enemy shot still in flight after a win,
+    // a loss or leaving through the menu changes nothing).
+    static void DamageBase(float damage);
 
     // The parts tinted in the enemy's element colour at each spawn (and greyed with the body on
     // death), and the element table that gives the colours.
@@ -101,6 +94,7 @@ class BaseEnemyBehavior : public Engine::Component, public IHealth {
   protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
     void OnDestroyed() override;
     virtual void OnDeath();
     // What one attack does.
@@ -123,7 +117,8 @@ class BaseEnemyBehavior : public Engine::Component, public IHealth {
     ::ElementType elementType = ::ElementType::None;
 
   private:
-    static inline Engine::Ref<Engine::SceneObject> fallbackTarget;
+    // Game time at which the body's hit flash ends; 0 when it is not lit.
+    float hitFlashEnd = 0.0f;
 };
 
 }  // namespace Korvex::Combat

@@ -4,13 +4,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/ClickerController.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/enemy/EnemyBulletBehavior.h"
 #include "game/gameplay/environment/EnvironmentTextureController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/skills/SkillManager.h"
@@ -30,12 +34,15 @@ void LevelController::Initialise() {
     t.SetLocalScale(glm::vec3(1.0f));
     levelRoot = &root;
     isLevelRunning = false;
+    levelStarted = false;
     ActiveRoom::Initialise(root);
 }
 
 void LevelController::StartGameplay() {
-    // TODO(player controller): its Reload() first, once it exists: fresh stats and the main hero.
-    // Then no skills and no combo.
+    // Fresh stats and the main hero, then no skills and no combo.
+    if (PlayerController::IsInstanceValid()) {
+        PlayerController::Instance()->Reload();
+    }
     if (SkillManager::IsInstanceValid()) {
         SkillManager::Instance()->Reload();
     }
@@ -43,6 +50,8 @@ void LevelController::StartGameplay() {
         ClickerController::Instance()->Reload();
     }
     isLevelRunning = true;
+    levelStarted = true;
+    levelStartTime = Engine::Clock::Time();
     LoadCurrentLevel();
     // TODO(HUD): SetupTimer(totalLevelTime / 1000) once the HUD exists.
     if (UIManager* screens = UIManager::Instance()) {
@@ -86,14 +95,23 @@ std::string LevelController::GetCurrentAreaText() {
 }
 
 void LevelController::OnEnemyKilled(Combat::BaseEnemyBehavior& enemy) {
-    // 1. TODO(heroes): every hero's enemy sensor drops it (OnEnemyDied) once the heroes exist.
+    // 1. No hero keeps aiming at it.
+    for (const auto& hero : PlayerController::LiveCharacters()) {
+        if (hero) {
+            if (Combat::EnemyDetector* sensor = hero->GetEnemyDetector()) {
+                sensor->OnEnemyDied(&enemy);
+            }
+        }
+    }
     // A death after the level's end (area and returning projectiles fly on while paused)
     // neither pays experience nor decides a win again.
     if (!isLevelRunning) {
         return;
     }
     // 2. The kill reward.
-    experienceOnKillHook.Invoke(enemy.Tier());
+    if (PlayerStatsManager* stats = PlayerController::StatsManager()) {
+        stats->AddExperienceOnKillEnemy(enemy.Tier());
+    }
     // 3. The win check: spawning over and every registered enemy dead.
     ActiveRoom::CheckWinCondition(&LevelController::OnWinLevel);
 }
@@ -103,6 +121,10 @@ void LevelController::OnWinLevel() {
         return;
     }
     isLevelRunning = false;
+    // Inside the death of the last enemy, which the spawner has not counted yet.
+    Engine::Log::Info("Level won: " + GetCurrentAreaText() + ", " + std::to_string(LevelSeconds()) +
+                      " s, kills " + std::to_string(ActiveRoom::EnemyKillCount() + 1) + ", gold " +
+                      std::to_string(ActiveRoom::GoldCollect()));
     // The next chapter, the rewards and the gold reach storage in one write: a crash in between
     // must neither lose the win nor pay it twice.
     DataManager::Change change;
@@ -138,10 +160,30 @@ void LevelController::OnFailLevel() {
         return;
     }
     isLevelRunning = false;
+    Engine::Log::Info("Level lost: " + GetCurrentAreaText() + ", " +
+                      std::to_string(LevelSeconds()) + " s, kills " +
+                      std::to_string(ActiveRoom::EnemyKillCount()));
     ActiveRoom::CancelSpawningEnemies();
     // TODO(level end screens): UILevelLose's SetInfo and SetupReward(gold, none) once the lose
     // screen exists.
     DataManager::AddCoins(ActiveRoom::GoldCollect());
+}
+
+void LevelController::LeaveLevel() {
+    isLevelRunning = false;
+    ActiveRoom::ClearEnemies();
+    // Enemy shots fly on while paused: in flight they could still hit a base that has left.
+    if (Engine::World* world = Engine::World::CurrentOrNull()) {
+        std::vector<Combat::EnemyBulletBehavior*> shots;
+        world->FindAll(shots);
+        for (Combat::EnemyBulletBehavior* shot : shots) {
+            shot->SelfDestroy();
+        }
+    }
+}
+
+int LevelController::LevelSeconds() {
+    return static_cast<int>(Engine::Clock::Time() - levelStartTime);
 }
 
 }  // namespace Korvex::LevelSystem

@@ -26,12 +26,6 @@ class LevelController {
     // Handed over by the game manager during its set-up.
     static inline std::shared_ptr<const LevelsDatabase> levelsDatabase;
 
-    // The player controller, which owns the base's stats, is not part of the game yet: whoever
-    // holds those stats connects their kill reward here (AddExperienceOnKillEnemy). Raised once
-    // per enemy killed while a level runs.
-    // TODO(player controller): call PlayerController's StatsManager instead once it exists.
-    static inline Engine::Event<EnemyTier> experienceOnKillHook;
-
     // Once per game scene: the level root "[LEVEL]" at the origin, and the spawner on it.
     static void Initialise();
     // Resets the base, the skills and the tapping, loads the chapter to play, starts spawning
@@ -48,17 +42,25 @@ class LevelController {
     static void OnEnemyKilled(Combat::BaseEnemyBehavior& enemy);
     // The loss: spawning stops and the gold collected is credited.
     static void OnFailLevel();
+    // The level is left through the menu: it ends there. Spawning stops, every enemy goes back
+    // to the pool and every enemy shot in flight to its own; hits on the base no longer count
+    // and the level can no longer be won or lost. The heroes stay until the next level start.
+    static void LeaveLevel();
 
     static const LevelData& CurrentChapterData() { return currentChapterData; }
     static int CurrentChapterIndex() { return currentChapterIndex; }
     static Engine::SceneObject* LevelRoot() { return levelRoot.Get(); }
     // A level has started and has been neither won nor lost.
     static bool IsLevelRunning() { return isLevelRunning; }
+    // A level was started and has ended (won, lost or left); false before the first one.
+    static bool IsLevelOver() { return levelStarted && !isLevelRunning; }
     // How many equipment items a win gives: 1 three times in four, 2 once in four.
     static int DrawRewardCount();
 
   private:
     static void LoadCurrentLevel();
+    // Whole seconds of game time since the level started.
+    static int LevelSeconds();
     static void OnWinLevel();
     static std::vector<TemplateSystems::EquipmentInfData> GetLevelRewards();
 
@@ -66,6 +68,9 @@ class LevelController {
     static inline LevelData currentChapterData;
     static inline int currentChapterIndex = 0;
     static inline bool isLevelRunning = false;
+    static inline bool levelStarted = false;
+    // Game time at the start of the level, for its length at the end.
+    static inline float levelStartTime = 0.0f;
 };
 
 }  // namespace Korvex::LevelSystem

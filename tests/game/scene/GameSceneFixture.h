@@ -1,8 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentReport.h"
 #include "engine/io/DataPaths.h"
@@ -16,9 +20,14 @@
 #include "tests/ProcessTest.h"
 
 // The game scene as a run builds it, with the user interface and its tweens in the loop and
-// nothing stored yet (a first launch) unless a test stores something first.
+// nothing stored yet (a first launch) unless a test stores something first. With a seed, the
+// run's random draws are those of `--seed`.
 struct GameSceneFixture : ProcessTest {
-    explicit GameSceneFixture(bool returningPlayer = false) {
+    explicit GameSceneFixture(bool returningPlayer = false,
+                              std::optional<uint64_t> seed = std::nullopt) {
+        if (seed) {
+            Engine::Random::Seed(*seed);
+        }
         Engine::Prefs::DeleteAll();
         if (returningPlayer) {
             Engine::Prefs::SetInt("First", 1);

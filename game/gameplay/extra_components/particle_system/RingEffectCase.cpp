@@ -9,7 +9,7 @@ constexpr float kStartSize = 0.1f;
 }
 
 RingEffectCase::RingEffectCase(Engine::SceneObject& ring, float targetSize,
-                               Engine::Gradient targetGradient)
+                               std::shared_ptr<const Engine::Gradient> targetGradient)
     : ringObject(Engine::LifeRef(&ring)),
       ringMeshRenderer(ring.GetComponentInChildren<Engine::MeshRenderer>(true)),
       targetSize(targetSize),
@@ -17,7 +17,8 @@ RingEffectCase::RingEffectCase(Engine::SceneObject& ring, float targetSize,
     parentObject = ringObject;
     if (ringMeshRenderer) {
         materialPropertyBlock = &ringMeshRenderer->EditOverrides();
-        materialPropertyBlock->SetColor(Engine::Material::kColor, this->targetGradient.Evaluate(0));
+        materialPropertyBlock->SetColor(Engine::Material::kColor,
+                                        this->targetGradient->Evaluate(0));
     }
 }
 
@@ -29,7 +30,7 @@ void RingEffectCase::Apply(float size, float gradientTime) {
     ringObject->GetTransform().SetLocalScale(glm::vec3(size));
     if (ringMeshRenderer && materialPropertyBlock) {
         materialPropertyBlock->SetColor(Engine::Material::kColor,
-                                        targetGradient.Evaluate(gradientTime));
+                                        targetGradient->Evaluate(gradientTime));
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/media/Gradient.h"
@@ -13,14 +15,16 @@ namespace Korvex {
 // renderer's own property block, so every ring shares one material.
 class RingEffectCase : public DGTween::TweenCase {
   public:
-    RingEffectCase(Engine::SceneObject& ring, float targetSize, Engine::Gradient targetGradient);
+    RingEffectCase(Engine::SceneObject& ring, float targetSize,
+                   std::shared_ptr<const Engine::Gradient> targetGradient);
 
     Engine::Ref<Engine::SceneObject> ringObject;
     Engine::Ref<Engine::MeshRenderer> ringMeshRenderer;
     // The renderer's block (valid while the renderer is).
     Engine::PropertyBlock* materialPropertyBlock = nullptr;
     float targetSize;
-    Engine::Gradient targetGradient;
+    // Shared, so that a ring costs no copy of its gradient.
+    std::shared_ptr<const Engine::Gradient> targetGradient;
 
     bool Validate() override;
     void Invoke(float deltaTime) override;

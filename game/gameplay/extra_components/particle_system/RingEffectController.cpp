@@ -9,6 +9,7 @@ void RingEffectController::Initialise() {
         ringEffectPool->Clear();
         ringEffectPool.reset();
     }
+    sharedDefaultGradient = std::make_shared<const Engine::Gradient>(defaultGradient);
     if (!isActive) {
         return;
     }
@@ -23,12 +24,23 @@ std::shared_ptr<RingEffectCase> RingEffectController::SpawnEffect(glm::vec3 posi
     if (!ringEffectPool) {
         return nullptr;
     }
+    return SpawnEffect(position, std::make_shared<const Engine::Gradient>(gradient), targetSize,
+                       time, easing);
+}
+
+std::shared_ptr<RingEffectCase> RingEffectController::SpawnEffect(
+    glm::vec3 position, std::shared_ptr<const Engine::Gradient> gradient, float targetSize,
+    float time, DGTween::Ease::Type easing) {
+    if (!ringEffectPool || !gradient) {
+        return nullptr;
+    }
     Engine::SceneObject* ring = ringEffectPool->GetPooledObject(
         PooledObjectSettings(true, false).SetPosition(position).SetLocalScale(0.0f));
     if (!ring) {
         return nullptr;
     }
-    auto ringCase = DGTween::TweenCase::Create<RingEffectCase>(*ring, targetSize, gradient);
+    auto ringCase =
+        DGTween::TweenCase::Create<RingEffectCase>(*ring, targetSize, std::move(gradient));
     ringCase->SetTime(time);
     ringCase->SetEasing(easing);
     ringCase->StartTween();
@@ -38,7 +50,10 @@ std::shared_ptr<RingEffectCase> RingEffectController::SpawnEffect(glm::vec3 posi
 std::shared_ptr<RingEffectCase> RingEffectController::SpawnEffect(glm::vec3 position,
                                                                   float targetSize, float time,
                                                                   DGTween::Ease::Type easing) {
-    return SpawnEffect(position, defaultGradient, targetSize, time, easing);
+    if (!sharedDefaultGradient) {
+        sharedDefaultGradient = std::make_shared<const Engine::Gradient>(defaultGradient);
+    }
+    return SpawnEffect(position, sharedDefaultGradient, targetSize, time, easing);
 }
 
 }  // namespace Korvex

@@ -31,6 +31,16 @@ class RingEffectController {
                                                 float time, DGTween::Ease::Type easing);
     std::shared_ptr<RingEffectCase> SpawnEffect(glm::vec3 position, float targetSize, float time,
                                                 DGTween::Ease::Type easing);
+    // As above with a gradient the caller shares: no copy is made, so a warm game spawns rings
+    // without touching the heap.
+    std::shared_ptr<RingEffectCase> SpawnEffect(glm::vec3 position,
+                                                std::shared_ptr<const Engine::Gradient> gradient,
+                                                float targetSize, float time,
+                                                DGTween::Ease::Type easing);
+
+  private:
+    // defaultGradient as it was at Initialise, shared by the rings that use it.
+    std::shared_ptr<const Engine::Gradient> sharedDefaultGradient;
 };
 
 }  // namespace Korvex

@@ -115,7 +115,7 @@ TEST_F(EnemyTest, AnEnemyStopsAtItsAttackRangeAndAttacksEveryCooldownWithoutWalk
 
 TEST_F(EnemyTest, WithoutATargetAnEnemyStandsStillAndNeverAttacks) {
     BuildIdle();
-    BaseEnemyBehavior::SetFallbackTarget(nullptr);
+    player->target = nullptr;
     BaseEnemyBehavior& enemy = Spawn(Record(EnemyType::NormalZombie));
     Seconds(3);
     EXPECT_EQ(Z(enemy), 15.0f);

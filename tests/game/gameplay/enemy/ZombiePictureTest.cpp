@@ -24,6 +24,7 @@
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -143,8 +144,10 @@ TEST_F(ZombiePicture, TheBaseAndTheWallsHaveTheCollidersEnemyShotsMeet) {
         EXPECT_NE(object->GetComponent<Engine::BoxCollider>(), nullptr) << name;
         EXPECT_EQ(object->Layer(), Engine::LayerTable::NameToLayer(layer)) << name;
     }
-    std::vector<float> hits;
-    auto sub = BaseEnemyBehavior::damageBaseHook.Add([&](float d) { hits.push_back(d); });
+    const Korvex::PlayerStatsManager* stats = Korvex::PlayerController::StatsManager();
+    ASSERT_NE(stats, nullptr);
+    const float health = stats->CurrentHealth();
+    const auto hit = [&] { return stats->CurrentHealth() < health; };
     auto record = std::make_shared<Korvex::Combat::EnemyData>(
         *Korvex::GameContent::Current().enemiesDatabase.FindById("poison_none"));
     record->stats.attackRange = 30.0f;
@@ -152,11 +155,10 @@ TEST_F(ZombiePicture, TheBaseAndTheWallsHaveTheCollidersEnemyShotsMeet) {
     BaseEnemyBehavior& spitter = Place("poison_none", {0.0f, 0.0f, 8.0f});
     spitter.SetEnemyData(*record, 1);
     UISystems::UIManager::onResumeGame.Invoke();
-    for (int i = 0; i < 90 && hits.empty(); ++i) {
+    for (int i = 0; i < 90 && !hit(); ++i) {
         loop.RunFrame();
     }
-    BaseEnemyBehavior::damageBaseHook.Remove(sub);
-    EXPECT_FALSE(hits.empty()) << "the shot reached the base";
+    EXPECT_TRUE(hit()) << "the shot reached the base";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/gameplay/enemy/EnemyBulletBehavior.h"
 #include "game/gameplay/level_system/LevelFixture.h"
 
 namespace LevelTesting {
@@ -175,6 +177,51 @@ TEST_F(LevelControllerTest, TheMenuMidLevelThenPlayStartsAFreshLevelOfTheStoredC
     EXPECT_EQ(ActiveRoom::EnemyKillCount(), 0);
     EXPECT_EQ(ActiveRoom::EnemiesCount(), 1);
     EXPECT_TRUE(ActiveRoom::IsSpawningEnemies());
+}
+
+TEST_F(LevelControllerTest, TheEndOfALevelIsLoggedWithItsChapterLengthKillsAndGold) {
+    Build({Short(), Chapter({walker}, 3, {boss})}, true);
+    Engine::LogCapture log;
+    const int coins = DataManager::COINS;
+    Win();
+    const std::string won = "kills " + std::to_string(ActiveRoom::EnemyKillCount()) + ", gold " +
+                            std::to_string(DataManager::COINS - coins);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Level won: Chapter 1, 1 s, " + won), 1u);
+    screens->RetryButtonCallback();
+    KillAlive();
+    Seconds(2.4);
+    game->FailLevel();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Level lost: Chapter 2, 2 s, kills 1"), 1u);
+}
+
+TEST_F(LevelControllerTest, LeavingALevelThroughTheMenuEndsIt) {
+    auto spitter = Record(EnemyType::PoisonousZombie, 100, 10);
+    spitter->stats.attackRange = 30.0f;
+    spitter->stats.moveSpeed = 0.1f;
+    Build({Chapter({spitter}, 3, {boss})}, true);
+    const auto shotsInFlight = [this] {
+        std::vector<Korvex::Combat::EnemyBulletBehavior*> shots;
+        world.FindAll(shots);
+        return shots.size();
+    };
+    for (int i = 0; i < 600 && shotsInFlight() == 0; ++i) {
+        loop.RunFrame();
+    }
+    ASSERT_GT(shotsInFlight(), 0u);
+    const int coins = DataManager::COINS;
+    const float health = Korvex::PlayerController::StatsManager()->CurrentHealth();
+    screens->SetMenu();
+    EXPECT_FALSE(LevelController::IsLevelRunning());
+    EXPECT_EQ(shotsInFlight(), 0u) << "enemy shots back in their pools";
+    // A late hit, however hard, no longer counts: no game over under the menu, no gold.
+    BaseEnemyBehavior::DamageBase(1e9f);
+    game->FailLevel();
+    Seconds(3);
+    EXPECT_EQ(Korvex::PlayerController::StatsManager()->CurrentHealth(), health);
+    EXPECT_EQ(UIManager::gameState, GameState::MENU);
+    EXPECT_EQ(DataManager::COINS, coins);
+    EXPECT_EQ(ActiveRoom::EnemiesCount(), 0);
+    EXPECT_FALSE(ActiveRoom::IsSpawningEnemies());
 }
 
 TEST_F(LevelControllerTest, TheLevelRootIsAnEmptyObjectAtTheOrigin) {

@@ -4,6 +4,7 @@
 #include "game/GameMain.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyData.h"
@@ -89,8 +91,9 @@ class RecordingText : public Korvex::FloatingTextBaseBehaviour {
 
 // A game scene reduced to what a level needs: the tween runner, the pools, the floating texts
 // of the three hit styles, the enemy templates, the progression store on an in-memory store,
-// the screen controller without screens (optional) and the game manager on `levels`. Nothing
-// runs until the first frame, when the game manager starts up.
+// the screen controller without screens (optional), the player's base without hero slots (its
+// stats record every hit and kill reward) and the game manager on `levels`. Nothing runs until
+// the first frame, when the game manager starts up.
 class LevelFixture : public ProcessTest {
   protected:
     LevelFixture() {
@@ -107,13 +110,12 @@ class LevelFixture : public ProcessTest {
                 Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report)->enemyLooksDatabase);
         }
         target = &world.CreateObject("Enemy Target");
-        BaseEnemyBehavior::SetFallbackTarget(target);
-        baseHits = BaseEnemyBehavior::damageBaseHook.Add([this](float d) { hits.push_back(d); });
-        kills = LevelController::experienceOnKillHook.Add([this](EnemyTier) { ++experienceKills; });
+        player = &world.CreateObject("[PLAYER]").AddComponent<Korvex::PlayerController>();
+        player->target = target;
+        // A base that outlasts every test's hits.
+        player->baseStatsData.initialMaxHealth = 1e6f;
     }
     ~LevelFixture() override {
-        BaseEnemyBehavior::damageBaseHook.Remove(baseHits);
-        LevelController::experienceOnKillHook.Remove(kills);
         world.Quit();
     }
 
@@ -123,7 +125,12 @@ class LevelFixture : public ProcessTest {
         auto database = std::make_shared<LevelsDatabase>();
         database->levels = std::move(chapters);
         levels = database;
-        world.CreateObject("DataManager").AddComponent<TemplateSystems::DataManager>();
+        auto& store = world.CreateObject("DataManager");
+        if (progressionTables) {
+            store.AddComponent<TemplateSystems::DataManager>(*progressionTables);
+        } else {
+            store.AddComponent<TemplateSystems::DataManager>();
+        }
         auto& texts =
             world.CreateObject("Floating Texts").AddComponent<Korvex::FloatingTextController>();
         for (const char* style : {"Hit", "HitResist", "HitWeakness"}) {
@@ -141,7 +148,9 @@ class LevelFixture : public ProcessTest {
         game = &world.CreateObject("[GAMEPLAY]").AddComponent<GameManager>();
         game->floatingTextController = &texts;
         game->levelsDatabase = levels;
+        BeforeFirstFrame();
         loop.RunFrame();
+        RecordStats();
         // The spawner's counts are class-wide: no test starts with another's kills.
         Korvex::LevelSystem::ActiveRoom::Setup();
     }
@@ -167,6 +176,9 @@ class LevelFixture : public ProcessTest {
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 
+    // The last set-up before the game manager starts: more controllers for it to initialise.
+    virtual void BeforeFirstFrame() {}
+
     static std::vector<BaseEnemyBehavior*> Registered() { return ActiveRoom::GetAliveEnemies(); }
     static void KillAlive() {
         for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
@@ -183,13 +195,37 @@ class LevelFixture : public ProcessTest {
     Engine::SceneObject* target = nullptr;
     std::shared_ptr<const LevelsDatabase> levels;
     GameManager* game = nullptr;
+    Korvex::PlayerController* player = nullptr;
+    // The progression store's tables; none gives a store without heroes or items.
+    std::optional<TemplateSystems::ProgressionTables> progressionTables;
     UISystems::UIManager* screens = nullptr;
     std::vector<float> hits;
     int experienceKills = 0;
 
   private:
-    Engine::Event<float>::Subscription baseHits = 0;
-    Engine::Event<EnemyTier>::Subscription kills = 0;
+    // Every drop of the base's health is a hit; every gain of experience (1 a kill, nothing
+    // else pays any here) a kill reward.
+    void RecordStats() {
+        Korvex::PlayerStatsManager* stats = Korvex::PlayerController::StatsManager();
+        ASSERT_NE(stats, nullptr);
+        lastHealth = stats->CurrentHealth();
+        lastExperience = stats->CurrentExperience();
+        stats->OnChangeStats.Add([this, stats] {
+            if (stats->CurrentHealth() < lastHealth) {
+                hits.push_back(lastHealth - stats->CurrentHealth());
+            }
+            lastHealth = stats->CurrentHealth();
+        });
+        stats->OnChangeExperience.Add([this, stats] {
+            const double gained = stats->CurrentExperience() - lastExperience;
+            if (gained > 0) {
+                experienceKills += static_cast<int>(gained + 0.5);
+            }
+            lastExperience = stats->CurrentExperience();
+        });
+    }
+    float lastHealth = 0;
+    double lastExperience = 0;
 };
 
 }  // namespace LevelTesting

@@ -1,0 +1,248 @@
+#include "game/gameplay/core/PlayerController.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/gameplay/characters/CharacterBehaviour.h"
+#include "game/gameplay/skills/PlayerControllerSeam.h"
+#include "game/template/progression/DataManager.h"
+
+namespace Korvex {
+
+using Combat::CharacterBehaviour;
+using TemplateSystems::DataManager;
+
+namespace {
+
+std::string TypeName(HeroeType type) {
+    return std::string(ToString(type));
+}
+
+// A health value as the bar's text shows it: truncated toward zero.
+long long Whole(float value) {
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    return static_cast<long long>(std::trunc(static_cast<double>(value)));
+}
+
+}  // namespace
+
+Engine::SceneObject* PlayerController::BaseTarget() {
+    return instance ? instance->target.Get() : nullptr;
+}
+
+const std::vector<Engine::Ref<CharacterBehaviour>>& PlayerController::LiveCharacters() {
+    static const std::vector<Engine::Ref<CharacterBehaviour>> none;
+    return instance ? instance->characters : none;
+}
+
+void PlayerController::OnCreate() {
+    ManualSingletonMono<PlayerController>::OnCreate();
+    if (!IsTheInstance()) {
+        return;
+    }
+    // Every hook goes through a reference that reads as none once this base is gone.
+    const Engine::Ref<PlayerController> self(this);
+    PlayerControllerSeam::Hooks hooks;
+    hooks.StatsManager = [] { return StatsManager(); };
+    hooks.IsFullHeroes = [self] { return self && self->IsFullHeroes(); };
+    hooks.HasCharacter = [self](HeroeType type) { return self && self->HasCharacter(type); };
+    hooks.SpawnCharacter = [self](HeroeType type) {
+        if (self) {
+            self->SpawnCharacter(type);
+        }
+    };
+    hooks.UpgradeCharacter = [self](HeroeType type) {
+        if (self) {
+            self->UpgradeCharacter(type);
+        }
+    };
+    hooks.GetCharacter = [self](HeroeType type) -> std::optional<PlayerControllerSeam::HeroRecord> {
+        const Character* record = self ? self->GetCharacter(type) : nullptr;
+        if (!record) {
+            return std::nullopt;
+        }
+        return PlayerControllerSeam::HeroRecord{record->id, record->elementType};
+    };
+    hooks.Characters = [self] {
+        std::vector<HeroeType> types;
+        if (self) {
+            for (const auto& hero : self->characters) {
+                if (hero && !hero->Object().IsDestroyed()) {
+                    types.push_back(hero->CharacterType());
+                }
+            }
+        }
+        return types;
+    };
+    PlayerControllerSeam::Install(std::move(hooks));
+}
+
+void PlayerController::Initialise() {
+    // A second set-up replaces the stats: the old ones are neither listened to nor regenerated.
+    ReleaseStats();
+    statsManager = std::make_unique<PlayerStatsManager>(baseStatsData);
+    statsSubscription =
+        statsManager->OnChangeStats.Add(Life(), [this] { OnStatsManagerChanged(); });
+    healthRoutine = StartRoutine(statsManager->RegenerateHealthOverTime());
+    resourceRoutine = StartRoutine(statsManager->RegenerateResourcePerSecond());
+}
+
+void PlayerController::ReleaseStats() {
+    StopRoutine(healthRoutine);
+    StopRoutine(resourceRoutine);
+    healthRoutine = resourceRoutine = 0;
+    if (statsManager) {
+        statsManager->OnChangeStats.Remove(statsSubscription);
+    }
+    statsSubscription = 0;
+}
+
+void PlayerController::OnDestroyed() {
+    const bool wasInstance = IsTheInstance();
+    ManualSingletonMono<PlayerController>::OnDestroyed();
+    if (!wasInstance) {
+        return;
+    }
+    ReleaseStats();
+    statsManager.reset();
+    PlayerControllerSeam::Clear();
+}
+
+void PlayerController::Reload() {
+    if (statsManager) {
+        statsManager->InitializeStats();
+    }
+    for (const auto& hero : characters) {
+        if (hero && !hero->Object().IsDestroyed()) {
+            hero->Object().GetWorld().Destroy(hero->Object());
+        }
+    }
+    characters.clear();
+    SpawnMainCharacter();
+}
+
+glm::vec3 PlayerController::SlotPosition(size_t index) const {
+    const auto& slot = slots[index];
+    return slot ? slot->GetTransform().Position() : glm::vec3(0.0f);
+}
+
+void PlayerController::SpawnMainCharacter() {
+    if (characters.size() < slots.size()) {
+        SummonHero(HeroeType::Main, SlotPosition(characters.size()));
+    } else {
+        Engine::Log::Error("Cannot spawn main character: no available slots");
+    }
+}
+
+void PlayerController::SpawnCharacter(HeroeType type) {
+    if (IsFullHeroes()) {
+        Engine::Log::Error("Cannot spawn more characters: all slots are full");
+    } else if (!HasCharacter(type)) {
+        SummonHero(type, SlotPosition(characters.size()));
+    } else {
+        Engine::Log::Warning("Character of type " + TypeName(type) + " already exists");
+    }
+}
+
+bool PlayerController::HasCharacter(HeroeType type) const {
+    for (const auto& hero : characters) {
+        if (hero && !hero->Object().IsDestroyed() && hero->CharacterType() == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Character* PlayerController::GetCharacter(HeroeType type) const {
+    return database ? database->GetCharacter(type) : nullptr;
+}
+
+const Character* PlayerController::MainCharacter() {
+    return instance ? instance->GetCharacter(HeroeType::Main) : nullptr;
+}
+
+CharacterBehaviour* PlayerController::SummonHero(HeroeType type, glm::vec3 position) {
+    const Character* record = GetCharacter(type);
+    if (!record) {
+        Engine::Log::Error("Failed to get character data for type " + TypeName(type));
+        return nullptr;
+    }
+    Engine::World& world = Object().GetWorld();
+    Engine::SceneObject& copy =
+        world.Instantiate(playerTemplate, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    copy.SetName("[CHARACTER_" + TypeName(type) + "]");
+    CharacterBehaviour* hero = copy.GetComponent<CharacterBehaviour>();
+    if (!hero) {
+        Engine::Log::Error("The hero template \"" + playerTemplate.Name() +
+                           "\" has no CharacterBehaviour");
+        world.Destroy(copy);
+        return nullptr;
+    }
+    characters.emplace_back(hero);
+    hero->Initialise(*record, position);
+    ApplyEquipmentStats(*hero, *record);
+    OnCharacterSpawned.Invoke(hero);
+    return hero;
+}
+
+void PlayerController::ApplyEquipmentStats(CharacterBehaviour& hero, const Character& record) {
+    // Both values or neither, each applied once: a hero the store knows nothing of stands with
+    // no stats rather than with half of them.
+    const DataManager* store = DataManager::Instance();
+    if (!store || !store->GetInfoDataHero(record.id)) {
+        Engine::Log::Warning("No hero info found for id " + record.id);
+        return;
+    }
+    const int32_t hitPoints = store->GetHeroHP(record.id);
+    const int32_t attack = store->GetHeroAttack(record.id);
+    if (statsManager) {
+        statsManager->AddMaxHealth(static_cast<float>(hitPoints));
+    }
+    hero.SetDamage(attack);
+}
+
+void PlayerController::UpgradeCharacter(HeroeType type) {
+    for (const auto& entry : characters) {
+        CharacterBehaviour* hero = entry.Get();
+        if (hero && !hero->Object().IsDestroyed() && hero->CharacterType() == type) {
+            hero->UpgradeWeapon();
+            OnCharacterUpgraded.Invoke(hero);
+            return;
+        }
+    }
+    Engine::Log::Warning("Cannot upgrade character of type " + TypeName(type) + ": not found");
+}
+
+void PlayerController::OnStatsManagerChanged() {
+    const PlayerStatsManager* stats = statsManager.get();
+    if (!stats) {
+        return;
+    }
+    // 1. The base's health; a base without health shows an empty bar, not a division by zero.
+    if (healthBar && healthText) {
+        const float maximum = stats->maxHealth;
+        const float current = stats->CurrentHealth();
+        if (maximum > 0.0f) {
+            healthBar->SetValue(current / maximum);
+            healthText->SetText(std::to_string(Whole(current)) + "/" +
+                                std::to_string(Whole(maximum)));
+        } else {
+            healthBar->SetValue(0.0f);
+            healthText->SetText("0/0");
+        }
+    }
+    // 2. TODO(HUD): the HUD's UpdateResourcePerSecUI(resourceMultiplier × resourcePerSecond)
+    // once the HUD exists.
+    // 3.
+    OnStatsChanged.Invoke();
+}
+
+}  // namespace Korvex
