@@ -1,0 +1,213 @@
+#include "tools/sound_synth/Effects.h"
+
+#include <cmath>
+
+namespace SoundSynth {
+
+namespace {
+
+float TimeOf(size_t i) {
+    return static_cast<float>(i) / kRate;
+}
+
+// Noise through a low-pass whose cutoff moves from `fromHz` to `toHz`, shaped by `envelope`.
+template <class Envelope>
+Take SweptNoise(float seconds, float fromHz, float toHz, uint32_t seed, Envelope envelope) {
+    Take out = Silence(seconds);
+    Noise noise(seed);
+    LowPass low(fromHz);
+    HighPass high(120.0f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float k = t / seconds;
+        low.SetCutoff(fromHz * std::pow(toHz / fromHz, k));
+        out[i] = high.Step(low.Step(noise.Next())) * envelope(t);
+    }
+    return out;
+}
+
+// A sine whose pitch falls from `fromHz` to `toHz` (a drum's body).
+template <class Envelope>
+Take FallingTone(float seconds, float fromHz, float toHz, float fallTime, Envelope envelope) {
+    Take out = Silence(seconds);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float hz = toHz + (fromHz - toHz) * std::exp(-t / fallTime);
+        phase += 2.0f * kPi * hz / kRate;
+        out[i] = std::sin(phase) * envelope(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+Take Click() {
+    const float length = 0.06f;
+    Take out = SweptNoise(length, 5000.0f, 2000.0f, 11u,
+                          [&](float t) { return 0.5f * Strike(t, 0.0005f, 0.006f, length); });
+    Take tone = Silence(length);
+    for (size_t i = 0; i < tone.size(); ++i) {
+        const float t = TimeOf(i);
+        tone[i] = std::sin(2 * kPi * 1750.0f * t) * Strike(t, 0.001f, 0.012f, length);
+    }
+    MixAt(out, tone, 0, 0.7f);
+    Normalize(out, 0.55f);
+    return out;
+}
+
+Take Popup() {
+    const float length = 0.16f;
+    Take out = Silence(length);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float hz = 420.0f + 520.0f * std::min(1.0f, t / 0.09f);
+        phase += 2 * kPi * hz / kRate;
+        out[i] = (std::sin(phase) + 0.15f * std::sin(2 * phase)) * Strike(t, 0.008f, 0.05f, length);
+    }
+    Normalize(out, 0.5f);
+    return out;
+}
+
+Take CoinChime() {
+    const float length = 0.32f;
+    Take out = Bell(NoteHz(88), length, 0.07f);                                   // E6
+    MixAt(out, Bell(NoteHz(95), length - 0.045f, 0.09f), Samples(0.045f), 0.8f);  // B6
+    Normalize(out, 0.45f);
+    return out;
+}
+
+Take Alert() {
+    const float length = 1.5f;
+    Take out = Silence(length);
+    LowPass soft(700.0f);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float hz = 98.0f * (1.0f + 0.01f * std::sin(2 * kPi * 4.5f * t));  // G2
+        phase += 2 * kPi * hz / kRate;
+        // A few odd and even partials make it brassy; the filter keeps it soft.
+        float v = 0;
+        for (int h = 1; h <= 6; ++h) {
+            v += std::sin(phase * static_cast<float>(h)) / static_cast<float>(h);
+        }
+        v += 0.5f * std::sin(phase * 1.5f);  // the fifth above
+        out[i] = soft.Step(v * Swell(t, 0.25f, 0.6f, length));
+    }
+    Normalize(out, 0.6f);
+    return out;
+}
+
+Take ArrowShoot() {
+    const float length = 0.16f;
+    Take out = SweptNoise(length, 6000.0f, 900.0f, 23u,
+                          [&](float t) { return Strike(t, 0.012f, 0.04f, length); });
+    Normalize(out, 0.35f);
+    return out;
+}
+
+Take FleshHit() {
+    const float length = 0.18f;
+    Take out = FallingTone(length, 180.0f, 70.0f, 0.03f,
+                           [&](float t) { return Strike(t, 0.002f, 0.05f, length); });
+    Take body = SweptNoise(length, 1400.0f, 300.0f, 37u,
+                           [&](float t) { return Strike(t, 0.001f, 0.02f, length); });
+    MixAt(out, body, 0, 0.6f);
+    Normalize(out, 0.5f);
+    return out;
+}
+
+Take LightningStrike() {
+    const float length = 0.45f;
+    Noise pops(41u);
+    Take out = SweptNoise(length, 7000.0f, 1500.0f, 43u, [&](float t) {
+        // Crackle: the level jumps at random, under a falling envelope.
+        const float jitter = 0.35f + 0.65f * std::abs(pops.Next());
+        return jitter * Strike(t, 0.002f, 0.12f, length);
+    });
+    Take zap = FallingTone(length, 900.0f, 200.0f, 0.08f,
+                           [&](float t) { return Strike(t, 0.002f, 0.09f, length); });
+    MixAt(out, zap, 0, 0.25f);
+    Normalize(out, 0.45f);
+    return out;
+}
+
+Take ShurikenShoot() {
+    const float length = 0.2f;
+    Take out = SweptNoise(length, 2500.0f, 8000.0f, 53u,
+                          [&](float t) { return Swell(t, 0.05f, 0.12f, length); });
+    Normalize(out, 0.3f);
+    return out;
+}
+
+Take ZombieExplode() {
+    const float length = 0.8f;
+    Take out = FallingTone(length, 110.0f, 38.0f, 0.12f,
+                           [&](float t) { return Strike(t, 0.004f, 0.22f, length); });
+    Take rumble = SweptNoise(length, 1800.0f, 150.0f, 61u,
+                             [&](float t) { return Strike(t, 0.003f, 0.18f, length); });
+    MixAt(out, rumble, 0, 0.9f);
+    Normalize(out, 0.6f);
+    return out;
+}
+
+Take FireballShoot() {
+    const float length = 0.3f;
+    Take out = SweptNoise(length, 600.0f, 2200.0f, 71u,
+                          [&](float t) { return Swell(t, 0.06f, 0.2f, length); });
+    Normalize(out, 0.35f);
+    return out;
+}
+
+Take FireballExplode() {
+    const float length = 0.5f;
+    Take out = FallingTone(length, 140.0f, 55.0f, 0.06f,
+                           [&](float t) { return Strike(t, 0.003f, 0.12f, length); });
+    Noise pops(79u);
+    Take crackle = SweptNoise(length, 3500.0f, 600.0f, 83u, [&](float t) {
+        return (0.4f + 0.6f * std::abs(pops.Next())) * Strike(t, 0.002f, 0.08f, length);
+    });
+    MixAt(out, crackle, 0, 0.5f);
+    Normalize(out, 0.5f);
+    return out;
+}
+
+Take LevelComplete() {
+    // C major: C5 E5 G5 C6, then the chord held under a high E.
+    Take out = Silence(1.9f);
+    const int run[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        MixAt(out, Bell(NoteHz(run[i]), 0.9f, 0.25f), Samples(0.11f * static_cast<float>(i)), 0.8f);
+    }
+    for (int note : {60, 64, 67, 72}) {
+        MixAt(out, PadNote(NoteHz(note), 1.35f, 0.04f, 0.7f), Samples(0.44f), 0.22f);
+    }
+    MixAt(out, Bell(NoteHz(88), 1.3f, 0.45f), Samples(0.48f), 0.45f);
+    Take room = Room(out, 1.0f, 0.35f, false);
+    room.resize(out.size());
+    MixAt(out, room, 0, 0.35f);
+    FadeOut(out, 0.3f);
+    Normalize(out, 0.6f);
+    return out;
+}
+
+Take GameOver() {
+    // A falling line in A minor (E4 C4 A3) and a low A held under it.
+    Take out = Silence(2.3f);
+    const int line[] = {64, 60, 57};
+    for (int i = 0; i < 3; ++i) {
+        const float length = i == 2 ? 1.4f : 0.5f;
+        MixAt(out, LeadNote(NoteHz(line[i]), length), Samples(0.32f * static_cast<float>(i)), 0.6f);
+    }
+    MixAt(out, PadNote(NoteHz(45), 1.7f, 0.3f, 0.9f), Samples(0.5f), 0.5f);
+    MixAt(out, PadNote(NoteHz(52), 1.7f, 0.3f, 0.9f), Samples(0.5f), 0.25f);
+    Take room = Room(out, 1.0f, 0.4f, false);
+    room.resize(out.size());
+    MixAt(out, room, 0, 0.35f);
+    FadeOut(out, 0.3f);
+    Normalize(out, 0.55f);
+    return out;
+}
+
+}  // namespace SoundSynth
