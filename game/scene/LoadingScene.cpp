@@ -125,6 +125,8 @@ void BuildLoadingScreen(Engine::World& world) {
 }  // namespace
 
 void LoadingScene::BuildServices(Engine::World& world) {
+    // One build: the components are created with their fields set.
+    world.BeginBuild();
     Engine::SceneObject& object = world.CreateObject("[GLOBAL]");
     auto& global = object.AddComponent<Global>();
     auto& audio = object.AddComponent<Audio_Manager>();
@@ -134,6 +136,7 @@ void LoadingScene::BuildServices(Engine::World& world) {
     global.audio_Manager = &audio;
     object.AddComponent<Vibration_Manager>();
     object.AddComponent<Korvex::HapticFeedbackController>();
+    world.EndBuild();
 }
 
 void LoadingScene::Build(Engine::World& world) {

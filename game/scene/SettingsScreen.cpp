@@ -31,6 +31,7 @@ constexpr glm::vec4 kKnobColor{0.96f, 0.95f, 0.92f, 1.0f};
 constexpr glm::vec4 kFieldColor{0.07f, 0.09f, 0.13f, 1.0f};
 constexpr glm::vec4 kHintColor{1.0f, 1.0f, 1.0f, 0.4f};
 constexpr glm::vec2 kSwitchSize{240.0f, 110.0f};
+constexpr glm::vec2 kFieldSize{240.0f, 90.0f};
 constexpr float kRowLeft = 70.0f;
 
 // One half of a switch: a pill in its state's colour with the knob at its end and a caption;
@@ -85,15 +86,15 @@ Engine::Ui::InputField& AddNumberRow(Engine::Component& panel, const char* name,
     label.SetAlignment(Engine::Ui::Align::Left);
     auto& box = Engine::Ui::Create<Image>(std::string(name) + " Field", panel);
     box.SetColor(kFieldColor);
-    box.Rect()->Place({1.0f, 0.5f}, {-kRowLeft, y}, kSwitchSize);
+    box.Rect()->Place({1.0f, 0.5f}, {-kRowLeft, y}, kFieldSize);
     auto& field = box.Object().AddComponent<Engine::Ui::InputField>();
     field.SetContent(Engine::Ui::InputContent::Integer);
     field.SetCharacterLimit(5);
     Label& shown = UiParts::AddLabel("Text", box, "", 48, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                     kSwitchSize - glm::vec2(30.0f, 10.0f));
+                                     kFieldSize - glm::vec2(30.0f, 10.0f));
     shown.SetAlignment(Engine::Ui::Align::Center);
     Label& hint = UiParts::AddLabel("Placeholder", box, "0", 48, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                    kSwitchSize - glm::vec2(30.0f, 10.0f));
+                                    kFieldSize - glm::vec2(30.0f, 10.0f));
     hint.SetAlignment(Engine::Ui::Align::Center);
     hint.SetColor(kHintColor);
     field.SetTextLabel(&shown);
@@ -106,21 +107,21 @@ Engine::Ui::InputField& AddNumberRow(Engine::Component& panel, const char* name,
 void SettingsScreen::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager& /*manager*/) {
     auto& panel = Engine::Ui::Create<Image>("Panel", screen);
     panel.SetColor(UiParts::kPanelColor);
-    panel.Rect()->Place({0.5f, 0.5f}, {0.0f, 100.0f}, {900.0f, 1040.0f});
+    panel.Rect()->Place({0.5f, 0.5f}, {0.0f, 50.0f}, {900.0f, 960.0f});
 
     auto& setting = screen.Object().AddComponent<UISetting>();
-    setting._toggleSwitchSound = &AddSwitchRow(panel, "Sound", "Sound", 390.0f);
-    setting._toggleSwitchMusic = &AddSwitchRow(panel, "Music", "Music", 240.0f);
-    setting._toggleSwitchHaptic = &AddSwitchRow(panel, "Haptics", "Vibration", 90.0f);
+    setting._toggleSwitchSound = &AddSwitchRow(panel, "Sound", "Sound", 350.0f);
+    setting._toggleSwitchMusic = &AddSwitchRow(panel, "Music", "Music", 200.0f);
+    setting._toggleSwitchHaptic = &AddSwitchRow(panel, "Haptics", "Vibration", 50.0f);
 
     Label& header = UiParts::AddLabel("Pulse", panel, "Light pulse", 48, {0.5f, 0.5f},
-                                      {0.0f, -60.0f}, {760.0f, 80.0f});
+                                      {0.0f, -70.0f}, {760.0f, 80.0f});
     header.SetBold(true);
     header.SetAlignment(Engine::Ui::Align::Center);
-    setting._inputAmplitude = &AddNumberRow(panel, "Strength", "Strength (1-255)", -180.0f);
-    setting._inputDuration = &AddNumberRow(panel, "Length", "Length (ms)", -310.0f);
+    setting._inputAmplitude = &AddNumberRow(panel, "Strength", "Strength (1-255)", -170.0f);
+    setting._inputDuration = &AddNumberRow(panel, "Length", "Length (ms)", -280.0f);
     Engine::Ref<UISetting> target(&setting);
-    UiParts::AddButton("Apply Button", panel, "Apply", {0.5f, 0.5f}, {0.0f, -440.0f},
+    UiParts::AddButton("Apply Button", panel, "Apply", {0.5f, 0.5f}, {0.0f, -395.0f},
                        [target] {
                            if (target) {
                                target->SaveVibration();

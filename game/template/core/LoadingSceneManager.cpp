@@ -21,23 +21,27 @@ constexpr float kPacedEnd = 0.95f;
 }  // namespace
 
 void LoadingSceneManager::OnCreate() {
-    if (instance_ && instance_ != this) {
+    if (instance && instance != this) {
         Engine::Log::Warning("[Loading] A second loading screen (\"" + Object().Name() +
-                             "\") is removed; the first one goes on");
+                             "\") is removed; the first one loads \"" + targetScene + "\"");
         Object().GetWorld().Destroy(Object());
+        if (!instance->loading_) {
+            instance->targetScene = targetScene;
+            instance->LoadScene();
+        }
         return;
     }
-    instance_ = this;
+    instance = this;
 }
 
 void LoadingSceneManager::OnDestroyed() {
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (instance == this) {
+        instance = nullptr;
     }
 }
 
 void LoadingSceneManager::OnFirstActive() {
-    if (instance_ != this) {
+    if (instance != this) {
         return;
     }
     Object().GetWorld().KeepAcrossLoads(Object());
@@ -80,6 +84,7 @@ Engine::Routine LoadingSceneManager::LoadSceneAsync(std::string sceneName) {
         co_return;
     }
     loading_ = true;
+    Reveal();
     const double start = Engine::Clock::TimeExact();
     co_await Engine::NextFrame();
 
@@ -119,27 +124,47 @@ Engine::Routine LoadingSceneManager::LoadSceneAsync(std::string sceneName) {
     loading_ = false;
 }
 
-void LoadingSceneManager::FadeOut() {
-    std::vector<Engine::Ui::Visual*> faded;
+std::vector<Engine::Ui::Visual*> LoadingSceneManager::FadedParts() const {
+    std::vector<Engine::Ui::Visual*> parts;
     if (backgroundImage) {
-        faded.push_back(backgroundImage.Get());
+        parts.push_back(backgroundImage.Get());
     }
     if (textLoading) {
-        faded.push_back(textLoading.Get());
+        parts.push_back(textLoading.Get());
     }
     for (const auto& icon : iconImages) {
         if (icon) {
-            faded.push_back(icon.Get());
+            parts.push_back(icon.Get());
         }
     }
-    for (Engine::Ui::Visual* visual : faded) {
+    return parts;
+}
+
+void LoadingSceneManager::Reveal() {
+    for (Engine::Ui::Visual* part : FadedParts()) {
+        Engine::Ui::Tweens::Kill(*part);
+        part->SetAlpha(1.0f);
+        part->Object().SetActive(true);
+    }
+    // While it loads, the screen covers the scene going away and takes its touches.
+    if (backgroundImage) {
+        backgroundImage->SetCatchesTouches(true);
+    }
+    if (loadingObject) {
+        loadingObject->SetActive(true);
+    }
+    SetBar(0.0f);
+}
+
+void LoadingSceneManager::FadeOut() {
+    for (Engine::Ui::Visual* part : FadedParts()) {
         // Faded out, a part is only in the way: it takes no touches from now on, and goes
         // once it is clear, so the screen under it can be played.
-        visual->SetCatchesTouches(false);
-        Engine::Ref<Engine::Ui::Visual> part(visual);
-        Engine::Ui::Tweens::Fade(*visual, 0.0f, kFadeSeconds).OnDone([part] {
-            if (part) {
-                part->Object().SetActive(false);
+        part->SetCatchesTouches(false);
+        Engine::Ref<Engine::Ui::Visual> ref(part);
+        Engine::Ui::Tweens::Fade(*part, 0.0f, kFadeSeconds).OnDone([ref] {
+            if (ref) {
+                ref->Object().SetActive(false);
             }
         });
     }

@@ -30,7 +30,8 @@ class LoadingSceneManager : public Engine::Component {
     Engine::Ref<Engine::Ui::Canvas> canvasScaler;
     Engine::Ref<Engine::Ui::Slider> progressBar;
 
-    static LoadingSceneManager* Instance() { return instance_; }
+    // The one loading screen.
+    static inline LoadingSceneManager* instance = nullptr;
 
     // Loads `targetScene` unless a load runs already.
     void LoadScene();
@@ -40,7 +41,8 @@ class LoadingSceneManager : public Engine::Component {
     bool IsLoading() const { return loading_; }
 
   protected:
-    // A second loading screen removes itself.
+    // A second loading screen (the loading scene entered again) removes itself and hands its
+    // scene to the one there is, which shows itself again and loads it.
     void OnCreate() override;
     void OnFirstActive() override;
     // The load's routine ends with the object: a later LoadScene may start again.
@@ -51,8 +53,10 @@ class LoadingSceneManager : public Engine::Component {
     bool Refuses(const std::string& sceneName) const;
     float Bar() const;
     void SetBar(float value);
+    // The parts a load shows, back after an earlier load faded them.
+    void Reveal();
+    std::vector<Engine::Ui::Visual*> FadedParts() const;
     void FadeOut();
 
-    static inline LoadingSceneManager* instance_ = nullptr;
     bool loading_ = false;
 };

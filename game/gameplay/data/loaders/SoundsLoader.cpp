@@ -1,5 +1,6 @@
 #include "game/gameplay/data/loaders/SoundsLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -9,6 +10,24 @@
 namespace Korvex {
 
 namespace {
+
+// The screens' sounds, the tap, the boss warning, the weapons' and projectiles' sounds and the
+// exploding zombie's.
+constexpr std::string_view kPlayedSounds[] = {
+    "Click",
+    "Popup",
+    "Level_Complete",
+    "Game_Over",
+    "sfx_ui_alert",
+    "sfx_ui_button_resource_B",
+    "sfx_eff_arrow_shoot",
+    "sfx_eff_flesh_hit",
+    "sfx_eff_lightning_master",
+    "sfx_eff_shuriken_shoot",
+    "sfx_eff_fireball_shoot",
+    "sfx_eff_fireball_explode",
+    "sfx_zombie_explode",
+};
 
 bool NotEmpty(const std::string& s) {
     return !s.empty();
@@ -64,9 +83,24 @@ void ReadSounds(const ContentValue& root, GameContent& content) {
         sound.Clip = Engine::AudioClip::FromAsset(clip);
         table.sounds.push_back(std::move(sound));
     }
+    for (std::string_view name : kPlayedSounds) {
+        if (!seen.contains(std::string(name))) {
+            list->Fault("no sound named \"" + std::string(name) + "\": the game plays it");
+        }
+    }
+    const bool hasMusic = std::any_of(table.sounds.begin(), table.sounds.end(), [](const Sound& s) {
+        return s.audioType == AudioType::Music;
+    });
+    if (!hasMusic) {
+        list->Fault("no entry of type Music: the game plays its music from the first one");
+    }
 }
 
 }  // namespace
+
+std::span<const std::string_view> SoundsTheGamePlays() {
+    return kPlayedSounds;
+}
 
 void LoadSoundsContent(ContentLoad& load, GameContent& content) {
     load.ReadFile("sounds.json", [&](const ContentValue& root) { ReadSounds(root, content); });

@@ -15,6 +15,8 @@ class FloatingMessage : public Engine::Component {
     static constexpr float kFadeSeconds = 0.2f;
 
     static FloatingMessage* Instance() { return instance_; }
+    // No panel (tests).
+    static void Reset() { instance_ = nullptr; }
 
     // Takes the panel's canvas group and label from its object and hides it.
     void Init();
