@@ -40,6 +40,29 @@ Take FallingTone(float seconds, float fromHz, float toHz, float fallTime, Envelo
     return out;
 }
 
+// A struck body: a tone falling in pitch under a burst of darkening noise (thuds, booms and,
+// with crackle, zaps and bursts of fire).
+struct Body {
+    float length;
+    float fromHz, toHz, fall, toneDecay;  // the tone
+    float noiseFromHz, noiseToHz, noiseDecay, noiseGain;
+    uint32_t seed;
+    float peak;
+    float crackle = 0;  // 0..1: how far the noise's level jumps at random
+};
+Take Struck(const Body& b) {
+    Take out = FallingTone(b.length, b.fromHz, b.toHz, b.fall,
+                           [&](float t) { return Strike(t, 0.003f, b.toneDecay, b.length); });
+    Noise pops(b.seed + 1);
+    Take noise = SweptNoise(b.length, b.noiseFromHz, b.noiseToHz, b.seed, [&](float t) {
+        const float jitter = 1.0f - b.crackle + b.crackle * std::abs(pops.Next());
+        return jitter * Strike(t, 0.002f, b.noiseDecay, b.length);
+    });
+    MixAt(out, noise, 0, b.noiseGain);
+    Normalize(out, b.peak);
+    return out;
+}
+
 }  // namespace
 
 Take Click() {
@@ -108,29 +131,12 @@ Take ArrowShoot() {
 }
 
 Take FleshHit() {
-    const float length = 0.18f;
-    Take out = FallingTone(length, 180.0f, 70.0f, 0.03f,
-                           [&](float t) { return Strike(t, 0.002f, 0.05f, length); });
-    Take body = SweptNoise(length, 1400.0f, 300.0f, 37u,
-                           [&](float t) { return Strike(t, 0.001f, 0.02f, length); });
-    MixAt(out, body, 0, 0.6f);
-    Normalize(out, 0.5f);
-    return out;
+    return Struck({0.18f, 180.0f, 70.0f, 0.03f, 0.05f, 1400.0f, 300.0f, 0.02f, 0.6f, 37u, 0.5f});
 }
 
 Take LightningStrike() {
-    const float length = 0.45f;
-    Noise pops(41u);
-    Take out = SweptNoise(length, 7000.0f, 1500.0f, 43u, [&](float t) {
-        // Crackle: the level jumps at random, under a falling envelope.
-        const float jitter = 0.35f + 0.65f * std::abs(pops.Next());
-        return jitter * Strike(t, 0.002f, 0.12f, length);
-    });
-    Take zap = FallingTone(length, 900.0f, 200.0f, 0.08f,
-                           [&](float t) { return Strike(t, 0.002f, 0.09f, length); });
-    MixAt(out, zap, 0, 0.25f);
-    Normalize(out, 0.45f);
-    return out;
+    return Struck(
+        {0.45f, 900.0f, 200.0f, 0.08f, 0.09f, 7000.0f, 1500.0f, 0.12f, 4.0f, 43u, 0.45f, 0.65f});
 }
 
 Take ShurikenShoot() {
@@ -142,14 +148,7 @@ Take ShurikenShoot() {
 }
 
 Take ZombieExplode() {
-    const float length = 0.8f;
-    Take out = FallingTone(length, 110.0f, 38.0f, 0.12f,
-                           [&](float t) { return Strike(t, 0.004f, 0.22f, length); });
-    Take rumble = SweptNoise(length, 1800.0f, 150.0f, 61u,
-                             [&](float t) { return Strike(t, 0.003f, 0.18f, length); });
-    MixAt(out, rumble, 0, 0.9f);
-    Normalize(out, 0.6f);
-    return out;
+    return Struck({0.8f, 110.0f, 38.0f, 0.12f, 0.22f, 1800.0f, 150.0f, 0.18f, 0.9f, 61u, 0.6f});
 }
 
 Take FireballShoot() {
@@ -161,16 +160,8 @@ Take FireballShoot() {
 }
 
 Take FireballExplode() {
-    const float length = 0.5f;
-    Take out = FallingTone(length, 140.0f, 55.0f, 0.06f,
-                           [&](float t) { return Strike(t, 0.003f, 0.12f, length); });
-    Noise pops(79u);
-    Take crackle = SweptNoise(length, 3500.0f, 600.0f, 83u, [&](float t) {
-        return (0.4f + 0.6f * std::abs(pops.Next())) * Strike(t, 0.002f, 0.08f, length);
-    });
-    MixAt(out, crackle, 0, 0.5f);
-    Normalize(out, 0.5f);
-    return out;
+    return Struck(
+        {0.5f, 140.0f, 55.0f, 0.06f, 0.12f, 3500.0f, 600.0f, 0.08f, 0.5f, 83u, 0.5f, 0.6f});
 }
 
 Take LevelComplete() {

@@ -1,11 +1,11 @@
 #include "game/template/core/AudioType.h"
 
+#include "engine/core/EnumNames.h"
+
+namespace {
+constexpr Engine::EnumNames<AudioType, AudioTypeCount> kNames({"Music", "Sound"});
+}
+
 std::string_view ToString(AudioType type) {
-    switch (type) {
-        case AudioType::Music:
-            return "Music";
-        case AudioType::Sound:
-            return "Sound";
-    }
-    return {};
+    return kNames.Name(type);
 }

@@ -8,6 +8,7 @@ enum class AudioType : int32_t {
     Music = 0,
     Sound = 1,
 };
+inline constexpr int32_t AudioTypeCount = 2;
 
 // The name as the content spells it; empty outside the enumeration.
 std::string_view ToString(AudioType type);
