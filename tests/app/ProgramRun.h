@@ -11,6 +11,7 @@ namespace Lanehold::Testing {
 // Frames of 1/60 s after which a run shows the game scene: the loading screen has loaded it
 // (about four seconds at its pace) and faded away.
 inline constexpr int kFramesPastLoading = 330;
+inline constexpr int kSecondsPastLoading = 6;
 
 // What a run of the game program printed and how it ended.
 struct ProgramRun {
