@@ -11,6 +11,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/media/AudioCommand.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/System.h"
@@ -24,6 +25,7 @@
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/core/Vibration_Manager.h"
+#include "game/template/screens/SkillCardButtons.h"
 #include "tests/game/template/core/StartUpFixture.h"
 
 namespace {
@@ -153,6 +155,38 @@ TEST_F(StartUp, TheScreenChangesPlayTheirSounds) {
     Audio_Manager::instance->SwitchStateSound(true);
     screens.SetMenuPause();
     EXPECT_EQ(Count(SoundsAsked(), "Click"), 0) << "sound switched off";
+}
+
+TEST_F(StartUp, ATapChimesAndAPickedCardClicksAndGivesALightPulse) {
+    struct Pulses : Engine::HapticOutput {
+        void Pulse(float, int milliseconds) override { lengths.push_back(milliseconds); }
+        std::vector<int> lengths;
+    } device;
+    Engine::Haptics::SetOutput(&device);
+    UISystems::PlayerPrefsManager::SaveTutorial(0);  // no combo tutorial step in the way
+    Launch();
+    Engine::SceneObject* tapButton = world.FindObject("Tap Button");
+    ASSERT_NE(tapButton, nullptr);
+    auto& tap = *tapButton->GetComponent<Engine::Ui::Button>();
+    SoundsAsked();
+    ASSERT_TRUE(Engine::Ui::System::Click(tap));
+    EXPECT_EQ(Count(SoundsAsked(), "sfx_ui_button_resource_B"), 1);
+
+    for (int i = 0; i < 40 && UIManager::gameState != UISystems::GameState::MENUGAME; ++i) {
+        Engine::Ui::System::Click(tap);
+        Seconds(1.2);
+    }
+    ASSERT_EQ(UIManager::gameState, UISystems::GameState::MENUGAME);
+    Seconds(0.7);
+    auto* cards = world.FindObject("MENUGAME")->GetComponent<UISystems::SkillCardButtons>();
+    ASSERT_NE(cards, nullptr);
+    SoundsAsked();
+    device.lengths.clear();
+    ASSERT_TRUE(Engine::Ui::System::Click(*cards->cards[0].button));
+    EXPECT_EQ(Count(SoundsAsked(), "Click"), 1);
+    EXPECT_EQ(
+        device.lengths,
+        std::vector<int>{Engine::Haptics::Pattern(Engine::HapticType::LightImpact).durationMs});
 }
 
 TEST_F(StartUp, PicturesOfTheLoadingScreenMidLoadAndOfTheSettings) {
