@@ -63,6 +63,24 @@ Take Struck(const Body& b) {
     return out;
 }
 
+// Something flying off: noise through a moving filter, struck (a quick whoosh) or swelled (a
+// swish that comes and goes).
+struct Air {
+    float length;
+    float fromHz, toHz;
+    uint32_t seed;
+    bool swelled;
+    float rise, fall;  // Strike's attack and decay, or Swell's attack and release
+    float peak;
+};
+Take Rush(const Air& a) {
+    Take out = SweptNoise(a.length, a.fromHz, a.toHz, a.seed, [&](float t) {
+        return a.swelled ? Swell(t, a.rise, a.fall, a.length) : Strike(t, a.rise, a.fall, a.length);
+    });
+    Normalize(out, a.peak);
+    return out;
+}
+
 }  // namespace
 
 Take Click() {
@@ -123,11 +141,7 @@ Take Alert() {
 }
 
 Take ArrowShoot() {
-    const float length = 0.16f;
-    Take out = SweptNoise(length, 6000.0f, 900.0f, 23u,
-                          [&](float t) { return Strike(t, 0.012f, 0.04f, length); });
-    Normalize(out, 0.35f);
-    return out;
+    return Rush({0.16f, 6000.0f, 900.0f, 23u, false, 0.012f, 0.04f, 0.35f});
 }
 
 Take FleshHit() {
@@ -140,11 +154,7 @@ Take LightningStrike() {
 }
 
 Take ShurikenShoot() {
-    const float length = 0.2f;
-    Take out = SweptNoise(length, 2500.0f, 8000.0f, 53u,
-                          [&](float t) { return Swell(t, 0.05f, 0.12f, length); });
-    Normalize(out, 0.3f);
-    return out;
+    return Rush({0.2f, 2500.0f, 8000.0f, 53u, true, 0.05f, 0.12f, 0.3f});
 }
 
 Take ZombieExplode() {
@@ -152,11 +162,7 @@ Take ZombieExplode() {
 }
 
 Take FireballShoot() {
-    const float length = 0.3f;
-    Take out = SweptNoise(length, 600.0f, 2200.0f, 71u,
-                          [&](float t) { return Swell(t, 0.06f, 0.2f, length); });
-    Normalize(out, 0.35f);
-    return out;
+    return Rush({0.3f, 600.0f, 2200.0f, 71u, true, 0.06f, 0.2f, 0.35f});
 }
 
 Take FireballExplode() {
