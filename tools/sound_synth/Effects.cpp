@@ -1,6 +1,7 @@
 #include "tools/sound_synth/Effects.h"
 
 #include <cmath>
+#include <utility>
 
 namespace SoundSynth {
 
@@ -78,6 +79,16 @@ Take Rush(const Air& a) {
         return a.swelled ? Swell(t, a.rise, a.fall, a.length) : Strike(t, a.rise, a.fall, a.length);
     });
     Normalize(out, a.peak);
+    return out;
+}
+
+// A jingle's end: a touch of room, faded out at its length (the room's tail is cut there).
+Take InTheRoom(Take out, float damping, float peak) {
+    Take room = Room(out, 1.0f, damping, false);
+    room.resize(out.size());
+    MixAt(out, room, 0, 0.35f);
+    FadeOut(out, 0.3f);
+    Normalize(out, peak);
     return out;
 }
 
@@ -181,12 +192,7 @@ Take LevelComplete() {
         MixAt(out, PadNote(NoteHz(note), 1.35f, 0.04f, 0.7f), Samples(0.44f), 0.22f);
     }
     MixAt(out, Bell(NoteHz(88), 1.3f, 0.45f), Samples(0.48f), 0.45f);
-    Take room = Room(out, 1.0f, 0.35f, false);
-    room.resize(out.size());
-    MixAt(out, room, 0, 0.35f);
-    FadeOut(out, 0.3f);
-    Normalize(out, 0.6f);
-    return out;
+    return InTheRoom(std::move(out), 0.35f, 0.6f);
 }
 
 Take GameOver() {
@@ -199,12 +205,7 @@ Take GameOver() {
     }
     MixAt(out, PadNote(NoteHz(45), 1.7f, 0.3f, 0.9f), Samples(0.5f), 0.5f);
     MixAt(out, PadNote(NoteHz(52), 1.7f, 0.3f, 0.9f), Samples(0.5f), 0.25f);
-    Take room = Room(out, 1.0f, 0.4f, false);
-    room.resize(out.size());
-    MixAt(out, room, 0, 0.35f);
-    FadeOut(out, 0.3f);
-    Normalize(out, 0.55f);
-    return out;
+    return InTheRoom(std::move(out), 0.4f, 0.55f);
 }
 
 }  // namespace SoundSynth
