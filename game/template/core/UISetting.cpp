@@ -39,19 +39,6 @@ void UISetting::OnCreate() {
     UISystems::UIManager::onSettingsSet.Assign(this, &UISetting::OpenSetting);
 }
 
-void UISetting::OnDestroyed() {
-    UISystems::UIManager::onSettingsSet.Remove(this, &UISetting::OpenSetting);
-    if (_toggleSwitchSound) {
-        _toggleSwitchSound->OnChangeValue.Remove(this, &UISetting::UpdateSound);
-    }
-    if (_toggleSwitchMusic) {
-        _toggleSwitchMusic->OnChangeValue.Remove(this, &UISetting::UpdateMusic);
-    }
-    if (_toggleSwitchHaptic) {
-        _toggleSwitchHaptic->OnChangeValue.Remove(this, &UISetting::UpdateVibration);
-    }
-}
-
 void UISetting::OnFirstActive() {
     Audio_Manager* audio = Audio_Manager::instance;
     Vibration_Manager* vibration = Vibration_Manager::instance;
@@ -61,17 +48,27 @@ void UISetting::OnFirstActive() {
     if (vibration) {
         vibration->GetData();
     }
-    if (_toggleSwitchSound) {
-        _toggleSwitchSound->SetValue(audio ? !audio->soundMute : true);
-        _toggleSwitchSound->OnChangeValue.Add(this, &UISetting::UpdateSound);
+    // Every switch shows its stored value first; the handlers (bound to this screen's life)
+    // come after, so showing stores nothing.
+    const struct {
+        UISystems::UIToggleSwitch* toggle;
+        bool on;
+        void (UISetting::*update)(bool);
+    } switches[] = {
+        {_toggleSwitchSound.Get(), audio ? !audio->soundMute : true, &UISetting::UpdateSound},
+        {_toggleSwitchMusic.Get(), audio ? !audio->musicMute : true, &UISetting::UpdateMusic},
+        {_toggleSwitchHaptic.Get(), vibration ? vibration->IsVibration : true,
+         &UISetting::UpdateVibration},
+    };
+    for (const auto& s : switches) {
+        if (s.toggle) {
+            s.toggle->SetValue(s.on);
+        }
     }
-    if (_toggleSwitchMusic) {
-        _toggleSwitchMusic->SetValue(audio ? !audio->musicMute : true);
-        _toggleSwitchMusic->OnChangeValue.Add(this, &UISetting::UpdateMusic);
-    }
-    if (_toggleSwitchHaptic) {
-        _toggleSwitchHaptic->SetValue(vibration ? vibration->IsVibration : true);
-        _toggleSwitchHaptic->OnChangeValue.Add(this, &UISetting::UpdateVibration);
+    for (const auto& s : switches) {
+        if (s.toggle) {
+            s.toggle->OnChangeValue.Add(this, s.update);
+        }
     }
 }
 

@@ -31,5 +31,4 @@ class UISetting : public Engine::Component {
     // Reads the stored switches (this starts the music when it is on), shows them, and only
     // then listens to the switches, so showing the stored values stores nothing.
     void OnFirstActive() override;
-    void OnDestroyed() override;
 };
