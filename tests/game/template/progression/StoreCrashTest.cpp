@@ -65,11 +65,29 @@ Child Start(const fs::path& prefs, unsigned seed) {
     return child;
 }
 
-// Reads what the child printed until `deadline`, then kills it and reads the rest. Returns the
-// number of purchases it reported.
-int RunUntilKilled(Child child, std::chrono::steady_clock::time_point deadline) {
+// Reads what the child printed for `run` (counted from its first reported purchase when
+// `afterFirstPurchase`, so that a slow, loaded machine still kills it amid its purchases), then
+// kills it and reads the rest. Returns the number of purchases it reported.
+int RunUntilKilled(Child child, std::chrono::milliseconds run, bool afterFirstPurchase) {
     std::string text;
     char buffer[4096];
+    auto deadline = std::chrono::steady_clock::now() + run;
+    if (afterFirstPurchase) {
+        // However slow the start, it is over within this.
+        const auto startLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (text.find("bought\n") == std::string::npos &&
+               std::chrono::steady_clock::now() < startLimit) {
+            pollfd p{child.output, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0) {
+                const ssize_t n = ::read(child.output, buffer, sizeof buffer);
+                if (n <= 0) {
+                    break;
+                }
+                text.append(buffer, static_cast<size_t>(n));
+            }
+        }
+        deadline = std::chrono::steady_clock::now() + run;
+    }
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -167,9 +185,9 @@ TEST(StoreCrashTest, AKilledStoreNeitherDuplicatesNorLosesItemsOrCoins) {
     for (int round = 0; round < 30; ++round) {
         Child child = Start(file, random());
         ASSERT_GT(child.pid, 0);
-        const int reported =
-            RunUntilKilled(child, std::chrono::steady_clock::now() +
-                                      std::chrono::milliseconds(runMilliseconds(random)));
+        // Most kills come amid purchases; every fourth may come before the first.
+        const int reported = RunUntilKilled(
+            child, std::chrono::milliseconds(runMilliseconds(random)), round % 4 != 0);
 
         ASSERT_TRUE(Prefs::Open(file));
         ASSERT_FALSE(Prefs::HasKey("HeroEquipment.corrupt")) << "round " << round;
