@@ -85,7 +85,7 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     Engine::MainLoop loop(world, backend);
     Engine::PhysicsWorld physics(world);
     Lanehold::InstallFrameSystems(loop, physics);
-    Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
     std::optional<Lanehold::AutoplaySession> autoplay;
     if (options.autoplay) {
         autoplay.emplace(world, options.tapsPerSecond);
@@ -111,7 +111,7 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
 void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorld& physics,
                const Lanehold::LaunchOptions& options) {
     Lanehold::InstallFrameSystems(loop, physics);
-    Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
     if (options.autoplay) {
         // To be watched: it plays in the window, with no report.
         Lanehold::AutoplaySession(world, options.tapsPerSecond);
@@ -261,6 +261,8 @@ int main(int argc, char** argv) {
     Engine::DataPaths::SetContentDir(options.contentDir.empty()
                                          ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
                                          : options.contentDir);
+    // The sounds and music the build made (the content's sound table reads their lengths).
+    Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
     Engine::Random::Seed(options.seed);
     Lanehold::RegisterScenes();
 

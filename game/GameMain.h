@@ -34,7 +34,9 @@ struct LaunchOptions {
 
 // Registers the game's scenes with the engine's scene loader.
 void RegisterScenes();
-// The name of the scene a run starts in.
+// The scene a run of the program starts in: the loading scene, which loads FirstScene().
+const char* StartUpScene();
+// The game scene, where play begins (tests and benchmarks build it directly).
 const char* FirstScene();
 // Every per-frame system of the game, the same for every run (window, headless, screenshot,
 // tests, benchmarks): physics contacts, the user interface with its key shortcuts and its tweens,

@@ -2,14 +2,21 @@
 
 #include "engine/core/ProcessState.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
+#include "game/gameplay/common/HapticFeedbackController.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
+#include "game/gameplay/extra_components/initialiser/FloatingMessage.h"
+#include "game/gameplay/extra_components/initialiser/Initialiser.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
+#include "game/template/core/Audio_Manager.h"
+#include "game/template/core/Global.h"
+#include "game/template/core/LoadingSceneManager.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/core/Vibration_Manager.h"
 #include "game/template/progression/DataManager.h"
 
 namespace Lanehold {
@@ -38,6 +45,23 @@ void ResetScreenController() {
     UIManager::updateProgressBarDelegate.Clear();
 }
 
+void ResetStartUpServices() {
+    Korvex::Initialiser::IsInititalized = false;
+    Korvex::Initialiser::IsStartInitialized = false;
+    Korvex::Initialiser::InitSettings.reset();
+    Korvex::Initialiser::SystemCanvas.Reset();
+    Korvex::Initialiser::InitialiserGameObject.Reset();
+    Korvex::FloatingMessage::Reset();
+    LoadingSceneManager::instance = nullptr;
+    Global::instance = nullptr;
+    Global::isInitialized = false;
+    Audio_Manager::instance = nullptr;
+    Audio_Manager::isInitialized = false;
+    Vibration_Manager::instance = nullptr;
+    Korvex::HapticFeedbackController::_instance = nullptr;
+    Korvex::HapticFeedbackController::OnHapticsEnabledChanged.Clear();
+}
+
 }  // namespace
 
 void ResetProcessState() {
@@ -48,6 +72,7 @@ void ResetProcessState() {
     Korvex::DGTween::Ease::Initialise(nullptr);
 
     ResetScreenController();
+    ResetStartUpServices();
     TemplateSystems::DataManager::COINS = 0;
     TemplateSystems::DataManager::CoinsChanged().Clear();
 

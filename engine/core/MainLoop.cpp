@@ -65,7 +65,8 @@ bool MainLoop::RunFrame() {
     // 8. After-frame hooks, then the after-frame phase of the runners.
     world_.RunAfterFrameHooks();
     RunPhase(FramePhase::AfterFrameAfterHooks);
-    // 9. Deferred destroys, then a pending scene switch.
+    // 9. Deferred destroys, then a pending scene load: one step of its preparation, or its
+    //    switch once it is prepared and allowed to activate.
     world_.FlushDestroys();
     SceneLoader::ProcessPending(world_);
     // 10. Draw and present.

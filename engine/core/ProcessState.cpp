@@ -8,6 +8,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/media/AudioCommand.h"
+#include "engine/media/Haptics.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/System.h"
@@ -25,6 +26,7 @@ void ResetProcessState() {
     Ui::Tweens::Reset();
     Ui::KeyShortcut::Reset();
     AudioCommandQueue::Drain([](AudioCommand&) {});
+    Haptics::Reset();
     AssetLoader::Clear();
     SceneLoader::Clear();
     DataPaths::SetContentDir("content");

@@ -1,5 +1,6 @@
 #include "engine/io/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Clock.h"
@@ -9,8 +10,15 @@
 namespace Engine {
 
 namespace {
+// The load progress at which a prepared scene waits for its activation.
+constexpr float kPreparedProgress = 0.9f;
+
+struct SceneEntry {
+    SceneLoader::Builder build;
+    SceneLoader::Preparation prepare;
+};
 struct LoaderState {
-    std::map<std::string, SceneLoader::Builder, std::less<>> builders;
+    std::map<std::string, SceneEntry, std::less<>> scenes;
     std::shared_ptr<SceneLoadOperation> pending;
     std::string active;
 };
@@ -20,21 +28,21 @@ LoaderState& State() {
 }
 }  // namespace
 
-void SceneLoader::Register(std::string name, Builder builder) {
-    State().builders[std::move(name)] = std::move(builder);
+void SceneLoader::Register(std::string name, Builder builder, Preparation prepare) {
+    State().scenes[std::move(name)] = SceneEntry{std::move(builder), std::move(prepare)};
 }
 
 bool SceneLoader::Has(std::string_view name) {
-    return State().builders.count(name) > 0;
+    return State().scenes.count(name) > 0;
 }
 
 bool SceneLoader::LoadNow(World& world, std::string_view name) {
-    auto it = State().builders.find(name);
-    if (it == State().builders.end()) {
+    auto it = State().scenes.find(name);
+    if (it == State().scenes.end()) {
         Log::Error("Scene \"" + std::string(name) + "\" is not registered");
         return false;
     }
-    Builder builder = it->second;  // the builder may register scenes itself
+    Builder builder = it->second.build;  // the builder may register scenes itself
     world.UnloadScene();
     State().active = std::string(name);
     Clock::MarkSceneLoaded();
@@ -60,8 +68,21 @@ void SceneLoader::ProcessPending(World& world) {
     if (!op) {
         return;
     }
+    if (!op->prepared) {
+        float done = 1.0f;
+        auto it = State().scenes.find(op->scene);
+        if (it != State().scenes.end() && it->second.prepare) {
+            done = std::clamp(it->second.prepare(op->steps), 0.0f, 1.0f);
+        }
+        ++op->steps;
+        op->progress = kPreparedProgress * done;
+        if (done < 1.0f) {
+            return;
+        }
+        op->prepared = true;
+    }
     if (!op->allowSceneActivation) {
-        op->progress = 0.9f;
+        op->progress = kPreparedProgress;
         return;
     }
     State().pending.reset();
@@ -71,7 +92,7 @@ void SceneLoader::ProcessPending(World& world) {
 }
 
 void SceneLoader::Clear() {
-    State().builders.clear();
+    State().scenes.clear();
     State().pending.reset();
     State().active.clear();
 }

@@ -14,6 +14,9 @@ class AudioClip {
     static std::shared_ptr<AudioClip> Create(std::string name, float length = 0) {
         return std::make_shared<AudioClip>(std::move(name), length);
     }
+    // A clip of a WAVE file in the asset folder with the length its header gives; of unknown
+    // length when the file is missing, refused (outside the folder) or not a PCM WAVE file.
+    static std::shared_ptr<AudioClip> FromAsset(std::string address);
 
     const std::string& Name() const { return name_; }
     // Seconds; 0 while unknown (a clip of unknown length counts as over after one frame).

@@ -61,13 +61,36 @@ void AudioSource::PlayFrom(float seconds) {
         {AudioCommand::Kind::Start, id_, clip_, EffectiveVolume(), pitch_, offset, loop_});
 }
 
-void AudioSource::PlayOnce(const AudioClipRef& clip, float volumeScale) {
+bool AudioSource::PlayOnce(const AudioClipRef& clip, float volumeScale) {
     if (!clip) {
-        return;
+        return false;
     }
-    onceLeft_ = std::max(onceLeft_, clip->Length() > 0 ? clip->Length() / pitch_ : 1e-6f);
+    float* slot = nullptr;
+    for (int i = 0; i < maxOverlaps_ && !slot; ++i) {
+        if (onceLeft_[static_cast<size_t>(i)] <= 0) {
+            slot = &onceLeft_[static_cast<size_t>(i)];
+        }
+    }
+    if (!slot) {
+        return false;
+    }
+    // A clip of unknown length counts as over after one frame.
+    *slot = clip->Length() > 0 ? clip->Length() / pitch_ : 1e-6f;
     AudioCommandQueue::Push({AudioCommand::Kind::StartOnce, id_, clip,
                              std::clamp(volumeScale, 0.0f, 1.0f), pitch_, 0, false});
+    return true;
+}
+
+void AudioSource::SetMaxOverlaps(int plays) {
+    maxOverlaps_ = std::clamp(plays, 1, kMaxOverlapsLimit);
+}
+
+int AudioSource::Overlaps() const {
+    int n = 0;
+    for (float left : onceLeft_) {
+        n += left > 0 ? 1 : 0;
+    }
+    return n;
 }
 
 void AudioSource::Stop() {
@@ -75,12 +98,14 @@ void AudioSource::Stop() {
         AudioCommandQueue::Push({AudioCommand::Kind::Stop, id_});
     }
     playing_ = false;
-    onceLeft_ = 0;
+    onceLeft_.fill(0);
     time_ = 0;
 }
 
 void AudioSource::Advance(float dt) {
-    onceLeft_ = std::max(0.0f, onceLeft_ - dt);
+    for (float& left : onceLeft_) {
+        left = std::max(0.0f, left - dt);
+    }
     if (!playing_) {
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,11 +36,21 @@ class AudioSource : public Component {
     void Play() { PlayFrom(0); }
     void PlayFrom(float seconds);
     // Plays `clip` once on top of whatever plays (overlapping plays are allowed), at
-    // `volumeScale` times the volume. Does not change the source's clip.
-    void PlayOnce(const AudioClipRef& clip, float volumeScale = 1.0f);
+    // `volumeScale` times the volume. Does not change the source's clip. While MaxOverlaps()
+    // plays of this source still sound, a further one is dropped and false returned: a burst of
+    // the same hit adds nothing the ear hears, and it would take the mixer's voices from the
+    // other sounds.
+    bool PlayOnce(const AudioClipRef& clip, float volumeScale = 1.0f);
+    static constexpr int kMaxOverlapsLimit = 8;
+    static constexpr int kDefaultMaxOverlaps = 4;
+    int MaxOverlaps() const { return maxOverlaps_; }
+    // Kept within 1..kMaxOverlapsLimit.
+    void SetMaxOverlaps(int plays);
+    // PlayOnce plays that still sound.
+    int Overlaps() const;
     // Stops the clip and every overlapping play.
     void Stop();
-    bool IsPlaying() const { return playing_ || onceLeft_ > 0; }
+    bool IsPlaying() const { return playing_ || Overlaps() > 0; }
     // Seconds into the clip.
     float Time() const { return time_; }
 
@@ -59,7 +70,9 @@ class AudioSource : public Component {
     float volume_ = 1;
     float pitch_ = 1;
     float time_ = 0;
-    float onceLeft_ = 0;  // real seconds the longest overlapping play still lasts
+    // Real seconds each overlapping play still lasts (0: a free slot).
+    std::array<float, kMaxOverlapsLimit> onceLeft_{};
+    int maxOverlaps_ = kDefaultMaxOverlaps;
     bool loop_ = false;
     bool mute_ = false;
     bool playOnEnable_ = false;

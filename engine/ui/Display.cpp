@@ -11,6 +11,9 @@ void Display::Reset() {
     width_ = kDefaultWidth;
     height_ = kDefaultHeight;
     dpi_ = kDefaultDpi;
+    refresh_ = {};
+    targetFrameRate_ = 0;
+    sleepTimeout_ = 0;
 }
 
 }  // namespace Engine::Ui

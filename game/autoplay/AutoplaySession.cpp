@@ -9,7 +9,10 @@
 namespace Lanehold {
 
 AutoplaySession::AutoplaySession(Engine::World& world, double tapsPerSecond) {
-    player_ = &world.CreateObject("[AUTOPLAY]").AddComponent<Autoplayer>(tapsPerSecond);
+    // Made before the loading scene loads the game, it plays on in the game scene.
+    Engine::SceneObject& object = world.CreateObject("[AUTOPLAY]");
+    world.KeepAcrossLoads(object);
+    player_ = &object.AddComponent<Autoplayer>(tapsPerSecond);
 }
 
 bool AutoplaySession::Finish(const std::filesystem::path& file, const AutoplayReport::Run& run) {

@@ -13,6 +13,7 @@
 #include "game/GameMain.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/scene/LevelObjects.h"
+#include "game/scene/LoadingScene.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/progression/DataManager.h"
 
@@ -110,7 +111,12 @@ void GameScene::Build(Engine::World& world) {
 }
 
 void RegisterScenes() {
+    Engine::SceneLoader::Register(LoadingScene::kName, &LoadingScene::Build);
     Engine::SceneLoader::Register(GameScene::kName, &GameScene::Build);
+}
+
+const char* StartUpScene() {
+    return LoadingScene::kName;
 }
 
 const char* FirstScene() {

@@ -67,8 +67,8 @@ void LevelObjects::Build(Engine::World& world, const Korvex::SceneLayout& layout
                                 GameContent::Current().enemyLooksDatabase);
 
     // The tween runner (dead bodies go back to the pool on a delayed call, the health bars
-    // fade): the start-up's initialiser makes it once it is part of the game; until then the
-    // game scene does. Its passes are part of every loop (InstallFrameSystems).
+    // fade): the loading scene's initialiser makes it; a game scene built on its own (tests,
+    // benchmarks) makes one. Its passes are part of every loop (InstallFrameSystems).
     if (!Korvex::DGTween::Tween::Instance()) {
         Engine::SceneObject& runner = world.CreateObject("[TWEEN]");
         Korvex::DGTween::TweenInitModule().CreateComponent(runner);

@@ -17,6 +17,7 @@
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
 #include "game/scene/GameScreenWidgets.h"
+#include "game/scene/SettingsScreen.h"
 #include "game/scene/UiParts.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/screens/SkillCardButtons.h"
@@ -180,6 +181,7 @@ void FillRewardItem(CanvasGroup& screen, UIManager& manager) {
 }
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
+    SettingsScreen::Fill(screen, manager);
     BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
                                 &UIManager::CloseSettings));
 }

@@ -8,6 +8,11 @@
 
 namespace Lanehold::Testing {
 
+// Frames of 1/60 s after which a run shows the game scene: the loading screen has loaded it
+// (about four seconds at its pace) and faded away.
+inline constexpr int kFramesPastLoading = 330;
+inline constexpr int kSecondsPastLoading = 6;
+
 // What a run of the game program printed and how it ended.
 struct ProgramRun {
     int status = -1;  // the exit status, or -1 when it did not exit normally

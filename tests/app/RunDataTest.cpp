@@ -11,6 +11,7 @@
 namespace {
 
 using Lanehold::Testing::Display;
+using Lanehold::Testing::kSecondsPastLoading;
 using Lanehold::Testing::ProgramRun;
 using Lanehold::Testing::RunProgram;
 using Lanehold::Testing::Stderr;
@@ -46,7 +47,8 @@ TEST(RunData, HeadlessAndScreenshotRunsPlayOnAFreshSaveAndLeaveNoneBehind) {
     }
     const auto saveBefore = std::filesystem::last_write_time(save);
     const ProgramRun headless =
-        RunProgram("--headless --seconds 1", Stderr::Captured, Display::Inherited, box.Env());
+        RunProgram("--headless --seconds " + std::to_string(kSecondsPastLoading), Stderr::Captured,
+                   Display::Inherited, box.Env());
     ASSERT_EQ(headless.status, 0) << headless.output;
     // A fresh save: the first launch goes straight into a level.
     EXPECT_NE(headless.output.find("[error] First\n"), std::string::npos) << headless.output;
@@ -68,7 +70,9 @@ TEST(RunData, HeadlessAndScreenshotRunsPlayOnAFreshSaveAndLeaveNoneBehind) {
 
 TEST(RunData, AGivenDataDirIsUsedAndKept) {
     Engine::Testing::TempDirectory dir;
-    const ProgramRun run = RunProgram("--headless --seconds 1 --data-dir " + dir.Path().string());
+    const ProgramRun run =
+        RunProgram("--headless --seconds " + std::to_string(kSecondsPastLoading) + " --data-dir " +
+                   dir.Path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));
 }

@@ -20,8 +20,9 @@ TEST(ScreenshotCommand, WritesAPictureOfTheSceneAtTheAskedSizeWithoutADisplay) {
     Engine::Testing::TempDirectory dir;
     const std::filesystem::path shot = dir / "shot.png";
     const ProgramRun run =
-        RunWithoutDisplay("--screenshot " + shot.string() +
-                          " --frames 5 --size 270x480 --data-dir " + (dir / "data").string());
+        RunWithoutDisplay("--screenshot " + shot.string() + " --frames " +
+                          std::to_string(Lanehold::Testing::kFramesPastLoading) +
+                          " --size 270x480 --data-dir " + (dir / "data").string());
     ASSERT_EQ(run.status, 0) << run.output;
     Engine::RgbaImage picture;
     std::string error;

@@ -61,6 +61,7 @@ std::unique_ptr<AudioMixer> AudioMixer::Open(std::string& why) {
     mixer->bytesPerFrame_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     Mix_AllocateChannels(kChannels);
     mixer->voices_.resize(kChannels);
+    mixer->uses_.reserve(kChannels);
     return mixer;
 }
 
@@ -107,7 +108,7 @@ Mix_Chunk* AudioMixer::Load(AudioClip& clip) {
 
 void AudioMixer::Halt(int channel) {
     Voice& v = voices_[static_cast<size_t>(channel)];
-    if (v.source != 0) {
+    if (v.use.source != 0) {
         Mix_HaltChannel(channel);
     }
     if (v.slice) {
@@ -116,13 +117,16 @@ void AudioMixer::Halt(int channel) {
     v = Voice{};
 }
 
-int AudioMixer::FreeChannel() {
-    for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {
-        if (voices_[static_cast<size_t>(c)].source == 0) {
-            return c;
-        }
+int AudioMixer::TakeChannel() {
+    uses_.clear();
+    for (const Voice& v : voices_) {
+        uses_.push_back(v.use);
     }
-    return -1;
+    const int channel = ChooseChannel(uses_);
+    if (channel >= 0 && voices_[static_cast<size_t>(channel)].use.source != 0) {
+        Halt(channel);
+    }
+    return channel;
 }
 
 void AudioMixer::Update() {
@@ -130,10 +134,10 @@ void AudioMixer::Update() {
     // from its beginning.
     for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {
         Voice& v = voices_[static_cast<size_t>(c)];
-        if (v.source == 0 || Mix_Playing(c)) {
+        if (v.use.source == 0 || Mix_Playing(c)) {
             continue;
         }
-        if (v.loopAfter && AudioSource::Find(v.source)) {
+        if (v.loopAfter && AudioSource::Find(v.use.source)) {
             Mix_Chunk* whole = v.loopAfter;
             Mix_FreeChunk(v.slice);
             v.slice = nullptr;
@@ -148,7 +152,8 @@ void AudioMixer::Update() {
         if (cmd.kind == AudioCommand::Kind::Stop || cmd.kind == AudioCommand::Kind::Start) {
             for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {
                 const Voice& v = voices_[static_cast<size_t>(c)];
-                if (v.source == cmd.source && (cmd.kind == AudioCommand::Kind::Stop || !v.once)) {
+                if (v.use.source == cmd.source &&
+                    (cmd.kind == AudioCommand::Kind::Stop || !v.use.once)) {
                     Halt(c);
                 }
             }
@@ -160,14 +165,15 @@ void AudioMixer::Update() {
             return;
         }
         Mix_Chunk* chunk = Load(*cmd.clip);
-        const int channel = chunk ? FreeChannel() : -1;
+        const int channel = chunk ? TakeChannel() : -1;
         if (channel < 0) {
             return;
         }
         Voice& v = voices_[static_cast<size_t>(channel)];
-        v.source = cmd.source;
-        v.once = cmd.kind == AudioCommand::Kind::StartOnce;
-        v.scale = v.once ? cmd.volume : 1.0f;
+        v.use.source = cmd.source;
+        v.use.once = cmd.kind == AudioCommand::Kind::StartOnce;
+        v.use.started = ++started_;
+        v.scale = v.use.once ? cmd.volume : 1.0f;
         Mix_Chunk* play = chunk;
         bool loop = cmd.loop;
         if (cmd.offset > 0) {
@@ -191,10 +197,10 @@ void AudioMixer::Update() {
     // Every voice follows its source's volume; a voice whose source is gone is stopped.
     for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {
         const Voice& v = voices_[static_cast<size_t>(c)];
-        if (v.source == 0) {
+        if (v.use.source == 0) {
             continue;
         }
-        const AudioSource* s = AudioSource::Find(v.source);
+        const AudioSource* s = AudioSource::Find(v.use.source);
         if (!s) {
             Halt(c);
             continue;

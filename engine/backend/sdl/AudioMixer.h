@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/backend/sdl/ChannelChoice.h"
 #include "engine/media/AudioClip.h"
 
 struct Mix_Chunk;
@@ -14,7 +15,9 @@ namespace Engine::SdlDetail {
 // Sound output through SDL_mixer: plays what the audio sources asked for this frame, keeps each
 // voice at its source's current volume and lets voices of sources that are gone fall silent.
 // Clips are loaded from the asset folder by their names; a clip that does not load stays
-// silent (logged once). The pitch is not applied.
+// silent (logged once). The pitch is not applied. With every channel busy a new voice takes the
+// channel of the oldest one-shot voice (ChooseChannel), so effects never run out of channels and
+// never take the music's.
 class AudioMixer {
   public:
     // Opens the audio device; none (with the reason) when there is no device.
@@ -29,17 +32,18 @@ class AudioMixer {
   private:
     AudioMixer() = default;
     struct Voice {
-        uint64_t source = 0;
-        bool once = false;
+        ChannelUse use;
         float scale = 1;
         Mix_Chunk* slice = nullptr;      // a part of a loaded clip, for plays that start late
         Mix_Chunk* loopAfter = nullptr;  // a looping clip started late: the whole clip next
     };
     Mix_Chunk* Load(AudioClip& clip);
     void Halt(int channel);
-    int FreeChannel();
+    int TakeChannel();
 
     std::vector<Voice> voices_;
+    std::vector<ChannelUse> uses_;  // reused by TakeChannel
+    uint64_t started_ = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_set<std::string> failed_;
     int frequency_ = 44100;

@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/backend/sdl/AudioMixer.h"
 #include "engine/backend/sdl/FrameRenderer.h"
 #include "engine/backend/sdl/RgbaImage.h"
+#include "engine/backend/sdl/RumbleOutput.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/core/Log.h"
+#include "engine/media/Haptics.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/KeyShortcut.h"
@@ -21,6 +24,7 @@ struct SdlBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDetail::FrameRenderer> frame;
     std::unique_ptr<SdlDetail::AudioMixer> mixer;
+    std::unique_ptr<SdlDetail::RumbleOutput> rumble;
     Uint64 lastCounter = 0;
     // Pacing: when the last frame was handed over and how long a refresh of the display lasts.
     Uint64 frameDone = 0;
@@ -28,11 +32,16 @@ struct SdlBackend::Impl {
     // Resting: frames in a row that drew the same picture with no input in between.
     uint64_t lastPicture = 0;
     int stillFrames = 0;
+    int sleepTimeout = Ui::Display::kNeverSleep;  // SDL keeps the screen on unless told
     bool libraries = false;
     bool video = false;
     bool textInput = false;
 
     ~Impl() {
+        if (rumble && Haptics::Output() == rumble.get()) {
+            Haptics::SetOutput(nullptr);
+        }
+        rumble.reset();
         mixer.reset();
         frame.reset();
         if (renderer) {
@@ -125,16 +134,20 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
             Log::Warning("[Audio] no audio output (" + why + "); the game runs silent");
         }
     }
+    impl->rumble = SdlDetail::RumbleOutput::Open();
+    Haptics::SetOutput(impl->rumble.get());
+    const int displayIndex = SDL_GetWindowDisplayIndex(impl->window);
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(impl->window), &ddpi, nullptr, nullptr) == 0) {
+    if (SDL_GetDisplayDPI(displayIndex, &ddpi, nullptr, nullptr) == 0) {
         Ui::Display::SetDpi(ddpi);
     }
     // Where vsync does not hold (under Xvfb, or a driver that ignores it), frames are paced to
     // the refresh rate the display reports, 60 Hz when it reports none.
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(impl->window), &mode) == 0 &&
-        mode.refresh_rate >= 24 && mode.refresh_rate <= 500) {
+    if (SDL_GetCurrentDisplayMode(displayIndex, &mode) == 0 && mode.refresh_rate >= 24 &&
+        mode.refresh_rate <= 500) {
         impl->refreshSeconds = 1.0 / mode.refresh_rate;
+        Ui::Display::SetRefresh({static_cast<uint32_t>(mode.refresh_rate), 1});
     }
     int pw = settings.width, ph = settings.height;
     SDL_GetRendererOutputSize(impl->renderer, &pw, &ph);
@@ -165,6 +178,14 @@ bool SdlBackend::PollInput() {
             SDL_StopTextInput();
         }
     }
+    if (Ui::Display::SleepTimeout() != impl_->sleepTimeout) {
+        impl_->sleepTimeout = Ui::Display::SleepTimeout();
+        if (impl_->sleepTimeout == Ui::Display::kNeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
     // At rest the window sleeps until something happens, or for a while at most so that the
     // game's own clocks still move on.
     SDL_Event e;
@@ -174,6 +195,10 @@ bool SdlBackend::PollInput() {
          have; have = SDL_PollEvent(&e)) {
         any = true;
         switch (e.type) {
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+                impl_->rumble->OnEvent(e);
+                break;
             case SDL_QUIT:
                 quit_ = true;
                 break;
@@ -330,11 +355,15 @@ void SdlBackend::Present(World& world) {
     }
     // With vsync holding, presenting waited for the display and there is nothing left to wait
     // for; without it, wait out the rest of the refresh instead of drawing frames nobody sees.
+    // A frame-rate target below the refresh makes the wait that much longer.
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const int target = Ui::Display::TargetFrameRate();
+    const double period =
+        target > 0 ? std::max(impl_->refreshSeconds, 1.0 / target) : impl_->refreshSeconds;
     if (impl_->frameDone != 0) {
         const double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - impl_->frameDone) / frequency;
-        const double left = impl_->refreshSeconds - spent;
+        const double left = period - spent;
         if (left > 0.001) {
             SDL_Delay(static_cast<Uint32>(left * 1000.0));
         }

@@ -20,10 +20,13 @@ struct WindowSettings {
 // The game in a real window: a resizable portrait window whose 9:16 canvas is letterboxed,
 // mouse and touch as pointers of the user interface, the keyboard for input fields and for the
 // key shortcuts (Escape, Space, 1 to 3), sound through SDL_mixer (silent, with one warning,
-// when there is no audio device). Frames last the measured real time (the clocks clamp it).
+// when there is no audio device), haptic pulses on a rumble device where there is one (silently
+// none otherwise). Frames last the measured real time (the clocks clamp it). The screen stays
+// on while the display's sleep timeout says so.
 //
 // Pacing: frames follow the display's refresh through vsync; where vsync does not hold the
-// backend waits out each refresh itself (60 Hz when the display reports no rate). Resting: once
+// backend waits out each refresh itself (60 Hz when the display reports no rate). A frame-rate
+// target below the refresh (Display::TargetFrameRate) is waited out the same way. Resting: once
 // the game allows it (SetRestAllowed) and the picture has not changed for a while, the window
 // waits for input, waking a few times a second so that the game's clocks go on; any input or
 // a changed picture brings back full speed at once. A window with no display is refused: SDL's

@@ -13,6 +13,7 @@
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
+#include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 
@@ -148,7 +149,10 @@ void ClickerController::OnClick() {
         uiComboSlider->UpdateCombo(streak + 1);
     }
     lastClickTime = Engine::Clock::Time();
-    // 5. TODO(audio): play "sfx_ui_button_resource_B" once the audio manager exists.
+    // 5.
+    if (Audio_Manager* audio = Audio_Manager::instance) {
+        audio->play("sfx_ui_button_resource_B");
+    }
     // 6.
     Gain();
 }

@@ -8,6 +8,7 @@
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/core/Vibration_Manager.h"
 
 namespace Korvex {
 
@@ -171,7 +172,9 @@ void PlayerStatsManager::TakeDamage(float amount) {
         }
         return;
     }
-    // TODO(haptics): a LightImpact pulse through the vibration service once it exists.
+    if (Vibration_Manager* vibration = Vibration_Manager::instance) {
+        vibration->Vibrate(Engine::HapticType::LightImpact);
+    }
     OnChangeStats.Invoke();
 }
 

@@ -12,6 +12,7 @@
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/SceneLayoutLoader.h"
 #include "game/gameplay/data/loaders/SkillsLoader.h"
+#include "game/gameplay/data/loaders/SoundsLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
 
 namespace Korvex {
@@ -35,6 +36,7 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"particles.json", LoadParticlesContent},
     {"floating_texts.json", LoadFloatingTextsContent},
     {"scene.json", LoadSceneLayoutContent},
+    {"sounds.json", LoadSoundsContent},
 };
 
 }  // namespace

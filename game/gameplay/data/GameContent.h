@@ -14,6 +14,7 @@
 #include "game/gameplay/level_system/LevelsDatabase.h"
 #include "game/gameplay/skills/SkillDatabase.h"
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
+#include "game/template/core/SoundsTable.h"
 #include "game/template/progression/ProgressionTables.h"
 
 namespace Korvex {
@@ -35,6 +36,7 @@ struct GameContent {
     FloatingTextsDatabase floatingTextsDatabase;           // floating_texts.json
     SceneLayout sceneLayout;                               // scene.json
     SkillDatabase skillDatabase;                           // skills.json
+    SoundsTable soundsTable;                               // sounds.json
 
     // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
     // records before that.

@@ -1,6 +1,7 @@
 #include "game/gameplay/enemy/BoomingEnemyBehavior.h"
 
 #include "engine/core/Transform.h"
+#include "game/template/core/Audio_Manager.h"
 
 namespace Korvex::Combat {
 
@@ -13,7 +14,9 @@ void BoomingEnemyBehavior::Attack() {
     if (explosionEffect) {
         explosionEffect->Play();
     }
-    // TODO(audio): play "sfx_zombie_explode" once the audio manager exists.
+    if (Audio_Manager* audio = Audio_Manager::instance) {
+        audio->play("sfx_zombie_explode");
+    }
 }
 
 }  // namespace Korvex::Combat

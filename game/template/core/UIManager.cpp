@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetLoader.h"
 #include "engine/routine/Waits.h"
+#include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/TYPELEVEL.h"
 #include "game/template/core/Utils.h"
@@ -23,6 +24,13 @@ void Erase(std::vector<GroupRef>& list, const GroupRef& group) {
 
 bool Holds(const std::vector<GroupRef>& list, const GroupRef& group) {
     return std::any_of(list.begin(), list.end(), [&](const GroupRef& g) { return g == group; });
+}
+
+// The interface sounds of the screen changes.
+void PlaySound(std::string_view name) {
+    if (Audio_Manager* audio = Audio_Manager::instance) {
+        audio->play(name);
+    }
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ void UIManager::SetMenuPause() {
     gameState = GameState::MENUPAUSE;
     ShowOnly(MENUPAUSE);
     onMenuPauseSet.Invoke();
-    // TODO(audio): play "Click" once the audio manager exists.
+    PlaySound("Click");
 }
 
 void UIManager::SetGame() {
@@ -161,7 +169,7 @@ void UIManager::SetLevelComplete(int starsCount) {
     }
     ShowOnly(LEVELCOMPLETE);
     onLevelCompleteSet.Invoke(starsCount);
-    // TODO(audio): play "Level_Complete" once the audio manager exists.
+    PlaySound("Level_Complete");
 }
 
 void UIManager::SetGameover() {
@@ -169,7 +177,7 @@ void UIManager::SetGameover() {
     gameState = GameState::GAMEOVER;
     ShowOnly(GAMEOVER);
     onGameoverSet.Invoke();
-    // TODO(audio): play "Game_Over" once the audio manager exists.
+    PlaySound("Game_Over");
 }
 
 void UIManager::SetRewardHero(const std::string& /*id*/) {
@@ -181,7 +189,7 @@ void UIManager::SetRewardHero(const std::string& /*id*/) {
 void UIManager::SetSettings() {
     gameState = GameState::SETTINGS;
     ShowOnly(SETTINGS);
-    // TODO(audio): play "Click" once the audio manager exists.
+    PlaySound("Click");
     onSettingsSet.Invoke();
 }
 
@@ -191,7 +199,7 @@ void UIManager::SetSettingsOnMenu() {
     Utils::EnableCG(SETTINGS.Get(), true);
     canvasesShow.push_back(MENU);
     canvasesShow.push_back(SETTINGS);
-    // TODO(audio): play "Click" once the audio manager exists.
+    PlaySound("Click");
     onSettingsSet.Invoke();
 }
 
@@ -236,13 +244,13 @@ void UIManager::SetLoading(float timer, Action action) {
 }
 
 void UIManager::NextLevelButtonCallback() {
-    // TODO(audio): play "Click" once the audio manager exists.
+    PlaySound("Click");
     SetGame();
     onNextLevelButtonPressed.Invoke();
 }
 
 void UIManager::RetryButtonCallback() {
-    // TODO(audio): play "Click" once the audio manager exists.
+    PlaySound("Click");
     SetGame();
     // Also while a loading screen still shows: the level starts now.
     gameState = GameState::GAME;

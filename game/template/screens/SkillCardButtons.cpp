@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/template/core/Audio_Manager.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/core/Vibration_Manager.h"
 
 namespace UISystems {
 
@@ -68,12 +70,17 @@ void SkillCardButtons::Pick(int index) {
         return;
     }
     picked_ = true;
-    // TODO(audio): play "Click"; TODO(haptics): LightImpact.
+    if (Audio_Manager* audio = Audio_Manager::instance) {
+        audio->play("Click");
+    }
     if (SkillManager::IsInstanceValid()) {
         SkillManager::Instance()->LearnSkill(shown_[static_cast<size_t>(index)].cardId);
     }
     if (UIManager* screens = UIManager::instance.Get()) {
         screens->CloseMenu();
+    }
+    if (Vibration_Manager* vibration = Vibration_Manager::instance) {
+        vibration->Vibrate(Engine::HapticType::LightImpact);
     }
 }
 

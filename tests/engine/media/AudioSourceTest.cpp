@@ -77,6 +77,25 @@ TEST_F(AudioFixture, OverlappingPlaysAreQueuedForTheMixerWithTheirVolume) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioFixture, ABurstOfOneSoundIsCappedAndFreesAsItsPlaysEnd) {
+    auto hit = AudioClip::Create("sounds/hit.wav", 0.25f);
+    int accepted = 0;
+    for (int i = 0; i < 10; ++i) {
+        accepted += source.PlayOnce(hit) ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, AudioSource::kDefaultMaxOverlaps);
+    EXPECT_EQ(source.Overlaps(), AudioSource::kDefaultMaxOverlaps);
+    EXPECT_EQ(Taken().size(), static_cast<size_t>(AudioSource::kDefaultMaxOverlaps))
+        << "the dropped plays never reach the mixer";
+    loop.RunFor(0.3);
+    EXPECT_EQ(source.Overlaps(), 0);
+    EXPECT_TRUE(source.PlayOnce(hit));
+    source.SetMaxOverlaps(1);
+    EXPECT_FALSE(source.PlayOnce(hit));
+    source.SetMaxOverlaps(100);
+    EXPECT_EQ(source.MaxOverlaps(), AudioSource::kMaxOverlapsLimit);
+}
+
 TEST_F(AudioFixture, CommandsNoMixerTakesDoNotPileUp) {
     source.SetClip(AudioClip::Create("sounds/click.wav", 0.1f));
     for (int i = 0; i < 50; ++i) {

@@ -250,7 +250,8 @@ TEST(StartScreenRuns, FirstLaunchShowsTheGameAndTheNextOneTheMenu) {
     Engine::Testing::TempDirectory dir;
     auto run = [&](const char* file) {
         const Lanehold::Testing::ProgramRun shot = Lanehold::Testing::RunProgram(
-            "--screenshot " + (dir / file).string() + " --frames 60 --data-dir " +
+            "--screenshot " + (dir / file).string() + " --frames " +
+                std::to_string(Lanehold::Testing::kFramesPastLoading) + " --data-dir " +
                 (dir / "data").string(),
             Lanehold::Testing::Stderr::Captured, Lanehold::Testing::Display::Removed);
         EXPECT_EQ(shot.status, 0) << shot.output;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "game/gameplay/extra_components/initialiser/InitModule.h"
 #include "game/gameplay/extra_components/tween/EasingSettings.h"
 
 namespace Engine {
@@ -13,9 +14,9 @@ namespace Korvex::DGTween {
 class Tween;
 
 // Start-up module of the tween runner: the phase capacities and the custom easing curves.
-class TweenInitModule {
+class TweenInitModule : public InitModule {
   public:
-    std::string moduleName = "Tween";
+    TweenInitModule() { moduleName = "Tween"; }
     std::shared_ptr<const EasingSettings> easingSettings;
     int tweensUpdateCount = 300;
     int tweensFixedUpdateCount = 30;
@@ -25,6 +26,7 @@ class TweenInitModule {
     // Adds the runner to the initialiser's object, sizes its arrays and registers the custom
     // easing curves.
     Tween& CreateComponent(Engine::SceneObject& initialiserObject) const;
+    void CreateComponent(Initialiser& initialiser) const override;
 };
 
 }  // namespace Korvex::DGTween

@@ -54,8 +54,8 @@ bool NoWindowHere(std::string& why) {
     return false;
 }
 
-// The game opens a real window on the X display, draws 20 frames and writes what the window
-// shows; the picture must show the scene, not an empty window.
+// The game opens a real window on the X display, plays past its loading screen and writes what
+// the window shows; the picture must show the scene, not an empty window.
 TEST(Window, TheGameDrawsItsSceneInARealWindow) {
     std::string why;
     if (NoWindowHere(why)) {
@@ -67,8 +67,9 @@ TEST(Window, TheGameDrawsItsSceneInARealWindow) {
     const char* display = std::getenv("DISPLAY");
     Engine::Testing::TempDirectory dir;
     const std::filesystem::path shot = dir / "window.png";
-    const ProgramRun run = RunGame("--window-screenshot " + shot.string() +
-                                   " --frames 20 --data-dir " + (dir / "data").string());
+    const ProgramRun run = RunGame("--window-screenshot " + shot.string() + " --frames " +
+                                   std::to_string(Lanehold::Testing::kFramesPastLoading) +
+                                   " --data-dir " + (dir / "data").string());
     if (run.status == kNoDisplayStatus && !UnderCi()) {
         GTEST_SKIP() << "no X server answers on DISPLAY=" << display << ": " << run.output;
     }
@@ -110,8 +111,9 @@ TEST(Window, ARunLogsToItsDataDirAndTheTerminalHearsOnlyWhatIsWrong) {
         GTEST_SKIP() << why;
     }
     Engine::Testing::TempDirectory dir;
-    const std::string args = "--window-screenshot " + (dir / "w.png").string() +
-                             " --frames 3 --data-dir " + (dir / "data").string();
+    const std::string args = "--window-screenshot " + (dir / "w.png").string() + " --frames " +
+                             std::to_string(Lanehold::Testing::kFramesPastLoading) +
+                             " --data-dir " + (dir / "data").string();
     ProgramRun run = RunGame(args);
     if (run.status == kNoDisplayStatus && !UnderCi()) {
         GTEST_SKIP() << run.output;

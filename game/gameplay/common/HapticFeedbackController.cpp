@@ -1,0 +1,38 @@
+#include "game/gameplay/common/HapticFeedbackController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/io/Prefs.h"
+
+namespace Korvex {
+
+void HapticFeedbackController::OnCreate() {
+    // The first live controller keeps serving: a copy on a duplicate global object is removed
+    // with it at the end of the frame, and would leave none.
+    if (!_instance) {
+        _instance = this;
+    }
+    _currentlyActive = Engine::Prefs::GetInt(kEnabledKey, 1) == 1;
+}
+
+void HapticFeedbackController::OnDestroyed() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void HapticFeedbackController::OnFrame() {
+    _hapticTimer -= Engine::Clock::DeltaTime();
+}
+
+void HapticFeedbackController::TriggerHaptics(Engine::HapticType type, bool force) {
+    HapticFeedbackController* controller = _instance;
+    if (!controller || controller->_hapticsPaused || !controller->_currentlyActive) {
+        return;
+    }
+    if (controller->_hapticTimer <= 0 || force) {
+        Engine::Haptics::Play(type);
+        controller->_hapticTimer = kMinDelay;
+    }
+}
+
+}  // namespace Korvex
