@@ -10,6 +10,8 @@
 #include "engine/io/ContentReport.h"
 #include "engine/io/Prefs.h"
 #include "game/gameplay/data/ContentLoad.h"
+#include "game/template/progression/DataManager.h"
+#include "game/template/progression/ProgressionContent.h"
 #include "game/template/progression/SavedEquipmentJson.h"
 
 namespace {
@@ -102,6 +104,28 @@ void BM_SavedHeroesWriteRead(benchmark::State& state) {
 }
 // 8 heroes is a real save; 10,000 is a hostile one that must still load in near linear time.
 BENCHMARK(BM_SavedHeroesWriteRead)->Arg(8)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The store's start-up read of that many saved heroes and a full bag, from preferences held in
+// memory.
+void BM_StoreLoadData(benchmark::State& state) {
+    Engine::ContentReport report;
+    const auto tables = TemplateSystems::ProgressionContent::Load(LANEHOLD_CONTENT_DIR, report);
+    Engine::Prefs::Close();
+    Engine::Prefs::SetInt("FirstReward", 1);
+    Engine::Prefs::SetInt("COINS", 100);
+    Engine::Prefs::SetString(
+        "HeroEquipment",
+        SavedEquipmentJson::WriteHeroEquipment(MakeHeroes(static_cast<int>(state.range(0)))));
+    Engine::Prefs::SetString("BagEquipment", SavedEquipmentJson::WriteBagEquipment(MakeBag(300)));
+    for (auto _ : state) {
+        TemplateSystems::DataManager store(tables);
+        store.LoadData();
+        benchmark::DoNotOptimize(store.HeroEquipmentData().size());
+    }
+    Engine::Prefs::Close();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StoreLoadData)->Arg(8)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The start-up check of every shipped content file.
 void BM_ContentLoad(benchmark::State& state) {
