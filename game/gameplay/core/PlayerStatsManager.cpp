@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/GameManager.h"
@@ -128,7 +129,7 @@ void PlayerStatsManager::UpdateStat(StatType type, float value) {
             increaseResourcePerTap += value;
             break;
         case StatType::AutoClick:
-            autoClick += static_cast<int32_t>(value);
+            autoClick = Engine::SaturatingAdd(autoClick, Engine::SaturatingCast<int32_t>(value));
             break;
         case StatType::ResourceOnKill:
             resourceOnKill += value;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -25,13 +26,11 @@ int32_t ClampToInt32(int64_t value) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-// Nearest integer, halves to the even neighbour, kept inside what a total can hold.
+// Nearest integer, halves to the even neighbour, within int32: every share of one total has the
+// sign of its pre-bonus value, so the total, held to int32 at the end, comes out the same, and
+// any number of stored slots cannot overflow the wide sum.
 int64_t RoundHalfEven(float value) {
-    const float rounded = std::nearbyint(value);
-    if (!std::isfinite(rounded)) {
-        return 0;
-    }
-    return static_cast<int64_t>(std::clamp(rounded, -2.0e18f, 2.0e18f));
+    return Engine::SaturatingRound<int32_t>(value);
 }
 
 void WarnBadId(std::string_view id, const char* consequence) {
