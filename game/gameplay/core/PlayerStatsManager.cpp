@@ -56,7 +56,7 @@ void PlayerStatsManager::AddExperienceOnKillEnemy(EnemyTier /*tier*/) {
 
 double PlayerStatsManager::GetExperienceRequiredForNextLevel() const {
     const GameConfig& config = GameManager::GameConfig();
-    return Utils::CalculateExpForNextLevel(level + 1, config.baseExperience,
+    return Utils::CalculateExpForNextLevel(Engine::SaturatingAdd(level, 1), config.baseExperience,
                                            config.factorGrowthExperience);
 }
 
@@ -74,7 +74,7 @@ void PlayerStatsManager::CheckLevelUp() {
     const double required = GetExperienceRequiredForNextLevel();
     if (currentExperience >= required) {
         currentExperience -= required;
-        level += 1;
+        level = Engine::SaturatingAdd(level, 1);
         HandleLevelUp();
     }
     OnChangeExperience.Invoke();

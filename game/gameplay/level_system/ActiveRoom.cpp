@@ -70,7 +70,7 @@ BaseEnemyBehavior* ActiveRoom::SpawnEnemy(const EnemyDataRef& enemyData,
         return nullptr;
     }
     enemy->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    enemy->SetEnemyData(*enemyData, chapterIndex + 1);
+    enemy->SetEnemyData(*enemyData, Engine::SaturatingAdd(chapterIndex, 1));
     if (isActive) {
         enemy->Initialise();
     }

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/common/Utils.h"
@@ -74,7 +75,7 @@ void LevelController::StartSpawningEnemies() {
 }
 
 std::string LevelController::GetCurrentAreaText() {
-    return "Chapter " + std::to_string(currentChapterIndex + 1);
+    return "Chapter " + std::to_string(Engine::SaturatingAdd(currentChapterIndex, 1));
 }
 
 void LevelController::OnEnemyKilled(Combat::BaseEnemyBehavior& enemy) {
