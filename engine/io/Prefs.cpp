@@ -354,11 +354,49 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return target;
 }
 
-template <typename T>
-const T* Lookup(std::string_view key) {
+std::string DescribeEntry(const Entry& entry) {
+    if (const int* i = std::get_if<int>(&entry)) {
+        return "an int (" + std::to_string(*i) + ")";
+    }
+    if (const float* f = std::get_if<float>(&entry)) {
+        return "a float (" + Json::ToText(*f) + ")";
+    }
+    return Json::Describe(Json::Value(std::get<std::string>(entry)));
+}
+
+// The first of "<key>.corrupt", "<key>.corrupt2", ... that is free or holds `entry` already.
+std::string AsideKey(std::string_view key, const Entry& entry) {
     const Values& values = TheStore().values;
+    std::string aside = std::string(key) + std::string(Prefs::CorruptSuffix);
+    for (int n = 2;; ++n) {
+        auto it = values.find(aside);
+        if (it == values.end() || it->second == entry) {
+            return aside;
+        }
+        aside = std::string(key) + std::string(Prefs::CorruptSuffix) + std::to_string(n);
+    }
+}
+
+// The value of kind T under the key; one of another kind is moved aside and reads as none.
+template <typename T>
+const T* Lookup(std::string_view key, std::string_view kind) {
+    Values& values = TheStore().values;
     auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    if (it == values.end()) {
+        return nullptr;
+    }
+    if (const T* value = std::get_if<T>(&it->second)) {
+        return value;
+    }
+    Entry entry = std::move(it->second);
+    values.erase(it);
+    const std::string aside = AsideKey(key, entry);
+    const std::string found = DescribeEntry(entry);
+    values.insert_or_assign(aside, std::move(entry));
+    WriteStore();
+    Log::Error("Prefs: \"" + std::string(key) + "\" holds " + found + " where " +
+               std::string(kind) + " is read; kept as \"" + aside + "\" and the default used");
+    return nullptr;
 }
 
 template <typename T>
@@ -509,17 +547,17 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    const int* value = Lookup<int>(key);
+    const int* value = Lookup<int>(key, "an int");
     return value ? *value : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    const float* value = Lookup<float>(key);
+    const float* value = Lookup<float>(key, "a float");
     return value ? *value : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const std::string* value = Lookup<std::string>(key);
+    const std::string* value = Lookup<std::string>(key, "a text");
     return value ? *value : std::string(defaultValue);
 }
 
@@ -538,6 +576,13 @@ void Prefs::SetFloat(std::string_view key, float value) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Assign(key, std::string(value));
+}
+
+std::string Prefs::SetAside(std::string_view key, std::string_view text) {
+    Entry entry{std::string(text)};
+    std::string aside = AsideKey(key, entry);
+    Assign(aside, std::move(std::get<std::string>(entry)));
+    return aside;
 }
 
 void Prefs::DeleteKey(std::string_view key) {

@@ -151,13 +151,10 @@ void DataManager::KeepAside(const std::string& key, const std::string& text,
                             const char* what) {
     // Never overwrite text kept aside earlier: the same text reuses its copy, other text takes
     // the next free name.
-    std::string aside = key + CORRUPT_SUFFIX;
-    for (int n = 2; Prefs::HasKey(aside) && Prefs::GetString(aside) != text; ++n) {
-        aside = key + CORRUPT_SUFFIX + std::to_string(n);
-    }
+    std::string aside;
     {
         Change change;
-        Prefs::SetString(aside, text);
+        aside = Prefs::SetAside(key, text);
         Prefs::SetString(key, emptyText);
     }
     Log::Error("[DataManager] The stored \"" + key + "\" does not read (" + fault +

@@ -35,8 +35,8 @@ class DataManager : public Engine::Component {
     static inline const std::string BAG_EQUIPMENT_KEY = "BagEquipment";
     static inline const std::string LEVEL_KEY = "Korvex_Level";
     static inline const std::string FIRST_REWARD_KEY = "FirstReward";
-    // Unreadable stored text is kept under its key with this appended.
-    static inline const std::string CORRUPT_SUFFIX = ".corrupt";
+    // Unreadable stored text is kept under its key with this appended (see Prefs::SetAside).
+    static inline const std::string CORRUPT_SUFFIX = std::string(Engine::Prefs::CorruptSuffix);
 
     // The one coin balance of the game, in memory; stored under "COINS".
     static inline int32_t COINS = 0;

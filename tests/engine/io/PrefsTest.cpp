@@ -104,6 +104,47 @@ TEST_F(PrefsTest, AbsentKeysAndKeysOfAnotherKindGiveTheDefault) {
     EXPECT_TRUE(Prefs::File().empty());
 }
 
+// A balance stored as a float or a text is damage, not an absent value: it is kept aside in the
+// file before the default comes into play, so no later save can write over it unkept.
+TEST_F(PrefsTest, AValueOfAnotherKindIsKeptAsideAndLoggedBeforeTheDefaultIsUsed) {
+    WriteText(file_, R"({"COINS":{"float":1234.5},"Bag":{"int":7},"Name":{"text":"x"}})");
+    ASSERT_TRUE(Prefs::Open(file_));
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("COINS", -1), -1);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    const std::string& message = log.Entries().front().text;
+    EXPECT_NE(message.find(R"("COINS" holds a float (1234.5) where an int is read)"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(R"(kept as "COINS.corrupt")"), std::string::npos) << message;
+    EXPECT_EQ(ReadText(file_).find(R"("COINS")"), std::string::npos) << "moved in the file too";
+    EXPECT_NE(ReadText(file_).find(R"("COINS.corrupt": {)"), std::string::npos);
+
+    Prefs::SetInt("COINS", 5);  // play goes on from the default
+    EXPECT_EQ(Prefs::GetString("Bag", "[]"), "[]");
+    EXPECT_EQ(Prefs::GetFloat("Name", 2.0f), 2.0f);
+    EXPECT_EQ(Prefs::GetString("COINS", ""), "") << "a second wrong read of another value";
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetFloat("COINS.corrupt"), 1234.5f);
+    EXPECT_EQ(Prefs::GetInt("COINS.corrupt2"), 5);
+    EXPECT_EQ(Prefs::GetInt("Bag.corrupt"), 7);
+    EXPECT_EQ(Prefs::GetString("Name.corrupt"), "x");
+    EXPECT_FALSE(Prefs::HasKey("COINS"));
+}
+
+TEST_F(PrefsTest, SetAsideNeverWritesOverAnotherKeptText) {
+    EXPECT_EQ(Prefs::SetAside("Bag", "first"), "Bag.corrupt");
+    EXPECT_EQ(Prefs::SetAside("Bag", "second"), "Bag.corrupt2");
+    EXPECT_EQ(Prefs::SetAside("Bag", "first"), "Bag.corrupt") << "the same text, the same copy";
+    Prefs::SetInt("Bag.corrupt3", 1);
+    EXPECT_EQ(Prefs::SetAside("Bag", "third"), "Bag.corrupt4");
+    EXPECT_EQ(Prefs::GetString("Bag.corrupt"), "first");
+    EXPECT_EQ(Prefs::GetString("Bag.corrupt2"), "second");
+    EXPECT_EQ(Prefs::GetInt("Bag.corrupt3"), 1);
+}
+
 TEST_F(PrefsTest, ValuesSurviveAReopenAndTheDirectoryIsCreated) {
     const fs::path nested = dir_ / "a" / "b" / "prefs.json";
     ASSERT_TRUE(Prefs::Open(nested));

@@ -222,6 +222,25 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
 
+// Coins stored as a float once read as -1 without a word, and the next save wrote over the real
+// balance; a bag stored as an int read as empty.
+TEST_F(DataManagerTest, StoredValuesOfAnotherKindAreKeptAsideBeforePlayGoesOn) {
+    Prefs::SetInt("FirstReward", 1);
+    Prefs::SetString("COINS", "900");
+    Prefs::SetInt("BagEquipment", 3);
+    LogCapture log;
+    DataManager store(ContentTables());
+    store.LoadData();
+    EXPECT_EQ(DataManager::COINS, -1);
+    EXPECT_TRUE(store.BagEquipmentData().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, R"("COINS" holds a string ("900"))"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, R"("BagEquipment" holds an int (3))"));
+    DataManager::AddCoins(41);
+    EXPECT_EQ(Prefs::GetInt("COINS"), 40);
+    EXPECT_EQ(Prefs::GetString("COINS.corrupt"), "900");
+    EXPECT_EQ(Prefs::GetInt("BagEquipment.corrupt"), 3);
+}
+
 TEST_F(DataManagerTest, AnEarlierCorruptCopyIsNeverOverwritten) {
     Prefs::SetInt("FirstReward", 1);
     Prefs::SetString("BagEquipment.corrupt", "first bad text");
