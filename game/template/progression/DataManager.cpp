@@ -161,6 +161,23 @@ void DataManager::KeepAside(const std::string& key, const std::string& text,
                "); it is kept as \"" + aside + "\" and the game starts with " + what);
 }
 
+void DataManager::KeepEntriesAside(const std::string& key, const std::string& asideText,
+                                   const SavedEquipmentJson::UnreadableEntries& entries,
+                                   void (DataManager::*save)(), const char* what) {
+    // The entries are kept before the text without them is stored, in the same write.
+    std::string aside;
+    {
+        Change change;
+        aside = Prefs::SetAside(key, asideText);
+        (this->*save)();
+    }
+    for (const auto& entry : entries) {
+        Log::Error("[DataManager] The " + std::string(what) + " " + entry.where +
+                   " of the stored \"" + key + "\" does not read (" + entry.fault +
+                   "); it is kept in \"" + aside + "\" and the rest is played");
+    }
+}
+
 void DataManager::LoadHeroEquipment() {
     const std::string text = Prefs::GetString(HERO_EQUIPMENT_KEY, "");
     if (text.empty()) {
@@ -168,7 +185,8 @@ void DataManager::LoadHeroEquipment() {
         return;
     }
     HeroEquipmentMap heroes;
-    if (auto fault = SavedEquipmentJson::ReadHeroEquipment(text, heroes)) {
+    SavedEquipmentJson::UnreadableEntries unreadable;
+    if (auto fault = SavedEquipmentJson::ReadHeroEquipment(text, heroes, &unreadable)) {
         heroEquipmentData.clear();
         KeepAside(HERO_EQUIPMENT_KEY, text, *fault,
                   SavedEquipmentJson::WriteHeroEquipment(heroEquipmentData),
@@ -176,6 +194,10 @@ void DataManager::LoadHeroEquipment() {
         return;
     }
     heroEquipmentData = std::move(heroes);
+    if (!unreadable.empty()) {
+        KeepEntriesAside(HERO_EQUIPMENT_KEY, SavedEquipmentJson::WriteUnreadableHeroes(unreadable),
+                         unreadable, &DataManager::SaveHeroEquipment, "hero");
+    }
 }
 
 void DataManager::LoadBagEquipment() {
@@ -185,13 +207,18 @@ void DataManager::LoadBagEquipment() {
         return;
     }
     std::vector<EquipmentItemRef> bag;
-    if (auto fault = SavedEquipmentJson::ReadBagEquipment(text, bag)) {
+    SavedEquipmentJson::UnreadableEntries unreadable;
+    if (auto fault = SavedEquipmentJson::ReadBagEquipment(text, bag, &unreadable)) {
         bagEquipmentData.clear();
         KeepAside(BAG_EQUIPMENT_KEY, text, *fault,
                   SavedEquipmentJson::WriteBagEquipment(bagEquipmentData), "an empty bag");
         return;
     }
     bagEquipmentData = std::move(bag);
+    if (!unreadable.empty()) {
+        KeepEntriesAside(BAG_EQUIPMENT_KEY, SavedEquipmentJson::WriteUnreadableBag(unreadable),
+                         unreadable, &DataManager::SaveBagEquipment, "bag entry");
+    }
 }
 
 void DataManager::SaveHeroEquipment() {
