@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -316,12 +319,34 @@ TEST_F(PrefsTest, AMissingFileIsRestoredFromItsBackup) {
     EXPECT_EQ(StoredInt(file_, "COINS"), 10);
 }
 
+// While it lives, files this process writes cannot grow past `bytes` (for root too): a write
+// beyond fails as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
     ASSERT_TRUE(Prefs::Open(file_));
     Prefs::SetInt("COINS", 1);
-    // A directory where the temporary file has to go makes every write fail, even for root.
-    fs::create_directory(WithSuffix(file_, ".tmp"));
     {
+        const FileSizeLimit full(8);
         LogCapture log;
         Prefs::SetInt("COINS", 2);
         EXPECT_EQ(Prefs::GetInt("COINS"), 2);
@@ -329,10 +354,61 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "could not save " + file_.string()));
         EXPECT_EQ(StoredInt(file_, "COINS"), 1);  // the old file is untouched
     }
-    fs::remove(WithSuffix(file_, ".tmp"));
     Prefs::SetInt("other", 3);  // the next write stores everything held
     EXPECT_EQ(StoredInt(file_, "COINS"), 2);
     EXPECT_EQ(StoredInt(file_, "other"), 3);
+}
+
+// Folders at the names the writer once used for its temporary files and at the backup's name
+// made every save fail for good.
+TEST_F(PrefsTest, StrayFoldersBesideTheFileDoNotStopASave) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 1);
+    for (const char* suffix : {".tmp", ".bak.new", ".bak"}) {
+        fs::remove_all(WithSuffix(file_, suffix));
+        fs::create_directories(WithSuffix(file_, suffix) / "inside");
+    }
+    LogCapture log;
+    Prefs::SetInt("COINS", 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, WithSuffix(file_, ".bak").string() +
+                                                    " was not a file; moved it aside as"));
+    EXPECT_EQ(StoredInt(file_, "COINS"), 2);
+    EXPECT_EQ(StoredInt(WithSuffix(file_, ".bak"), "COINS"), 1);
+    EXPECT_TRUE(fs::is_directory(WithSuffix(file_, ".tmp") / "inside")) << "left as it was";
+    bool movedFolderKept = false;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+        movedFolderKept =
+            movedFolderKept ||
+            (entry.is_directory() &&
+             entry.path().filename().string().starts_with("prefs.json.bak.corrupt-") &&
+             fs::exists(entry.path() / "inside"));
+    }
+    EXPECT_TRUE(movedFolderKept);
+}
+
+// A run killed amid a save leaves its temporary file; the next start removes it and only it.
+TEST_F(PrefsTest, TemporaryFilesOfAKilledRunGoAtTheNextOpen) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 1);
+    WriteText(WithSuffix(file_, ".tmp-a1B2c3"), "half a sa");
+    WriteText(WithSuffix(file_, ".bak.new-77-0"), "{}");
+    fs::create_directory(WithSuffix(file_, ".tmp-folder"));
+    WriteText(dir_ / "other.json.tmp-a1B2c3", "not ours");
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 1);
+    EXPECT_FALSE(fs::exists(WithSuffix(file_, ".tmp-a1B2c3")));
+    EXPECT_FALSE(fs::exists(WithSuffix(file_, ".bak.new-77-0")));
+    EXPECT_TRUE(fs::exists(WithSuffix(file_, ".tmp-folder")));
+    EXPECT_TRUE(fs::exists(dir_ / "other.json.tmp-a1B2c3"));
+    Prefs::SetInt("COINS", 2);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.json.tmp-a1B2c3", "prefs.json",
+                                               "prefs.json.bak", "prefs.json.tmp-folder"}));
 }
 
 TEST_F(PrefsTest, AFileThatCannotBeUsedLeavesTheStoreInMemory) {
