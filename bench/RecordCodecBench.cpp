@@ -1,11 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/io/ContentReport.h"
+#include "engine/io/Prefs.h"
 #include "game/gameplay/data/ContentLoad.h"
+#include "game/template/progression/DataManager.h"
+#include "game/template/progression/ProgressionContent.h"
 #include "game/template/progression/SavedEquipmentJson.h"
 
 namespace {
@@ -61,7 +67,30 @@ void BM_SavedBagWriteRead(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SavedBagWriteRead)->Arg(300);
+BENCHMARK(BM_SavedBagWriteRead)->Arg(300)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Opening a stored-preferences file of that many keys (a real one has a few dozen).
+void BM_PrefsOpen(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("lanehold-bench-prefs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "prefs.json";
+    Engine::Prefs::Open(file);
+    {
+        Engine::Prefs::Batch batch;
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            Engine::Prefs::SetInt("TUTORIALKEY_" + std::to_string(i), static_cast<int>(i));
+        }
+    }
+    Engine::Prefs::Close();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Engine::Prefs::Open(file));
+        Engine::Prefs::Close();
+    }
+    std::filesystem::remove_all(dir);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrefsOpen)->Arg(40)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 void BM_SavedHeroesWriteRead(benchmark::State& state) {
     const auto heroes = MakeHeroes(static_cast<int>(state.range(0)));
@@ -73,7 +102,30 @@ void BM_SavedHeroesWriteRead(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SavedHeroesWriteRead)->Arg(8);
+// 8 heroes is a real save; 10,000 is a hostile one that must still load in near linear time.
+BENCHMARK(BM_SavedHeroesWriteRead)->Arg(8)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The store's start-up read of that many saved heroes and a full bag, from preferences held in
+// memory.
+void BM_StoreLoadData(benchmark::State& state) {
+    Engine::ContentReport report;
+    const auto tables = TemplateSystems::ProgressionContent::Load(LANEHOLD_CONTENT_DIR, report);
+    Engine::Prefs::Close();
+    Engine::Prefs::SetInt("FirstReward", 1);
+    Engine::Prefs::SetInt("COINS", 100);
+    Engine::Prefs::SetString(
+        "HeroEquipment",
+        SavedEquipmentJson::WriteHeroEquipment(MakeHeroes(static_cast<int>(state.range(0)))));
+    Engine::Prefs::SetString("BagEquipment", SavedEquipmentJson::WriteBagEquipment(MakeBag(300)));
+    for (auto _ : state) {
+        TemplateSystems::DataManager store(tables);
+        store.LoadData();
+        benchmark::DoNotOptimize(store.HeroEquipmentData().size());
+    }
+    Engine::Prefs::Close();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StoreLoadData)->Arg(8)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The start-up check of every shipped content file.
 void BM_ContentLoad(benchmark::State& state) {

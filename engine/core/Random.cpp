@@ -75,13 +75,26 @@ float Random::Range(float min, float max) {
     return v;
 }
 
+namespace {
+// Uniform in [min, min + span): the top 32 bits of a 32 x 33-bit product, so span may be 2^32.
+int Pick(int min, uint64_t span) {
+    const uint64_t pick = (static_cast<uint64_t>(Random::NextUInt()) * span) >> 32;
+    return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(pick));
+}
+}  // namespace
+
 int Random::Range(int min, int max) {
     if (max <= min) {
         return min;
     }
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-    const uint64_t pick = (static_cast<uint64_t>(NextUInt()) * span) >> 32;
-    return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(pick));
+    return Pick(min, static_cast<uint64_t>(static_cast<int64_t>(max) - min));
+}
+
+int Random::RangeInclusive(int min, int max) {
+    if (max < min) {
+        return min;
+    }
+    return Pick(min, static_cast<uint64_t>(static_cast<int64_t>(max) - min) + 1);
 }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@ class Random {
     static float Range(float min, float max);
     // Uniform in [min, max), the top excluded; returns min when max <= min.
     static int Range(int min, int max);
+    // Uniform in [min, max], both ends included, for any two ints (the same draws as
+    // Range(min, max + 1) where max + 1 fits); returns min when max < min.
+    static int RangeInclusive(int min, int max);
     // Uniform in [0, 1], both ends included.
     static float Value();
     static uint32_t NextUInt();

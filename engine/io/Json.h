@@ -20,13 +20,15 @@
 #include <utility>
 #include <vector>
 
-// JSON for plain records, over nlohmann::ordered_json.
+#include "engine/io/OrderedMap.h"
+
+// JSON for plain records, over nlohmann::basic_json with insertion-ordered objects (Value).
 //
 //   struct TalentData { int LevelHP = 0; int LevelAttack = 0; int LevelDefense = 0; };
 //   LANEHOLD_JSON_RECORD(TalentData, LevelHP, LevelAttack, LevelDefense);
 //
 // written after the record, at namespace scope of the record's own namespace. It generates
-// to_json/from_json for nlohmann::ordered_json with these rules:
+// to_json/from_json for Json::Value with these rules:
 //   - members in the order listed; compact text through Json::ToText;
 //   - enums (also `enum class`) as their integer value;
 //   - std::map and Engine::OrderedMap as objects keyed by text (int and enum keys in decimal),
@@ -34,127 +36,15 @@
 //   - std::optional, std::unique_ptr and std::shared_ptr: empty is null;
 //   - reading starts from a default-constructed record: missing members keep their defaults,
 //     unknown members are ignored, a member of the wrong type throws Json::Error naming it.
-// Any other type with its own to_json/from_json for ordered_json works as a member too.
+// Any other type with its own to_json/from_json for Json::Value works as a member too.
 
 namespace Engine {
 
-// A map that keeps its entries in insertion order (written to JSON as an object in that order).
-// Lookups scan linearly: meant for the small maps of saved records.
-template <typename K, typename V>
-class OrderedMap {
-  public:
-    using key_type = K;
-    using mapped_type = V;
-    using value_type = std::pair<K, V>;
-    using container_type = std::vector<value_type>;
-    using iterator = typename container_type::iterator;
-    using const_iterator = typename container_type::const_iterator;
-    using size_type = typename container_type::size_type;
-
-    OrderedMap() = default;
-    OrderedMap(std::initializer_list<value_type> entries) {
-        for (const auto& entry : entries) {
-            insert_or_assign(entry.first, entry.second);
-        }
-    }
-
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
-    const_iterator cbegin() const { return entries_.cbegin(); }
-    const_iterator cend() const { return entries_.cend(); }
-    size_type size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
-
-    // `key` may be anything comparable with K (e.g. a string literal for string keys).
-    template <typename Q = K>
-    iterator find(const Q& key) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->first == key) {
-                return it;
-            }
-        }
-        return entries_.end();
-    }
-    template <typename Q = K>
-    const_iterator find(const Q& key) const {
-        return const_cast<OrderedMap*>(this)->find(key);
-    }
-    template <typename Q = K>
-    bool contains(const Q& key) const {
-        return find(key) != end();
-    }
-    template <typename Q = K>
-    size_type count(const Q& key) const {
-        return contains(key) ? 1 : 0;
-    }
-
-    // Appends a default value when the key is new.
-    V& operator[](const K& key) { return try_emplace(key).first->second; }
-    V& operator[](K&& key) { return try_emplace(std::move(key)).first->second; }
-
-    template <typename Q = K>
-    V& at(const Q& key) {
-        auto it = find(key);
-        if (it == end()) {
-            throw std::out_of_range("OrderedMap::at: no such key");
-        }
-        return it->second;
-    }
-    template <typename Q = K>
-    const V& at(const Q& key) const {
-        return const_cast<OrderedMap*>(this)->at(key);
-    }
-
-    // Adds at the end when the key is new; the bool says whether it was.
-    template <typename... Args>
-    std::pair<iterator, bool> try_emplace(K key, Args&&... args) {
-        auto it = find(key);
-        if (it != end()) {
-            return {it, false};
-        }
-        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
-                              std::forward_as_tuple(std::forward<Args>(args)...));
-        return {std::prev(entries_.end()), true};
-    }
-    std::pair<iterator, bool> emplace(K key, V value) {
-        return try_emplace(std::move(key), std::move(value));
-    }
-    // Replaces the value in place (the key keeps its position) or adds at the end.
-    template <typename M>
-    std::pair<iterator, bool> insert_or_assign(K key, M&& value) {
-        auto it = find(key);
-        if (it != end()) {
-            it->second = std::forward<M>(value);
-            return {it, false};
-        }
-        entries_.emplace_back(std::move(key), std::forward<M>(value));
-        return {std::prev(entries_.end()), true};
-    }
-
-    // Later entries keep their order.
-    template <typename Q = K>
-    size_type erase(const Q& key) {
-        auto it = find(key);
-        if (it == end()) {
-            return 0;
-        }
-        entries_.erase(it);
-        return 1;
-    }
-    iterator erase(const_iterator pos) { return entries_.erase(pos); }
-
-    bool operator==(const OrderedMap& other) const = default;
-
-  private:
-    container_type entries_;
-};
-
 namespace Json {
 
-using Value = nlohmann::ordered_json;
+// Objects keep their members in the order read or added, looked up through OrderedMap's index:
+// a text of many members parses and encodes in linear time.
+using Value = nlohmann::basic_json<OrderedMap>;
 
 // "Equipment" + "Hat" -> "Equipment.Hat"; "Data" + "[2]" -> "Data[2]"; "" + "x" -> "x". The one
 // way every reader of records, stored texts and content spells where a value sits.

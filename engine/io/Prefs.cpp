@@ -210,13 +210,8 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Writes `content` to `file` completely and durably, or fails leaving `file` as it was.
-bool WriteDurably(const fs::path& file, std::string_view content, std::string& error) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = SystemError("cannot create", file);
-        return false;
-    }
+// Writes `content` to the open `fd` of `file` completely and durably, then closes it.
+bool WriteAndClose(int fd, const fs::path& file, std::string_view content, std::string& error) {
     if (!WriteAll(fd, content)) {
         error = SystemError("cannot write", file);
         ::close(fd);
@@ -234,6 +229,39 @@ bool WriteDurably(const fs::path& file, std::string_view content, std::string& e
     return true;
 }
 
+// A new file "<file><infix>XXXXXX" beside `file`, created exclusively: no file, directory or
+// link of an earlier run at a fixed name can stand in its way or be written through.
+int CreateUnique(const fs::path& file, std::string_view infix, fs::path& created,
+                 std::string& error) {
+    std::string pattern = file.string();
+    pattern += infix;
+    pattern += "XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError("cannot create a temporary file beside", file);
+        return -1;
+    }
+    created = pattern;
+    return fd;
+}
+
+// Writes `content` to a new unique file beside `file`; its name goes to `written`.
+bool WriteUnique(const fs::path& file, std::string_view infix, std::string_view content,
+                 fs::path& written, std::string& error) {
+    const int fd = CreateUnique(file, infix, written, error);
+    if (fd < 0) {
+        return false;
+    }
+    if (!WriteAndClose(fd, written, content, error)) {
+        ::unlink(written.c_str());
+        return false;
+    }
+    return true;
+}
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::string_view kStagedBackupInfix = ".bak.new-";
+
 fs::path DirectoryOf(const fs::path& file) {
     fs::path parent = file.parent_path();
     return parent.empty() ? fs::path(".") : parent;
@@ -248,8 +276,30 @@ void SyncDirectory(const fs::path& directory) {
     ::close(fd);
 }
 
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error);
+
+// A hard link to `file` under a new unique name beside it; false when the file system has no
+// hard links (or the link fails otherwise).
+bool LinkUnique(const fs::path& file, fs::path& linked) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path name = file;
+        name += std::string(kStagedBackupInfix) + std::to_string(::getpid()) + "-" +
+                std::to_string(counter++);
+        if (::link(file.c_str(), name.c_str()) == 0) {
+            linked = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // The current file becomes the backup: hard-linked where the file system allows, else copied.
-// The backup is replaced by a rename, so it is always one whole file.
+// The backup is replaced by a rename, so it is always one whole file. Anything but a file at
+// the backup's name (a directory) would make every backup fail: it is moved aside first.
 bool KeepBackup(const fs::path& file, std::string& error) {
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0) {
@@ -260,20 +310,23 @@ bool KeepBackup(const fs::path& file, std::string& error) {
         return false;
     }
     const fs::path backup = WithSuffix(file, ".bak");
-    const fs::path staged = WithSuffix(file, ".bak.new");
-    if (::unlink(staged.c_str()) != 0 && errno != ENOENT) {
-        error = SystemError("cannot remove", staged);
-        return false;
+    if (::lstat(backup.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        auto aside = MoveAside(backup, error);
+        if (!aside) {
+            return false;
+        }
+        Log::Warning("Prefs: " + backup.string() + " was not a file; moved it aside as " +
+                     aside->string());
     }
-    if (::link(file.c_str(), staged.c_str()) != 0) {
+    fs::path staged;
+    if (!LinkUnique(file, staged)) {
         std::string content;
         std::string readError;
         if (!ReadWhole(file, content, readError)) {
             error = "cannot read " + file.string() + " to back it up: " + readError;
             return false;
         }
-        if (!WriteDurably(staged, content, error)) {
-            ::unlink(staged.c_str());
+        if (!WriteUnique(file, kStagedBackupInfix, content, staged, error)) {
             return false;
         }
     }
@@ -285,13 +338,12 @@ bool KeepBackup(const fs::path& file, std::string& error) {
     return true;
 }
 
-// At every moment either `file` or "<file>.bak" is a whole good file: the new content goes to
-// "<file>.tmp" and is flushed, the current file is kept as the backup, then the new one is
-// renamed over the file and the directory flushed.
+// At every moment either `file` or "<file>.bak" is a whole good file: the new content goes to a
+// new temporary file beside it and is flushed, the current file is kept as the backup, then
+// the new one is renamed over the file and the directory flushed.
 bool WriteAtomically(const fs::path& file, std::string_view content, std::string& error) {
-    const fs::path temporary = WithSuffix(file, ".tmp");
-    if (!WriteDurably(temporary, content, error)) {
-        ::unlink(temporary.c_str());
+    fs::path temporary;
+    if (!WriteUnique(file, kTemporaryInfix, content, temporary, error)) {
         return false;
     }
     if (!KeepBackup(file, error)) {
@@ -305,6 +357,22 @@ bool WriteAtomically(const fs::path& file, std::string_view content, std::string
     }
     SyncDirectory(DirectoryOf(file));
     return true;
+}
+
+// Temporary files a killed run left beside `file`: never the only copy of anything (the file
+// or its backup is always whole), so they go.
+void RemoveLeftovers(const fs::path& file) {
+    std::error_code ec;
+    const std::string name = file.filename().string();
+    for (const auto& entry : fs::directory_iterator(DirectoryOf(file), ec)) {
+        const std::string other = entry.path().filename().string();
+        const bool ours = other.starts_with(name + std::string(kTemporaryInfix)) ||
+                          other.starts_with(name + std::string(kStagedBackupInfix));
+        std::error_code typeError;
+        if (ours && entry.is_regular_file(typeError) && !entry.is_symlink(typeError)) {
+            ::unlink(entry.path().c_str());
+        }
+    }
 }
 
 void WriteStore() {
@@ -354,11 +422,49 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return target;
 }
 
-template <typename T>
-const T* Lookup(std::string_view key) {
+std::string DescribeEntry(const Entry& entry) {
+    if (const int* i = std::get_if<int>(&entry)) {
+        return "an int (" + std::to_string(*i) + ")";
+    }
+    if (const float* f = std::get_if<float>(&entry)) {
+        return "a float (" + Json::ToText(*f) + ")";
+    }
+    return Json::Describe(Json::Value(std::get<std::string>(entry)));
+}
+
+// The first of "<key>.corrupt", "<key>.corrupt2", ... that is free or holds `entry` already.
+std::string AsideKey(std::string_view key, const Entry& entry) {
     const Values& values = TheStore().values;
+    std::string aside = std::string(key) + std::string(Prefs::CorruptSuffix);
+    for (int n = 2;; ++n) {
+        auto it = values.find(aside);
+        if (it == values.end() || it->second == entry) {
+            return aside;
+        }
+        aside = std::string(key) + std::string(Prefs::CorruptSuffix) + std::to_string(n);
+    }
+}
+
+// The value of kind T under the key; one of another kind is moved aside and reads as none.
+template <typename T>
+const T* Lookup(std::string_view key, std::string_view kind) {
+    Values& values = TheStore().values;
     auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    if (it == values.end()) {
+        return nullptr;
+    }
+    if (const T* value = std::get_if<T>(&it->second)) {
+        return value;
+    }
+    Entry entry = std::move(it->second);
+    values.erase(it);
+    const std::string aside = AsideKey(key, entry);
+    const std::string found = DescribeEntry(entry);
+    values.insert_or_assign(aside, std::move(entry));
+    WriteStore();
+    Log::Error("Prefs: \"" + std::string(key) + "\" holds " + found + " where " +
+               std::string(kind) + " is read; kept as \"" + aside + "\" and the default used");
+    return nullptr;
 }
 
 template <typename T>
@@ -393,6 +499,7 @@ bool Prefs::Open(const fs::path& file) {
         return false;
     }
 
+    RemoveLeftovers(path);
     ReadResult main = ReadStoreFile(path);
     bool rewrite = false;
     switch (main.outcome) {
@@ -509,17 +616,17 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    const int* value = Lookup<int>(key);
+    const int* value = Lookup<int>(key, "an int");
     return value ? *value : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    const float* value = Lookup<float>(key);
+    const float* value = Lookup<float>(key, "a float");
     return value ? *value : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const std::string* value = Lookup<std::string>(key);
+    const std::string* value = Lookup<std::string>(key, "a text");
     return value ? *value : std::string(defaultValue);
 }
 
@@ -538,6 +645,13 @@ void Prefs::SetFloat(std::string_view key, float value) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Assign(key, std::string(value));
+}
+
+std::string Prefs::SetAside(std::string_view key, std::string_view text) {
+    Entry entry{std::string(text)};
+    std::string aside = AsideKey(key, entry);
+    Assign(aside, std::move(std::get<std::string>(entry)));
+    return aside;
 }
 
 void Prefs::DeleteKey(std::string_view key) {

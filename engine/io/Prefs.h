@@ -37,9 +37,17 @@ class Prefs {
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // A value of another kind under the key reads as the default. A write that fails (disk full,
-    // no permission) is logged and the value stays in memory; the next write stores everything.
-    // Each write also keeps the previous file as "<file>.bak".
+    // A value of another kind under the key is taken for damage: it is moved aside (as by
+    // SetAside, in one write), an error is logged, and the read gives the default. A write that
+    // fails (disk full, no permission) is logged and the value stays in memory; the next write
+    // stores everything. Each write also keeps the previous file as "<file>.bak".
+
+    // Stores `text` under the first of "<key>.corrupt", "<key>.corrupt2", ... that is free or
+    // holds exactly this text already, and returns that key: what could not be read under `key`
+    // is kept, and nothing kept earlier is ever written over.
+    static std::string SetAside(std::string_view key, std::string_view text);
+    // The suffix of the keys that hold what could not be read.
+    static constexpr std::string_view CorruptSuffix = ".corrupt";
 
     // While a Batch lives, sets are held and written once, together, when the outermost batch
     // ends (or Commit() is called). Nested batches join the outermost one: Commit() on a nested

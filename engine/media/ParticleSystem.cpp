@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/media/SwapRegistry.h"
@@ -116,7 +117,11 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) {
+    // No more than the room left: a full system ignores the rest of a large count at once.
+    const size_t limit = static_cast<size_t>(std::max(0, settings_.maxParticles));
+    const size_t room = limit > particles_.size() ? limit - particles_.size() : 0;
+    const size_t spawns = std::min(room, static_cast<size_t>(std::max(0, count)));
+    for (size_t i = 0; i < spawns; ++i) {
         Spawn();
     }
 }
@@ -199,7 +204,7 @@ void ParticleSystem::Simulate(float dt) {
             ++nextBurst_;
         }
         emitCarry_ += settings_.rate * step;
-        const int n = static_cast<int>(emitCarry_);
+        const int n = Engine::SaturatingCast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(n);
         Emit(n);
         cycleTime_ = end;

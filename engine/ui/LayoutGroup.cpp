@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Rectangle.h"
@@ -147,7 +148,9 @@ glm::vec2 GridLayout::Arrange(const std::vector<Rectangle*>& children, const Bou
     int columns = columns_;
     if (columns <= 0) {
         const float step = cellSize_.x + spacing_.x;
-        columns = step > 0 ? static_cast<int>(std::floor((area.Width() + spacing_.x) / step)) : 1;
+        columns = step > 0
+                      ? Engine::SaturatingCast<int>(std::floor((area.Width() + spacing_.x) / step))
+                      : 1;
         columns = std::max(columns, 1);
     }
     const int used = std::max(std::min(n, columns), 0);

@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/io/DataPaths.h"
 #include "engine/media/AudioCommand.h"
 #include "engine/media/AudioSource.h"
@@ -177,8 +178,9 @@ void AudioMixer::Update() {
         Mix_Chunk* play = chunk;
         bool loop = cmd.loop;
         if (cmd.offset > 0) {
-            const Uint32 skip = static_cast<Uint32>(cmd.offset * static_cast<float>(frequency_)) *
-                                static_cast<Uint32>(bytesPerFrame_);
+            const Uint32 skip = Engine::SaturatingMultiply(
+                Engine::SaturatingCast<Uint32>(cmd.offset * static_cast<float>(frequency_)),
+                static_cast<Uint32>(bytesPerFrame_));
             if (skip < chunk->alen) {
                 v.slice = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
                 if (v.slice) {

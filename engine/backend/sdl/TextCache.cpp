@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/Saturating.h"
+
 namespace Engine::SdlDetail {
 
 namespace {
@@ -234,10 +236,10 @@ const TextLayout& TextCache::Layout(const Request& request) {
     float pixels = request.fontSize * request.pixelsPerUnit;
     if (request.bestFit) {
         // The largest whole pixel size between the limits at which the text fits.
-        int lo = std::max(kMinPixels,
-                          static_cast<int>(std::floor(request.minSize * request.pixelsPerUnit)));
-        int hi = std::min(kMaxPixels,
-                          static_cast<int>(std::floor(request.maxSize * request.pixelsPerUnit)));
+        int lo = std::max(kMinPixels, Engine::SaturatingCast<int>(
+                                          std::floor(request.minSize * request.pixelsPerUnit)));
+        int hi = std::min(kMaxPixels, Engine::SaturatingCast<int>(
+                                          std::floor(request.maxSize * request.pixelsPerUnit)));
         hi = std::max(hi, lo);
         int best = lo;
         while (lo <= hi) {

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/Projector.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/WorldPass.h"
+#include "engine/core/Saturating.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -30,10 +31,15 @@ SDL_Color ToSdl(glm::vec4 c) {
 }
 
 SDL_Rect ToRect(const Ui::Bounds& b) {
-    const int x0 = static_cast<int>(std::floor(b.min.x));
-    const int y0 = static_cast<int>(std::floor(b.min.y));
-    const int x1 = static_cast<int>(std::ceil(b.max.x));
-    const int y1 = static_cast<int>(std::ceil(b.max.y));
+    // Laid-out bounds come from authored numbers: held to a range whose differences fit.
+    static constexpr float kLimit = 1 << 29;
+    const auto pixel = [](float v) {
+        return Engine::SaturatingCast<int>(std::clamp(v, -kLimit, kLimit));
+    };
+    const int x0 = pixel(std::floor(b.min.x));
+    const int y0 = pixel(std::floor(b.min.y));
+    const int x1 = pixel(std::ceil(b.max.x));
+    const int y1 = pixel(std::ceil(b.max.y));
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -226,7 +227,7 @@ bool Store::Drive(uint32_t slot, double time) {
         round = rounds - 1;
         finished = true;
     } else {
-        round = static_cast<int>(std::floor(local / d));
+        round = Engine::SaturatingCast<int>(std::floor(local / d));
         p = (local - round * d) / d;
     }
     const bool newRound = round != s.lastRound;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Saturating.h"
+
 namespace {
 
 constexpr HitType H = HitType::Hit;
@@ -24,18 +26,6 @@ constexpr HitType kElementTable[ElementTypeCount][ElementTypeCount] = {
 bool InTable(ElementType type) {
     const auto i = static_cast<int32_t>(type);
     return i >= 0 && i < ElementTypeCount;
-}
-
-// Nearest integer, halves to even, kept inside the int range so a huge value cannot overflow.
-int RoundToInt(double value) {
-    const double r = std::nearbyint(value);
-    if (!(r > static_cast<double>(std::numeric_limits<int>::min()))) {
-        return std::isnan(r) ? 0 : std::numeric_limits<int>::min();
-    }
-    if (r >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(r);
 }
 
 }  // namespace
@@ -73,7 +63,7 @@ int Utils::CalculateEnemyStat(int baseValue, int level, float growthPerLevel) {
     const int64_t product = static_cast<int64_t>(baseValue) * (static_cast<int64_t>(level) - 1);
     const float value =
         static_cast<float>(product) * growthPerLevel + static_cast<float>(baseValue);
-    return RoundToInt(static_cast<double>(value));
+    return Engine::SaturatingRound<int>(value);
 }
 
 double Utils::CalculateExpForNextLevel(int level, int baseExp, float growthFactor) {

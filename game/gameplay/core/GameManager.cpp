@@ -1,5 +1,6 @@
 #include "game/gameplay/core/GameManager.h"
 
+#include "engine/core/Saturating.h"
 #include "game/gameplay/core/ClickerController.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
@@ -115,7 +116,8 @@ void GameManager::FailLevel() {
 }
 
 void GameManager::NextLevel() {
-    currentChapterIndex += 1;
+    // A stored chapter can be any int; past the last one a random chapter plays.
+    currentChapterIndex = Engine::SaturatingAdd(currentChapterIndex, 1);
     if (DataManager* store = DataManager::Instance()) {
         store->SaveLevel(currentChapterIndex);
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/GameManager.h"
@@ -57,7 +58,7 @@ void PlayerStatsManager::AddExperienceOnKillEnemy(EnemyTier /*tier*/) {
 
 double PlayerStatsManager::GetExperienceRequiredForNextLevel() const {
     const GameConfig& config = GameManager::GameConfig();
-    return Utils::CalculateExpForNextLevel(level + 1, config.baseExperience,
+    return Utils::CalculateExpForNextLevel(Engine::SaturatingAdd(level, 1), config.baseExperience,
                                            config.factorGrowthExperience);
 }
 
@@ -75,7 +76,7 @@ void PlayerStatsManager::CheckLevelUp() {
     const double required = GetExperienceRequiredForNextLevel();
     if (currentExperience >= required) {
         currentExperience -= required;
-        level += 1;
+        level = Engine::SaturatingAdd(level, 1);
         HandleLevelUp();
     }
     OnChangeExperience.Invoke();
@@ -133,7 +134,7 @@ void PlayerStatsManager::UpdateStat(StatType type, float value) {
             // Skills raise it in fractions (0.5 a level): what a raise leaves below a whole
             // tap is kept for the next one instead of being cut off each time.
             const float total = static_cast<float>(autoClick) + autoClickFraction + value;
-            autoClick = static_cast<int32_t>(total);
+            autoClick = Engine::SaturatingCast<int32_t>(total);
             autoClickFraction = total - static_cast<float>(autoClick);
             break;
         }

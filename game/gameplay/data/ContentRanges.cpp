@@ -33,6 +33,16 @@ bool ReadRange(const ContentValue& value, Range& out) {
     if (!ok) {
         return false;
     }
+    for (const auto& [name, end] :
+         {std::pair{"firstValue", first}, std::pair{"secondValue", second}}) {
+        if (end < -static_cast<T>(kLargestRangeEnd) || end > static_cast<T>(kLargestRangeEnd)) {
+            std::ostringstream message;
+            message << name << " " << end << " lies outside " << -kLargestRangeEnd << ".."
+                    << kLargestRangeEnd;
+            value.Fault(message.str());
+            return false;
+        }
+    }
     if (first > second) {
         std::ostringstream message;
         message << "firstValue " << first << " must not exceed secondValue " << second;

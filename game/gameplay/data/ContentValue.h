@@ -188,6 +188,26 @@ class ContentObject {
         return true;
     }
 
+    // As ReadChecked, and a value above `most` is reported with `tooLarge` as its requirement
+    // (e.g. "must be at most 1000"): authored numbers that count or allocate need a ceiling.
+    template <class T, class Rule>
+    bool ReadCheckedUpTo(std::string_view name, T& out, Rule&& isValid,
+                         std::string_view requirement, T most, std::string_view tooLarge,
+                         Presence presence = Presence::Optional) {
+        T candidate = out;
+        if (!ReadChecked(name, candidate, std::forward<Rule>(isValid), requirement, presence)) {
+            return false;
+        }
+        if (candidate > most) {
+            const ContentValue member = *Member(name);
+            member.Fault(std::string(tooLarge) + ", found " +
+                         Engine::Json::Describe(member.Json()));
+            return false;
+        }
+        out = std::move(candidate);
+        return true;
+    }
+
     // Reports every member that no Member/Required/Read call asked for.
     void End();
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Material.h"
@@ -28,15 +29,13 @@ constexpr float kHitFlash = 0.65f;
 
 // The number a hit shows: the damage truncated to an integer.
 std::string DamageText(float damage) {
-    const double truncated = std::trunc(static_cast<double>(damage));
-    const double limit = static_cast<double>(std::numeric_limits<long long>::max());
-    return std::to_string(static_cast<long long>(std::clamp(truncated, -limit, limit)));
+    return std::to_string(Engine::SaturatingCast<long long>(damage));
 }
 }  // namespace
 
 float BaseEnemyBehavior::MaxHealth() const {
     return static_cast<float>(
-        Utils::CalculateEnemyStat(static_cast<int>(stats.hp), levelEnemy, 0.5f));
+        Utils::CalculateEnemyStat(Engine::SaturatingCast<int>(stats.hp), levelEnemy, 0.5f));
 }
 
 int BaseEnemyBehavior::Gold() const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/common/Define.h"
@@ -23,6 +24,7 @@ using Combat::BaseEnemyBehavior;
 
 void ActiveRoom::Initialise(Engine::SceneObject& levelObject) {
     enemies.clear();
+    registered.clear();
     enemiesCount = 0;
     isSpawningEnemies = false;
     enemyPool = std::make_unique<ObjectPool<BaseEnemyBehavior>>(&levelObject.GetTransform());
@@ -40,12 +42,10 @@ void ActiveRoom::SetLevelData(const LevelData& data, int index) {
 }
 
 bool ActiveRoom::IsRegistered(const BaseEnemyBehavior& enemy) {
-    for (int i = 0; i < enemiesCount; ++i) {
-        if (enemies[static_cast<size_t>(i)].Get() == &enemy) {
-            return true;
-        }
-    }
-    return false;
+    // An entry whose enemy was destroyed reads as none, so an object made later at the same
+    // address is not taken for it.
+    const auto it = registered.find(&enemy);
+    return it != registered.end() && it->second.Get() == &enemy;
 }
 
 BaseEnemyBehavior* ActiveRoom::SpawnEnemy(const EnemyDataRef& enemyData,
@@ -70,12 +70,13 @@ BaseEnemyBehavior* ActiveRoom::SpawnEnemy(const EnemyDataRef& enemyData,
         return nullptr;
     }
     enemy->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    enemy->SetEnemyData(*enemyData, chapterIndex + 1);
+    enemy->SetEnemyData(*enemyData, Engine::SaturatingAdd(chapterIndex, 1));
     if (isActive) {
         enemy->Initialise();
     }
     if (!IsRegistered(*enemy)) {
         enemies.emplace_back(enemy);
+        registered.insert_or_assign(enemy, Engine::Ref<BaseEnemyBehavior>(enemy));
         ++enemiesCount;
     }
     return enemy;
@@ -100,8 +101,13 @@ Engine::Task<> ActiveRoom::StartSpawningEnemiesWithScaling(std::vector<RoundData
             break;
         }
         const RoundData& round = GetNextNonBossRound(rounds, waveIndex);
-        elapsed += co_await SpawnWave(round, elapsed, token);
+        const int used = co_await SpawnWave(round, elapsed, token);
+        elapsed = Engine::SaturatingAdd(elapsed, used);
         ++waveIndex;
+        if (used <= 0) {
+            // A wave of no time cannot end the loop; at least it does not hold the frame.
+            co_await Engine::NextFrame();
+        }
     }
     // A cancelled chain leaves the class-wide state alone: a spawning started in the same
     // frame as the cancel already owns it, and clearing its flag would let the level be won
@@ -118,7 +124,7 @@ Engine::Task<int> ActiveRoom::SpawnWave(const RoundData& currentRound, int curre
     const float f = static_cast<float>(currentElapsedTime) /
                     static_cast<float>(std::max(1, levelData.totalLevelTime));
     const float scaled = (f * 5.0f + 1.0f) * static_cast<float>(currentRound.enemiesAmount);
-    const int count = static_cast<int>(std::nearbyint(scaled));
+    const int count = Engine::SaturatingRound<int>(scaled);
     Engine::Log::Info("Current Enemy Count: " + std::to_string(count));
     int total = 0;
     for (int i = 0; i < count && !token.IsCancellationRequested(); ++i) {
@@ -127,11 +133,11 @@ Engine::Task<int> ActiveRoom::SpawnWave(const RoundData& currentRound, int curre
             break;
         }
         const int delay = CalculateSpawnDelay(f);
-        total += delay;
+        total = Engine::SaturatingAdd(total, delay);
         co_await SpawnEnemyInWave(currentRound, f, token, delay);
     }
     const int roundDelay = CalculateRoundDelay(f);
-    total += roundDelay;
+    total = Engine::SaturatingAdd(total, roundDelay);
     co_await WaitForSecondsScaled(static_cast<float>(roundDelay) / 1000.0f, token);
     co_return total;
 }
@@ -142,6 +148,12 @@ Engine::Task<> ActiveRoom::SpawnEnemyInWave(const RoundData& currentRound,
     if (!currentRound.enemyEntities.empty()) {
         const EnemyDataRef& enemy = Utils::GetRandomFromList(currentRound.enemyEntities);
         SpawnEnemy(enemy, enemy ? enemy->enemyType : Combat::EnemyType::NormalZombie, true, 2.5f);
+    }
+    if (spawnDelayMs <= 0) {
+        // Every spawn waits at least a frame: a wave without a delay would otherwise put all
+        // of its enemies on the lane inside one frame.
+        co_await Engine::NextFrame();
+        co_return;
     }
     co_await WaitForSecondsScaled(static_cast<float>(spawnDelayMs) / 1000.0f, token);
 }
@@ -158,7 +170,7 @@ const RoundData& ActiveRoom::GetNextNonBossRound(const std::vector<RoundData>& r
 }
 
 int ActiveRoom::DelayDivisor(float increaseFactor) {
-    return static_cast<int>(std::nearbyint(1.0f + 2.0f * increaseFactor));
+    return std::max(1, Engine::SaturatingRound<int>(1.0f + 2.0f * increaseFactor));
 }
 
 int ActiveRoom::CalculateSpawnDelay(float increaseFactor) {
@@ -211,6 +223,7 @@ void ActiveRoom::ClearEnemies() {
         }
     }
     enemies.clear();
+    registered.clear();
     enemiesCount = 0;
     CancelSpawningEnemies();
 }
@@ -258,13 +271,14 @@ void ActiveRoom::CheckWinCondition(const std::function<void()>& action) {
 }
 
 void ActiveRoom::HandleEnemyDied(BaseEnemyBehavior& enemy) {
-    ++enemyKillCount;
-    goldCollect += enemy.Gold();
-    for (int i = 0; i < enemiesCount; ++i) {
+    enemyKillCount = Engine::SaturatingAdd(enemyKillCount, 1);
+    goldCollect = Engine::SaturatingAdd(goldCollect, enemy.Gold());
+    for (int i = 0; i < enemiesCount && IsRegistered(enemy); ++i) {
         if (enemies[static_cast<size_t>(i)].Get() != &enemy) {
             continue;
         }
         enemies.erase(enemies.begin() + i);
+        registered.erase(&enemy);
         --enemiesCount;
         // Bound to this life of the body: one already pooled (the menu) or live again is not
         // returned a second time.

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -99,6 +100,10 @@ class ActiveRoom {
 
     static inline LevelData levelData;
     static inline std::vector<Engine::Ref<BaseEnemyBehavior>> enemies;
+    // The same entries by address, so that a spawn finds out in constant time whether its
+    // pooled enemy is registered already.
+    static inline std::unordered_map<const BaseEnemyBehavior*, Engine::Ref<BaseEnemyBehavior>>
+        registered;
     static inline int enemiesCount = 0;
     static inline bool isSpawningEnemies = false;
     static inline std::unique_ptr<Engine::CancellationSource> cancellationTokenSource;

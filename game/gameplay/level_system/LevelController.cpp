@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
@@ -91,7 +92,7 @@ void LevelController::StartSpawningEnemies() {
 }
 
 std::string LevelController::GetCurrentAreaText() {
-    return "Chapter " + std::to_string(currentChapterIndex + 1);
+    return "Chapter " + std::to_string(Engine::SaturatingAdd(currentChapterIndex, 1));
 }
 
 void LevelController::OnEnemyKilled(Combat::BaseEnemyBehavior& enemy) {

@@ -11,9 +11,8 @@ struct DuoInt {
     DuoInt() = default;
     DuoInt(int first, int second) : firstValue(first), secondValue(second) {}
     int Random() const {
-        // Engine ranges exclude the top, so widen by one toward the larger end.
-        return firstValue <= secondValue ? Engine::Random::Range(firstValue, secondValue + 1)
-                                         : Engine::Random::Range(secondValue, firstValue + 1);
+        return firstValue <= secondValue ? Engine::Random::RangeInclusive(firstValue, secondValue)
+                                         : Engine::Random::RangeInclusive(secondValue, firstValue);
     }
     bool operator==(const DuoInt&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/io/AssetLoader.h"
 #include "engine/routine/Waits.h"
 #include "game/template/core/Audio_Manager.h"
@@ -140,9 +141,9 @@ int UIManager::LevelShown() {
     // The chapter the level flow plays, counted from 1; the older level key only when there is
     // no progression store.
     if (const TemplateSystems::DataManager* store = TemplateSystems::DataManager::Instance()) {
-        return store->GetLevel() + 1;
+        return Engine::SaturatingAdd(store->GetLevel(), 1);
     }
-    return PlayerPrefsManager::GetLevel() + 1;
+    return Engine::SaturatingAdd(PlayerPrefsManager::GetLevel(), 1);
 }
 
 void UIManager::SwitchToGame() {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -25,13 +26,11 @@ int32_t ClampToInt32(int64_t value) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-// Nearest integer, halves to the even neighbour, kept inside what a total can hold.
+// Nearest integer, halves to the even neighbour, within int32: every share of one total has the
+// sign of its pre-bonus value, so the total, held to int32 at the end, comes out the same, and
+// any number of stored slots cannot overflow the wide sum.
 int64_t RoundHalfEven(float value) {
-    const float rounded = std::nearbyint(value);
-    if (!std::isfinite(rounded)) {
-        return 0;
-    }
-    return static_cast<int64_t>(std::clamp(rounded, -2.0e18f, 2.0e18f));
+    return Engine::SaturatingRound<int32_t>(value);
 }
 
 void WarnBadId(std::string_view id, const char* consequence) {
@@ -152,17 +151,31 @@ void DataManager::KeepAside(const std::string& key, const std::string& text,
                             const char* what) {
     // Never overwrite text kept aside earlier: the same text reuses its copy, other text takes
     // the next free name.
-    std::string aside = key + CORRUPT_SUFFIX;
-    for (int n = 2; Prefs::HasKey(aside) && Prefs::GetString(aside) != text; ++n) {
-        aside = key + CORRUPT_SUFFIX + std::to_string(n);
-    }
+    std::string aside;
     {
         Change change;
-        Prefs::SetString(aside, text);
+        aside = Prefs::SetAside(key, text);
         Prefs::SetString(key, emptyText);
     }
     Log::Error("[DataManager] The stored \"" + key + "\" does not read (" + fault +
                "); it is kept as \"" + aside + "\" and the game starts with " + what);
+}
+
+void DataManager::KeepEntriesAside(const std::string& key, const std::string& asideText,
+                                   const SavedEquipmentJson::UnreadableEntries& entries,
+                                   void (DataManager::*save)(), const char* what) {
+    // The entries are kept before the text without them is stored, in the same write.
+    std::string aside;
+    {
+        Change change;
+        aside = Prefs::SetAside(key, asideText);
+        (this->*save)();
+    }
+    for (const auto& entry : entries) {
+        Log::Error("[DataManager] The " + std::string(what) + " " + entry.where +
+                   " of the stored \"" + key + "\" does not read (" + entry.fault +
+                   "); it is kept in \"" + aside + "\" and the rest is played");
+    }
 }
 
 void DataManager::LoadHeroEquipment() {
@@ -172,7 +185,8 @@ void DataManager::LoadHeroEquipment() {
         return;
     }
     HeroEquipmentMap heroes;
-    if (auto fault = SavedEquipmentJson::ReadHeroEquipment(text, heroes)) {
+    SavedEquipmentJson::UnreadableEntries unreadable;
+    if (auto fault = SavedEquipmentJson::ReadHeroEquipment(text, heroes, &unreadable)) {
         heroEquipmentData.clear();
         KeepAside(HERO_EQUIPMENT_KEY, text, *fault,
                   SavedEquipmentJson::WriteHeroEquipment(heroEquipmentData),
@@ -180,6 +194,10 @@ void DataManager::LoadHeroEquipment() {
         return;
     }
     heroEquipmentData = std::move(heroes);
+    if (!unreadable.empty()) {
+        KeepEntriesAside(HERO_EQUIPMENT_KEY, SavedEquipmentJson::WriteUnreadableHeroes(unreadable),
+                         unreadable, &DataManager::SaveHeroEquipment, "hero");
+    }
 }
 
 void DataManager::LoadBagEquipment() {
@@ -189,13 +207,18 @@ void DataManager::LoadBagEquipment() {
         return;
     }
     std::vector<EquipmentItemRef> bag;
-    if (auto fault = SavedEquipmentJson::ReadBagEquipment(text, bag)) {
+    SavedEquipmentJson::UnreadableEntries unreadable;
+    if (auto fault = SavedEquipmentJson::ReadBagEquipment(text, bag, &unreadable)) {
         bagEquipmentData.clear();
         KeepAside(BAG_EQUIPMENT_KEY, text, *fault,
                   SavedEquipmentJson::WriteBagEquipment(bagEquipmentData), "an empty bag");
         return;
     }
     bagEquipmentData = std::move(bag);
+    if (!unreadable.empty()) {
+        KeepEntriesAside(BAG_EQUIPMENT_KEY, SavedEquipmentJson::WriteUnreadableBag(unreadable),
+                         unreadable, &DataManager::SaveBagEquipment, "bag entry");
+    }
 }
 
 void DataManager::SaveHeroEquipment() {

@@ -14,6 +14,7 @@
 #include "game/template/progression/EquipmentInfData.h"
 #include "game/template/progression/EquipmentItemData.h"
 #include "game/template/progression/ProgressionTables.h"
+#include "game/template/progression/SavedEquipmentJson.h"
 #include "game/template/progression/TypeBonus.h"
 #include "game/template/progression/TypeEquipment.h"
 #include "game/template/progression/TypeRarity.h"
@@ -35,8 +36,8 @@ class DataManager : public Engine::Component {
     static inline const std::string BAG_EQUIPMENT_KEY = "BagEquipment";
     static inline const std::string LEVEL_KEY = "Korvex_Level";
     static inline const std::string FIRST_REWARD_KEY = "FirstReward";
-    // Unreadable stored text is kept under its key with this appended.
-    static inline const std::string CORRUPT_SUFFIX = ".corrupt";
+    // Unreadable stored text is kept under its key with this appended (see Prefs::SetAside).
+    static inline const std::string CORRUPT_SUFFIX = std::string(Engine::Prefs::CorruptSuffix);
 
     // The one coin balance of the game, in memory; stored under "COINS".
     static inline int32_t COINS = 0;
@@ -194,6 +195,11 @@ class DataManager : public Engine::Component {
     // Keeps unreadable stored text under its own key before the collection starts empty.
     void KeepAside(const std::string& key, const std::string& text, const std::string& fault,
                    const std::string& emptyText, const char* what);
+    // Keeps the entries of a stored text that did not read aside, stores the text of what did
+    // read through `save`, and logs each entry.
+    void KeepEntriesAside(const std::string& key, const std::string& asideText,
+                          const SavedEquipmentJson::UnreadableEntries& entries,
+                          void (DataManager::*save)(), const char* what);
 
     static inline DataManager* instance_ = nullptr;
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/io/DataPaths.h"
 #include "engine/io/Json.h"
@@ -20,6 +21,41 @@ using Engine::ContentReport;
 using Korvex::ContentLoad;
 using Korvex::ContentObject;
 using Korvex::ContentValue;
+
+// Item and talent levels are counted one by one (prices, rows): far above any real table.
+constexpr int32_t kHighestLevel = 1000;
+
+// Levels in [from, to] that `present` lacks, as "level 3" or "levels 3, 5 to 9" (at most a few
+// runs named); empty when none is missing.
+std::string MissingLevels(const std::set<int32_t>& present, int32_t from, int32_t to) {
+    constexpr int kRunsNamed = 10;
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    for (int32_t level = from; level <= to; ++level) {
+        if (present.count(level)) {
+            continue;
+        }
+        if (!runs.empty() && runs.back().second == level - 1) {
+            runs.back().second = level;
+        } else {
+            runs.emplace_back(level, level);
+        }
+    }
+    if (runs.empty()) {
+        return {};
+    }
+    std::string text = runs.size() == 1 && runs[0].first == runs[0].second ? "level " : "levels ";
+    for (size_t i = 0; i < runs.size() && i < kRunsNamed; ++i) {
+        text += i > 0 ? ", " : "";
+        text += std::to_string(runs[i].first);
+        if (runs[i].second != runs[i].first) {
+            text += " to " + std::to_string(runs[i].second);
+        }
+    }
+    if (runs.size() > kRunsNamed) {
+        text += " and " + std::to_string(runs.size() - kRunsNamed) + " more runs";
+    }
+    return text;
+}
 
 std::string Row(const char* list, size_t i) {
     return Engine::Json::JoinPath(list, Engine::Json::IndexSegment(i));
@@ -258,8 +294,10 @@ void CheckRankUps(const RankUpBonusInfoConfig* table, ContentReport& report) {
             report.Add(file, row + ".Rarity",
                        std::string(ToString(d.Rarity)) + " has an earlier row");
         }
-        if (d.UpgradeLvMax < 1) {
-            report.Add(file, row + ".UpgradeLvMax", "must be at least 1");
+        if (d.UpgradeLvMax < 1 || d.UpgradeLvMax > kHighestLevel) {
+            report.Add(file, row + ".UpgradeLvMax",
+                       "must lie in 1.." + std::to_string(kHighestLevel) + ", found " +
+                           std::to_string(d.UpgradeLvMax));
         }
         Negative(report, file, row, "DamageLevelUp", d.DamageLevelUp);
         Negative(report, file, row, "HPLevelUp", d.HPLevelUp);
@@ -297,15 +335,13 @@ void CheckUpgradeCosts(const UpgradeCostInfoConfig* table, const RankUpBonusInfo
     int32_t highest = 1;
     if (rankUps) {
         for (const auto& r : rankUps->Data) {
-            highest = std::max(highest, r.UpgradeLvMax);
+            highest = std::max(highest, std::min(r.UpgradeLvMax, kHighestLevel));
         }
     }
-    for (int32_t level = 2; level <= highest; ++level) {
-        if (!levels.count(level)) {
-            report.Add(file, "Data",
-                       "no price for level " + std::to_string(level) +
-                           " (items can be levelled up to " + std::to_string(highest) + ")");
-        }
+    if (const std::string missing = MissingLevels(levels, 2, highest); !missing.empty()) {
+        report.Add(file, "Data",
+                   "no price for " + missing + " (items can be levelled up to " +
+                       std::to_string(highest) + ")");
     }
 }
 
@@ -320,8 +356,10 @@ void CheckTalents(const TalentsInfoConfig* table, ContentReport& report) {
     for (size_t i = 0; i < table->Data.size(); ++i) {
         const auto& d = table->Data[i];
         const std::string row = Row("Data", i);
-        if (d.Level < 1) {
-            report.Add(file, row + ".Level", "must be at least 1");
+        if (d.Level < 1 || d.Level > kHighestLevel) {
+            report.Add(file, row + ".Level",
+                       "must lie in 1.." + std::to_string(kHighestLevel) + ", found " +
+                           std::to_string(d.Level));
         } else if (!levels.insert(d.Level).second) {
             report.Add(file, row + ".Level", std::to_string(d.Level) + " has an earlier row");
         } else {
@@ -335,10 +373,8 @@ void CheckTalents(const TalentsInfoConfig* table, ContentReport& report) {
     if (levels.empty()) {
         report.Add(file, "Data", "needs rows from level 1 upward");
     }
-    for (int32_t level = 1; level < highest; ++level) {
-        if (!levels.count(level)) {
-            report.Add(file, "Data", "no row for level " + std::to_string(level));
-        }
+    if (const std::string missing = MissingLevels(levels, 1, highest); !missing.empty()) {
+        report.Add(file, "Data", "no row for " + missing);
     }
 }
 

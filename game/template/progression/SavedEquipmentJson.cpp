@@ -25,7 +25,8 @@ std::string SavedEquipmentJson::WriteBagEquipment(const std::vector<EquipmentIte
 }
 
 std::optional<std::string> SavedEquipmentJson::ReadHeroEquipment(std::string_view text,
-                                                                 HeroEquipmentMap& out) {
+                                                                 HeroEquipmentMap& out,
+                                                                 UnreadableEntries* unreadable) {
     Value json;
     std::string error;
     if (!Engine::Json::Parse(text, json, &error)) {
@@ -35,11 +36,17 @@ std::optional<std::string> SavedEquipmentJson::ReadHeroEquipment(std::string_vie
         return "expected an object of heroes, found " + Engine::Json::Describe(json);
     }
     HeroEquipmentMap heroes;
+    heroes.reserve(json.size());
     for (auto it = json.begin(); it != json.end(); ++it) {
         // Every hero is a record: the writer never stores a missing one.
         auto hero = std::make_shared<EquipmentHeroData>();
         if (auto fault = Engine::Json::TryDecode(it.value(), *hero)) {
-            return fault->Inside(it.key()).what();
+            std::string what = fault->Inside(it.key()).what();
+            if (!unreadable) {
+                return what;
+            }
+            unreadable->push_back({it.key(), std::move(what), it.value()});
+            continue;
         }
         heroes.insert_or_assign(it.key(), std::move(hero));
     }
@@ -47,8 +54,9 @@ std::optional<std::string> SavedEquipmentJson::ReadHeroEquipment(std::string_vie
     return std::nullopt;
 }
 
-std::optional<std::string> SavedEquipmentJson::ReadBagEquipment(
-    std::string_view text, std::vector<EquipmentItemRef>& out) {
+std::optional<std::string> SavedEquipmentJson::ReadBagEquipment(std::string_view text,
+                                                                std::vector<EquipmentItemRef>& out,
+                                                                UnreadableEntries* unreadable) {
     Value json;
     std::string error;
     if (!Engine::Json::Parse(text, json, &error)) {
@@ -57,10 +65,39 @@ std::optional<std::string> SavedEquipmentJson::ReadBagEquipment(
     if (!json.is_array()) {
         return "expected an array of items, found " + Engine::Json::Describe(json);
     }
-    if (auto fault = Engine::Json::TryDecode(json, out)) {
-        return fault->what();
+    std::vector<EquipmentItemRef> bag;
+    bag.reserve(json.size());
+    for (size_t i = 0; i < json.size(); ++i) {
+        EquipmentItemRef item;
+        if (auto fault = Engine::Json::TryDecode(json[i], item)) {
+            const std::string where = Engine::Json::IndexSegment(i);
+            std::string what = fault->Inside(where).what();
+            if (!unreadable) {
+                return what;
+            }
+            unreadable->push_back({where, std::move(what), json[i]});
+            continue;
+        }
+        bag.push_back(std::move(item));
     }
+    out = std::move(bag);
     return std::nullopt;
+}
+
+std::string SavedEquipmentJson::WriteUnreadableHeroes(const UnreadableEntries& entries) {
+    Value j = Value::object();
+    for (const UnreadableEntry& e : entries) {
+        j[e.where] = e.entry;
+    }
+    return Engine::Json::ToText(j);
+}
+
+std::string SavedEquipmentJson::WriteUnreadableBag(const UnreadableEntries& entries) {
+    Value j = Value::array();
+    for (const UnreadableEntry& e : entries) {
+        j.push_back(e.entry);
+    }
+    return Engine::Json::ToText(j);
 }
 
 }  // namespace TemplateSystems

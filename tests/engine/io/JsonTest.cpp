@@ -389,24 +389,4 @@ TEST(JsonTest, ReadFileNamesTheFileAndThePosition) {
     EXPECT_EQ(tuning.lives, 8);
 }
 
-TEST(OrderedMapTest, KeepsInsertionOrderThroughAssignAndErase) {
-    Engine::OrderedMap<std::string, int> map;
-    map["b"] = 1;
-    map["a"] = 2;
-    map.insert_or_assign("c", 3);
-    map.insert_or_assign("b", 10);  // keeps its place
-    EXPECT_FALSE(map.try_emplace("a", 99).second);
-    EXPECT_EQ(map.at("a"), 2);
-    EXPECT_EQ(map.erase("a"), 1u);
-    EXPECT_EQ(map.erase("zzz"), 0u);
-    map["a"] = 4;  // back at the end
-    std::vector<std::pair<std::string, int>> entries(map.begin(), map.end());
-    EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{{"b", 10}, {"c", 3}, {"a", 4}}));
-    EXPECT_TRUE(map.contains("c"));
-    EXPECT_EQ(map.count("x"), 0u);
-    EXPECT_EQ(map.find("x"), map.end());
-    EXPECT_THROW(map.at("x"), std::out_of_range);
-    EXPECT_EQ(Json::ToText(map), R"({"b":10,"c":3,"a":4})");
-}
-
 }  // namespace

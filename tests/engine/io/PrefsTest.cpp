@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -102,6 +105,47 @@ TEST_F(PrefsTest, AbsentKeysAndKeysOfAnotherKindGiveTheDefault) {
     Prefs::DeleteKey("volume");
     EXPECT_FALSE(Prefs::HasKey("volume"));
     EXPECT_TRUE(Prefs::File().empty());
+}
+
+// A balance stored as a float or a text is damage, not an absent value: it is kept aside in the
+// file before the default comes into play, so no later save can write over it unkept.
+TEST_F(PrefsTest, AValueOfAnotherKindIsKeptAsideAndLoggedBeforeTheDefaultIsUsed) {
+    WriteText(file_, R"({"COINS":{"float":1234.5},"Bag":{"int":7},"Name":{"text":"x"}})");
+    ASSERT_TRUE(Prefs::Open(file_));
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("COINS", -1), -1);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    const std::string& message = log.Entries().front().text;
+    EXPECT_NE(message.find(R"("COINS" holds a float (1234.5) where an int is read)"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(R"(kept as "COINS.corrupt")"), std::string::npos) << message;
+    EXPECT_EQ(ReadText(file_).find(R"("COINS")"), std::string::npos) << "moved in the file too";
+    EXPECT_NE(ReadText(file_).find(R"("COINS.corrupt": {)"), std::string::npos);
+
+    Prefs::SetInt("COINS", 5);  // play goes on from the default
+    EXPECT_EQ(Prefs::GetString("Bag", "[]"), "[]");
+    EXPECT_EQ(Prefs::GetFloat("Name", 2.0f), 2.0f);
+    EXPECT_EQ(Prefs::GetString("COINS", ""), "") << "a second wrong read of another value";
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetFloat("COINS.corrupt"), 1234.5f);
+    EXPECT_EQ(Prefs::GetInt("COINS.corrupt2"), 5);
+    EXPECT_EQ(Prefs::GetInt("Bag.corrupt"), 7);
+    EXPECT_EQ(Prefs::GetString("Name.corrupt"), "x");
+    EXPECT_FALSE(Prefs::HasKey("COINS"));
+}
+
+TEST_F(PrefsTest, SetAsideNeverWritesOverAnotherKeptText) {
+    EXPECT_EQ(Prefs::SetAside("Bag", "first"), "Bag.corrupt");
+    EXPECT_EQ(Prefs::SetAside("Bag", "second"), "Bag.corrupt2");
+    EXPECT_EQ(Prefs::SetAside("Bag", "first"), "Bag.corrupt") << "the same text, the same copy";
+    Prefs::SetInt("Bag.corrupt3", 1);
+    EXPECT_EQ(Prefs::SetAside("Bag", "third"), "Bag.corrupt4");
+    EXPECT_EQ(Prefs::GetString("Bag.corrupt"), "first");
+    EXPECT_EQ(Prefs::GetString("Bag.corrupt2"), "second");
+    EXPECT_EQ(Prefs::GetInt("Bag.corrupt3"), 1);
 }
 
 TEST_F(PrefsTest, ValuesSurviveAReopenAndTheDirectoryIsCreated) {
@@ -275,12 +319,34 @@ TEST_F(PrefsTest, AMissingFileIsRestoredFromItsBackup) {
     EXPECT_EQ(StoredInt(file_, "COINS"), 10);
 }
 
+// While it lives, files this process writes cannot grow past `bytes` (for root too): a write
+// beyond fails as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
     ASSERT_TRUE(Prefs::Open(file_));
     Prefs::SetInt("COINS", 1);
-    // A directory where the temporary file has to go makes every write fail, even for root.
-    fs::create_directory(WithSuffix(file_, ".tmp"));
     {
+        const FileSizeLimit full(8);
         LogCapture log;
         Prefs::SetInt("COINS", 2);
         EXPECT_EQ(Prefs::GetInt("COINS"), 2);
@@ -288,10 +354,61 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "could not save " + file_.string()));
         EXPECT_EQ(StoredInt(file_, "COINS"), 1);  // the old file is untouched
     }
-    fs::remove(WithSuffix(file_, ".tmp"));
     Prefs::SetInt("other", 3);  // the next write stores everything held
     EXPECT_EQ(StoredInt(file_, "COINS"), 2);
     EXPECT_EQ(StoredInt(file_, "other"), 3);
+}
+
+// Folders at the names the writer once used for its temporary files and at the backup's name
+// made every save fail for good.
+TEST_F(PrefsTest, StrayFoldersBesideTheFileDoNotStopASave) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 1);
+    for (const char* suffix : {".tmp", ".bak.new", ".bak"}) {
+        fs::remove_all(WithSuffix(file_, suffix));
+        fs::create_directories(WithSuffix(file_, suffix) / "inside");
+    }
+    LogCapture log;
+    Prefs::SetInt("COINS", 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, WithSuffix(file_, ".bak").string() +
+                                                    " was not a file; moved it aside as"));
+    EXPECT_EQ(StoredInt(file_, "COINS"), 2);
+    EXPECT_EQ(StoredInt(WithSuffix(file_, ".bak"), "COINS"), 1);
+    EXPECT_TRUE(fs::is_directory(WithSuffix(file_, ".tmp") / "inside")) << "left as it was";
+    bool movedFolderKept = false;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+        movedFolderKept =
+            movedFolderKept ||
+            (entry.is_directory() &&
+             entry.path().filename().string().starts_with("prefs.json.bak.corrupt-") &&
+             fs::exists(entry.path() / "inside"));
+    }
+    EXPECT_TRUE(movedFolderKept);
+}
+
+// A run killed amid a save leaves its temporary file; the next start removes it and only it.
+TEST_F(PrefsTest, TemporaryFilesOfAKilledRunGoAtTheNextOpen) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 1);
+    WriteText(WithSuffix(file_, ".tmp-a1B2c3"), "half a sa");
+    WriteText(WithSuffix(file_, ".bak.new-77-0"), "{}");
+    fs::create_directory(WithSuffix(file_, ".tmp-folder"));
+    WriteText(dir_ / "other.json.tmp-a1B2c3", "not ours");
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 1);
+    EXPECT_FALSE(fs::exists(WithSuffix(file_, ".tmp-a1B2c3")));
+    EXPECT_FALSE(fs::exists(WithSuffix(file_, ".bak.new-77-0")));
+    EXPECT_TRUE(fs::exists(WithSuffix(file_, ".tmp-folder")));
+    EXPECT_TRUE(fs::exists(dir_ / "other.json.tmp-a1B2c3"));
+    Prefs::SetInt("COINS", 2);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.json.tmp-a1B2c3", "prefs.json",
+                                               "prefs.json.bak", "prefs.json.tmp-folder"}));
 }
 
 TEST_F(PrefsTest, AFileThatCannotBeUsedLeavesTheStoreInMemory) {

@@ -11,6 +11,9 @@ namespace Korvex {
 
 namespace {
 
+// Hit points are truncated to an int and scaled by the chapter: far above any real enemy.
+constexpr float kMostHp = 1e9f;
+
 bool NotEmpty(const std::string& text) {
     return !text.empty();
 }
@@ -21,17 +24,19 @@ void ReadStats(ContentObject& record, Combat::EnemyStats& stats) {
         return;
     }
     ContentObject object(*member);
-    object.ReadChecked(
+    object.ReadCheckedUpTo(
         "hp", stats.hp, [](float v) { return v >= 1.0f; },
-        "must be at least 1 (it is truncated to an integer)");
+        "must be at least 1 (it is truncated to an integer)", kMostHp,
+        "must be at most 1000000000 (it is truncated to an integer and scaled by the chapter)");
     object.ReadChecked(
         "moveSpeed", stats.moveSpeed, [](float v) { return v > 0.0f; },
         "must be positive: an enemy that never walks never reaches the base");
     object.ReadChecked(
         "damage", stats.damage, [](const DuoInt& v) { return v.firstValue >= 0; },
         "must not be negative");
-    object.ReadChecked(
-        "gold", stats.gold, [](int v) { return v >= 0; }, "must not be negative");
+    object.ReadCheckedUpTo(
+        "gold", stats.gold, [](int v) { return v >= 0; }, "must not be negative", kLargestRangeEnd,
+        "must be at most 1000000000");
     object.ReadChecked(
         "attackRange", stats.attackRange, [](float v) { return v >= 0.0f; },
         "must not be negative");

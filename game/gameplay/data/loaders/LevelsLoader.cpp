@@ -1,6 +1,8 @@
 #include "game/gameplay/data/loaders/LevelsLoader.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Korvex {
 
@@ -13,8 +15,31 @@ namespace {
 // The spawner divides both intervals by up to 3 as the level's time budget is used up.
 constexpr int kLargestDelayDivisor = 3;
 
+// Far above any chapter worth playing, low enough that a wave (up to six times its round's
+// amount, each with its delay) stays well inside what the spawner counts and spawns.
+constexpr int kMostEnemiesPerRound = 1000;
+constexpr std::size_t kMostEnemyEntries = 1000;
+constexpr int kLongestLevelTime = 3'600'000;  // an hour
+constexpr int kLongestEnemyInterval = 60'000;
+constexpr int kLongestRoundInterval = 600'000;
+
+bool Positive(int v) {
+    return v > 0;
+}
+bool NotNegative(int v) {
+    return v >= 0;
+}
+std::string AtMost(int most, std::string_view why) {
+    return "must be at most " + std::to_string(most) + std::string(why);
+}
+
 void ReadEnemyEntities(const ContentValue& list, RoundData& round, const GameContent& content,
                        bool enemiesLoaded) {
+    if (list.Json().is_array() && list.Json().size() > kMostEnemyEntries) {
+        list.Fault("holds " + std::to_string(list.Json().size()) + " enemies, more than the " +
+                   std::to_string(kMostEnemyEntries) + " a round may list");
+        return;
+    }
     for (const ContentValue& entry : list.Elements()) {
         std::string id;
         if (!ReadValue(entry, id)) {
@@ -42,8 +67,9 @@ void ReadRound(const ContentValue& value, RoundData& round, const GameContent& c
                             : "a round needs at least one enemy to pick its spawns from");
         }
     }
-    object.ReadChecked(
-        "enemiesAmount", round.enemiesAmount, [](int v) { return v >= 0; }, "must not be negative");
+    object.ReadCheckedUpTo("enemiesAmount", round.enemiesAmount, NotNegative,
+                           "must not be negative", kMostEnemiesPerRound,
+                           AtMost(kMostEnemiesPerRound, ": a wave spawns up to six times as many"));
     object.End();
 }
 
@@ -125,15 +151,14 @@ void ReadLevels(const ContentValue& root, GameContent& content, const ContentLoa
                 level.roundDatas.push_back(std::move(round));
             }
         }
-        object.ReadChecked(
-            "totalLevelTime", level.totalLevelTime, [](int v) { return v > 0; },
-            "must be positive");
-        object.ReadChecked(
-            "intervalEachEnemy", level.intervalEachEnemy, [](int v) { return v >= 0; },
-            "must not be negative");
-        object.ReadChecked(
-            "intervalEachRound", level.intervalEachRound, [](int v) { return v >= 0; },
-            "must not be negative");
+        object.ReadCheckedUpTo("totalLevelTime", level.totalLevelTime, Positive, "must be positive",
+                               kLongestLevelTime, AtMost(kLongestLevelTime, " ms (an hour)"));
+        object.ReadCheckedUpTo("intervalEachEnemy", level.intervalEachEnemy, NotNegative,
+                               "must not be negative", kLongestEnemyInterval,
+                               AtMost(kLongestEnemyInterval, " ms"));
+        object.ReadCheckedUpTo("intervalEachRound", level.intervalEachRound, NotNegative,
+                               "must not be negative", kLongestRoundInterval,
+                               AtMost(kLongestRoundInterval, " ms"));
         object.End();
         CheckChapter(chapter,
                      roundsValue && roundsValue->Json().is_array() ? &*roundsValue : nullptr,

@@ -178,8 +178,10 @@ void ReadSystem(const ContentValue& value, Settings& s) {
         "spreadAngle", s.spreadAngle, [](float v) { return v >= 0.0f && v <= 180.0f; },
         "must lie in 0..180 degrees");
     object.ReadChecked("radius", s.radius, NotNegative, "must not be negative");
-    object.ReadChecked(
-        "maxParticles", s.maxParticles, [](int v) { return v > 0; }, "must be positive");
+    // A system keeps room for all of them from its first particle on.
+    object.ReadCheckedUpTo(
+        "maxParticles", s.maxParticles, [](int v) { return v > 0; }, "must be positive", 10000,
+        "must be at most 10000");
     object.Read("worldSpace", s.worldSpace);
     if (auto bursts = object.Member("bursts")) {
         for (const ContentValue& element : bursts->Elements()) {

@@ -43,8 +43,9 @@ void ReadPlayerStats(const ContentValue& root, GameContent& content) {
     ReadFactor(object, "initialResourceMultiplier", data.initialResourceMultiplier);
     ReadFactor(object, "initialResourcePerSecond", data.initialResourcePerSecond);
     // The experience curve is asked for the level after this one, and it starts at 1.
-    object.ReadChecked(
-        "initialLevel", data.initialLevel, [](int v) { return v >= 0; }, "must not be negative");
+    object.ReadCheckedUpTo(
+        "initialLevel", data.initialLevel, [](int v) { return v >= 0; }, "must not be negative",
+        1000, "must be at most 1000");
     object.ReadChecked(
         "initialExperience", data.initialExperience, [](double v) { return v >= 0.0; },
         "must not be negative");

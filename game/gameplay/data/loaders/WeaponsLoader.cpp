@@ -18,6 +18,8 @@ using Upgrades::BaseWeaponUpgradeStage;
 
 namespace {
 
+constexpr int kMostBulletsPerShot = 100;
+
 // The table kinds a weapon behaviour can ask for, by the name content gives them.
 struct TableKind {
     const char* name;
@@ -58,9 +60,19 @@ void ReadStage(const ContentValue& value, BaseWeaponUpgradeStage& stage) {
         "must be positive: a weapon with no rate fires once and never again", Presence::Required);
     object.ReadChecked(
         "spread", stage.spread, [](float v) { return v >= 0.0f; }, "must not be negative");
-    object.ReadChecked(
-        "bulletsPerShot", stage.bulletsPerShot, [](const DuoInt& v) { return v.firstValue >= 1; },
-        "must give at least one bullet", Presence::Required);
+    DuoInt bullets = stage.bulletsPerShot;
+    if (object.ReadChecked(
+            "bulletsPerShot", bullets, [](const DuoInt& v) { return v.firstValue >= 1; },
+            "must give at least one bullet", Presence::Required)) {
+        // Every bullet of a volley is made in the frame it is fired.
+        if (bullets.secondValue > kMostBulletsPerShot) {
+            object.Member("bulletsPerShot")
+                ->Fault("must give at most " + std::to_string(kMostBulletsPerShot) +
+                        " bullets, found " + std::to_string(bullets.secondValue));
+        } else {
+            stage.bulletsPerShot = bullets;
+        }
+    }
     object.ReadChecked(
         "bulletSpeed", stage.bulletSpeed, [](const DuoFloat& v) { return v.firstValue >= 0.0f; },
         "must not be negative", Presence::Required);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
+#include <vector>
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -102,6 +104,38 @@ TEST(DuoRanges, IntIncludesBothEndsAndFloatStaysInside) {
         EXPECT_GE(v, 1.5f);
         EXPECT_LE(v, 2.5f);
     }
+}
+
+// Ranges at the ends of int: the top is reached and nothing past it; a draw is the one an
+// exclusive range one wider gives.
+TEST(DuoRanges, IntRangesReachTheEndsOfInt) {
+    Engine::Random::Seed(3);
+    std::set<int> seen;
+    const Korvex::DuoInt top(INT_MAX - 1, INT_MAX);
+    for (int i = 0; i < 200; ++i) {
+        seen.insert(top.Random());
+    }
+    EXPECT_EQ(seen, (std::set<int>{INT_MAX - 1, INT_MAX}));
+    const Korvex::DuoInt whole(INT_MIN, INT_MAX);
+    bool negative = false;
+    bool positive = false;
+    for (int i = 0; i < 200; ++i) {
+        const int v = whole.Random();
+        negative = negative || v < 0;
+        positive = positive || v > 0;
+    }
+    EXPECT_TRUE(negative && positive);
+    std::vector<int> inclusive;
+    std::vector<int> exclusive;
+    Engine::Random::Seed(9);
+    for (int i = 0; i < 50; ++i) {
+        inclusive.push_back(Engine::Random::RangeInclusive(-7, 12));
+    }
+    Engine::Random::Seed(9);
+    for (int i = 0; i < 50; ++i) {
+        exclusive.push_back(Engine::Random::Range(-7, 13));
+    }
+    EXPECT_EQ(inclusive, exclusive);
 }
 
 TEST(PhysicsHelperTest, LayersAreTheTableNumbersOfTheirNames) {

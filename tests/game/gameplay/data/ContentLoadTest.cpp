@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +35,14 @@ using Korvex::Combat::LevelType;
 using Korvex::Testing::kShippedContent;
 using Korvex::Testing::ReadShipped;
 
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    std::function<void(Value&)> change;
+    const char* path;
+    const char* message;  // a part of the fault's message
+};
+
 // A copy of the shipped content in a temporary folder, to break one file at a time.
 struct ContentCopy : ProcessTest {
     ContentCopy() { fs::copy(kShippedContent, dir.Path(), fs::copy_options::recursive); }
@@ -49,6 +59,25 @@ struct ContentCopy : ProcessTest {
         ContentReport report;
         content = ContentLoad::LoadAll(dir.Path(), report);
         return report;
+    }
+    // Each case's change alone (on a fresh copy of its file) gives its fault.
+    template <std::size_t N>
+    void ExpectEachFault(const BrokenCase (&cases)[N]) {
+        for (const BrokenCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            fs::copy(kShippedContent / c.file, dir / c.file, fs::copy_options::overwrite_existing);
+            Change(c.file, c.change);
+            const ContentReport report = Load();
+            bool found = false;
+            for (const ContentFault& fault : report.Faults()) {
+                found = found || (fault.file == c.file && fault.path == c.path &&
+                                  fault.message.find(c.message) != std::string::npos);
+            }
+            EXPECT_TRUE(found) << "expected " << c.file << ": " << c.path << ": ..." << c.message
+                               << "...\nfound:\n"
+                               << report.ToString();
+            fs::copy(kShippedContent / c.file, dir / c.file, fs::copy_options::overwrite_existing);
+        }
     }
 
     Engine::Testing::TempDirectory dir;
@@ -105,14 +134,6 @@ TEST(ShippedContent, EveryWeaponTypeHasATableOfTheKindItsBehaviourAsksFor) {
         EXPECT_GE(table->UpgradesCount(), 4u) << ToString(table->UpgradeType());
     }
 }
-
-struct BrokenCase {
-    const char* name;
-    const char* file;
-    std::function<void(Value&)> change;
-    const char* path;
-    const char* message;  // a part of the fault's message
-};
 
 TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
     const BrokenCase cases[] = {
@@ -256,22 +277,59 @@ TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
          [](Value& v) { v["projectiles"][0]["isIce"] = true; }, "projectiles[0].isIce",
          "only a LavaBulletBehavior has an ice variant"},
     };
-    for (const BrokenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::copy(kShippedContent / c.file, dir / c.file, fs::copy_options::overwrite_existing);
-        Change(c.file, c.change);
-        const ContentReport report = Load();
-        bool found = false;
-        for (const ContentFault& fault : report.Faults()) {
-            found = found || (fault.file == c.file && fault.path == c.path &&
-                              fault.message.find(c.message) != std::string::npos);
-        }
-        EXPECT_TRUE(found) << "expected " << c.file << ": " << c.path << ": ..." << c.message
-                           << "...\nfound:\n"
-                           << report.ToString();
-        fs::copy(kShippedContent / c.file, dir / c.file, fs::copy_options::overwrite_existing);
-    }
+    ExpectEachFault(cases);
     EXPECT_TRUE(Load().Ok()) << Load().ToString();
+}
+
+// Numbers that pass every rule of their kind but would hang the play, exhaust memory or overflow
+// a conversion once a level runs.
+TEST_F(ContentCopy, NumbersTooLargeToPlayAreRefusedAtLoad) {
+    const BrokenCase cases[] = {
+        {"huge wave", "levels.json",
+         [](Value& v) { v["levels"][0]["roundDatas"][0]["enemiesAmount"] = 100000; },
+         "levels[0].roundDatas[0].enemiesAmount", "must be at most 1000"},
+        {"wave of the largest int", "levels.json",
+         [](Value& v) { v["levels"][0]["roundDatas"][0]["enemiesAmount"] = INT_MAX; },
+         "levels[0].roundDatas[0].enemiesAmount", "must be at most 1000"},
+        {"round of too many enemies", "levels.json",
+         [](Value& v) {
+             Value& list = v["levels"][0]["roundDatas"].back()["enemyEntities"];
+             const Value first = list[0];
+             while (list.size() <= 1000) {
+                 list.push_back(first);
+             }
+         },
+         "levels[0].roundDatas[3].enemyEntities", "more than the 1000"},
+        {"endless level", "levels.json",
+         [](Value& v) { v["levels"][1]["totalLevelTime"] = INT_MAX; }, "levels[1].totalLevelTime",
+         "must be at most 3600000 ms"},
+        {"long enemy delay", "levels.json",
+         [](Value& v) { v["levels"][1]["intervalEachEnemy"] = 60001; },
+         "levels[1].intervalEachEnemy", "must be at most 60000 ms"},
+        {"long round delay", "levels.json",
+         [](Value& v) { v["levels"][1]["intervalEachRound"] = INT_MAX; },
+         "levels[1].intervalEachRound", "must be at most 600000 ms"},
+        {"hit points past an int", "enemies.json",
+         [](Value& v) { v["enemies"][0]["stats"]["hp"] = 2147483648.0; }, "enemies[0].stats.hp",
+         "must be at most 1000000000"},
+        {"damage range to the largest int", "enemies.json",
+         [](Value& v) {
+             v["enemies"][0]["stats"]["damage"] = {{"firstValue", 1}, {"secondValue", INT_MAX}};
+         },
+         "enemies[0].stats.damage", "secondValue 2147483647 lies outside"},
+        {"gold of the largest int", "enemies.json",
+         [](Value& v) { v["enemies"][2]["stats"]["gold"] = INT_MAX; }, "enemies[2].stats.gold",
+         "must be at most 1000000000"},
+        {"room for every particle there is", "particles.json",
+         [](Value& v) { v["particles"][0]["systems"][0]["maxParticles"] = INT_MAX; },
+         "particles[0].systems[0].maxParticles", "must be at most 10000"},
+        {"a volley without end", "weapons.json",
+         [](Value& v) {
+             v["upgrades"][3]["upgrades"][2]["bulletsPerShot"] = Value::array({1, 1000000});
+         },
+         "upgrades[3].upgrades[2].bulletsPerShot", "at most 100 bullets"},
+    };
+    ExpectEachFault(cases);
 }
 
 TEST_F(ContentCopy, EveryFaultOfAFileIsListedNotOnlyTheFirst) {

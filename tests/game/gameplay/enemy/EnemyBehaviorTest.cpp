@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ TEST_F(EnemyTest, StatsScaleWithTheLevelAndRoundHalvesToEven) {
         {100, 10, 7, 3, 200, 15, 14},  // +50 % and +25 % per level above 1
         {100, 2, 7, 2, 150, 2, 10},    // 2.5 gold and 10.5 damage both round to even
         {100.9f, 4, 3, 1, 100, 4, 3},  // hit points are truncated before scaling
+        // Numbers past what an int holds stop at its largest value instead of wrapping.
+        {3e9f, INT_MAX, INT_MAX, 3, 2147483648.0f, INT_MAX, INT_MAX},
     };
     for (const ScaleCase& c : cases) {
         auto record = Record(EnemyType::NormalZombie, c.hp, c.gold);
@@ -259,6 +262,11 @@ TEST_F(EnemyTest, DamageNumbersAreTruncatedAndStyledByTheHitType) {
         EXPECT_EQ(recordedTexts[0].scale, 0.6f);
     }
     EXPECT_FLOAT_EQ(enemy.CurrentHealth(), 1000.0f - 12.7f - 0.99f - 250.0f);
+    // The number shown stops at the largest it can hold.
+    recordedTexts.clear();
+    enemy.TakeDamage(3e19f, glm::vec3(0.0f), glm::vec3(0.0f), HitType::Hit);
+    ASSERT_EQ(recordedTexts.size(), 1u);
+    EXPECT_EQ(recordedTexts[0].text, "9223372036854775807");
 }
 
 TEST_F(EnemyTest, NoDamageAndDamageToTheDeadAreIgnored) {

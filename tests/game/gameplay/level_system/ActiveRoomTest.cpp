@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,14 @@ struct CountCase {
 TEST_F(ActiveRoomTest, WaveCountsGrowWithTheBudgetUsedAndRoundHalvesToEven) {
     Build({Chapter({walker}, 1, {boss})});
     ActiveRoom::SetLevelData(LevelData{}, 0);
-    const CountCase cases[] = {{0, 10, 10},    {7500, 10, 11},  {75000, 10, 22},
-                               {150000, 1, 4}, {150000, 3, 10}, {225000, 2, 10}};
+    const CountCase cases[] = {{0, 10, 10},
+                               {7500, 10, 11},
+                               {75000, 10, 22},
+                               {150000, 1, 4},
+                               {150000, 3, 10},
+                               {225000, 2, 10},
+                               // A count past the int range stops at its top.
+                               {150000, INT_MAX, INT_MAX}};
     for (const CountCase& c : cases) {
         Engine::LogCapture log;
         Engine::CancellationSource source;
@@ -238,6 +245,33 @@ TEST_F(ActiveRoomTest, ARecordWithoutATemplateIsReportedAndSpawnsNothing) {
     EXPECT_EQ(ActiveRoom::SpawnEnemy(unknown, EnemyType::NormalZombie, true, 1.0f), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Nowhere"));
     EXPECT_EQ(ActiveRoom::EnemiesCount(), 0);
+}
+
+// Without a delay between enemies a wave still puts one enemy on the lane per frame, not all of
+// them in the frame it starts.
+TEST_F(ActiveRoomTest, AWaveWithoutEnemyDelaySpawnsOneEnemyAFrame) {
+    Build({Chapter({walker}, 5, {boss}, 300000, 0, 2500)});
+    LevelController::StartGameplay();
+    EXPECT_EQ(ActiveRoom::EnemiesCount(), 1);
+    for (int frame = 1; frame < 5; ++frame) {
+        loop.RunFrame();
+        EXPECT_EQ(ActiveRoom::EnemiesCount(), 1 + frame);
+    }
+    Seconds(1);
+    EXPECT_EQ(ActiveRoom::EnemiesCount(), 5) << "the round delay follows";
+}
+
+// A chapter made in code can skip the content check: waves that take no time never end the
+// spawning, but the frame goes on.
+TEST_F(ActiveRoomTest, WavesThatTakeNoTimeDoNotHoldTheFrame) {
+    Build({Chapter({walker}, 0, {boss}, 300000, 0, 0)});
+    LevelController::StartGameplay();
+    Frames(3);
+    EXPECT_TRUE(ActiveRoom::IsSpawningEnemies());
+    EXPECT_EQ(ActiveRoom::EnemiesCount(), 0);
+    ActiveRoom::ClearEnemies();
+    Frames(2);
+    EXPECT_FALSE(ActiveRoom::IsSpawningEnemies());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -149,6 +150,21 @@ TEST_F(LevelControllerTest, AStoredChapterBeyondTheListPlaysARandomOneScaledByTh
         EXPECT_GE(amount, 1);
         EXPECT_LE(amount, 5);
     }
+}
+
+// A stored chapter of the largest int: shown, played and won without overflowing; the next
+// chapter stays at the top.
+TEST_F(LevelControllerTest, TheLargestStoredChapterPlaysAndWinsWithoutOverflow) {
+    Build({Short(), Short()}, true);
+    DataManager::Instance()->SaveLevel(INT_MAX);
+    screens->RetryButtonCallback();
+    EXPECT_EQ(LevelController::CurrentChapterIndex(), INT_MAX);
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "Chapter 2147483647");
+    ASSERT_FALSE(Registered().empty());
+    EXPECT_EQ(Registered().front()->LevelEnemy(), INT_MAX);
+    Win();
+    EXPECT_EQ(UIManager::gameState, GameState::LEVELCOMPLETE);
+    EXPECT_EQ(DataManager::Instance()->GetLevel(), INT_MAX);
 }
 
 TEST(LevelControllerRewards, AWinGivesOneItemThreeTimesInFourAndTwoOnceInFour) {

@@ -494,6 +494,10 @@ TEST_F(ScreenController, TheGameScreenStartsWithAnEmptyBarAndTheLevelCaption) {
     store.SaveLevel(2);
     manager->SetGame();
     EXPECT_EQ(manager->levelText->Text(), "Level 3");
+    // The largest chapter a store can hold is shown, not wrapped round.
+    store.SaveLevel(2147483647);
+    manager->SetGame();
+    EXPECT_EQ(manager->levelText->Text(), "Level 2147483647");
     world.Destroy(store.Object());
     world.FlushDestroys();
 }

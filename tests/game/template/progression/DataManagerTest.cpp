@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "game/template/progression/ProgressionTestSupport.h"
+#include "game/template/progression/SavedEquipmentJson.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"BagEquipment", "garbage", "not JSON"},
         CorruptCase{"BagEquipment", R"({"Id":"100002"})", "expected an array of items"},
         CorruptCase{"BagEquipment", R"([{"Id":100002}])", "[0].Id"},
-        CorruptCase{"BagEquipment", R"([null,{"Id":"100002","Rarity":42}])", "[1].Rarity"},
+        CorruptCase{"BagEquipment", R"([{"Id":"100002","Rarity":42}])", "[0].Rarity"},
         CorruptCase{"BagEquipment", R"([{"Id":"100002","HP":1.5}])", "[0].HP"},
         CorruptCase{"BagEquipment", kDeepBag.c_str(), "nested deeper than 256"},
         CorruptCase{"HeroEquipment", kDeepHeroes.c_str(), "nested deeper than 256"}),
@@ -221,6 +222,81 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CorruptCase>& info) {
         return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
+
+// Coins stored as a float once read as -1 without a word, and the next save wrote over the real
+// balance; a bag stored as an int read as empty.
+TEST_F(DataManagerTest, StoredValuesOfAnotherKindAreKeptAsideBeforePlayGoesOn) {
+    Prefs::SetInt("FirstReward", 1);
+    Prefs::SetString("COINS", "900");
+    Prefs::SetInt("BagEquipment", 3);
+    LogCapture log;
+    DataManager store(ContentTables());
+    store.LoadData();
+    EXPECT_EQ(DataManager::COINS, -1);
+    EXPECT_TRUE(store.BagEquipmentData().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, R"("COINS" holds a string ("900"))"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, R"("BagEquipment" holds an int (3))"));
+    DataManager::AddCoins(41);
+    EXPECT_EQ(Prefs::GetInt("COINS"), 40);
+    EXPECT_EQ(Prefs::GetString("COINS.corrupt"), "900");
+    EXPECT_EQ(Prefs::GetInt("BagEquipment.corrupt"), 3);
+}
+
+// One item with a rarity past the scale or a fractional level once emptied the whole bag.
+TEST_F(DataManagerTest, OneBadBagEntryIsKeptAsideAndTheOtherItemsStayInPlay) {
+    Prefs::SetInt("FirstReward", 1);
+    Prefs::SetString("BagEquipment",
+                     R"([{"Id":"100002","Level":0,"HP":0,"Damage":5,"Rarity":0},)"
+                     R"({"Id":"130010","Rarity":11},null,{"Id":"140007","Level":2.5},)"
+                     R"({"Id":"151012","Level":7,"HP":1,"Damage":2,"Rarity":10}])");
+    LogCapture log;
+    DataManager store(ContentTables());
+    store.LoadData();
+    EXPECT_EQ(Ids(store.BagEquipmentData()),
+              (std::vector<std::string>{"100002", "null", "151012"}));
+    EXPECT_EQ(Prefs::GetString("BagEquipment.corrupt"),
+              R"([{"Id":"130010","Rarity":11},{"Id":"140007","Level":2.5}])");
+    EXPECT_EQ(Prefs::GetString("BagEquipment"),
+              SavedEquipmentJson::WriteBagEquipment(store.BagEquipmentData()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "bag entry [1]"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[1].Rarity"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "bag entry [3]"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[3].Level"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+TEST_F(DataManagerTest, OneBadHeroIsKeptAsideAndTheOtherHeroesStayInPlay) {
+    Prefs::SetInt("FirstReward", 1);
+    Prefs::SetString("HeroEquipment",
+                     R"({"0":{"Talents":{"LevelHP":3}},)"
+                     R"("1":{"Equipment":{"Hat":{"Id":"140007","Rarity":11}}},"2":{}})");
+    LogCapture log;
+    DataManager store(ContentTables());
+    store.LoadData();
+    ASSERT_EQ(store.HeroEquipmentData().size(), 2u);
+    EXPECT_EQ(store.HeroEquipmentData().at("0")->Talents.LevelHP, 3);
+    EXPECT_TRUE(store.HeroEquipmentData().contains("2"));
+    EXPECT_EQ(Prefs::GetString("HeroEquipment.corrupt"),
+              R"({"1":{"Equipment":{"Hat":{"Id":"140007","Rarity":11}}}})");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "hero 1 of the stored \"HeroEquipment\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "1.Equipment.Hat.Rarity"));
+}
+
+// Reading never rewrites a text that reads: its bytes stay as they were stored.
+TEST_F(DataManagerTest, ASoundTextIsNotRewrittenByTheLoad) {
+    Prefs::SetInt("FirstReward", 1);
+    const std::string bag = R"([ {"Id":"100002", "Colour":"red"}, null ])";
+    const std::string heroes = R"({ "0" : {"Talents":{"LevelHP":2}} })";
+    Prefs::SetString("BagEquipment", bag);
+    Prefs::SetString("HeroEquipment", heroes);
+    DataManager store(ContentTables());
+    store.LoadData();
+    EXPECT_EQ(store.BagEquipmentData().size(), 2u);
+    EXPECT_EQ(Prefs::GetString("BagEquipment"), bag);
+    EXPECT_EQ(Prefs::GetString("HeroEquipment"), heroes);
+    EXPECT_FALSE(Prefs::HasKey("BagEquipment.corrupt"));
+    EXPECT_FALSE(Prefs::HasKey("HeroEquipment.corrupt"));
+}
 
 TEST_F(DataManagerTest, AnEarlierCorruptCopyIsNeverOverwritten) {
     Prefs::SetInt("FirstReward", 1);

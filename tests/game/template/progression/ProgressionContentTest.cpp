@@ -268,6 +268,40 @@ TEST_F(BrokenContentTest, EveryLevelThatCanBeBoughtNeedsAPrice) {
     ExpectFault(ProgressionContent::UPGRADE_COST_FILE, "Data", "no price for level 60");
 }
 
+// A limit of the largest int would ask for a price of every level up to it: one fault says so,
+// and the missing prices are not listed one by one.
+TEST_F(BrokenContentTest, AnItemLevelLimitPastAnyTableIsOneFault) {
+    Edit(ProgressionContent::RANK_UP_FILE,
+         [](Value& j) { j["Data"][0]["UpgradeLvMax"] = 2147483647; });
+    ExpectFault(ProgressionContent::RANK_UP_FILE, "Data[0].UpgradeLvMax",
+                "must lie in 1..1000, found 2147483647");
+    Edit(ProgressionContent::TALENTS_FILE, [](Value& j) { j["Data"][4]["Level"] = 2147483647; });
+    ExpectFault(ProgressionContent::TALENTS_FILE, "Data[4].Level", "must lie in 1..1000");
+    ContentReport report;
+    ProgressionContent::Load(dir_.Path(), report);
+    EXPECT_LE(report.Faults().size(), 4u) << report.ToString();
+}
+
+TEST_F(BrokenContentTest, MissingPricesAndTalentRowsAreListedAsRunsInOneFault) {
+    Edit(ProgressionContent::UPGRADE_COST_FILE, [](Value& j) {
+        Remove(j, "Data", [](const Value& row) {
+            const int level = row["Level"].get<int>();
+            return level == 5 || (level >= 30 && level <= 40);
+        });
+    });
+    ExpectFault(ProgressionContent::UPGRADE_COST_FILE, "Data", "no price for levels 5, 30 to 40");
+    Edit(ProgressionContent::TALENTS_FILE, [](Value& j) {
+        Remove(j, "Data", [](const Value& row) {
+            const int level = row["Level"].get<int>();
+            return level == 2 || level == 3;
+        });
+    });
+    ExpectFault(ProgressionContent::TALENTS_FILE, "Data", "no row for levels 2 to 3");
+    ContentReport report;
+    ProgressionContent::Load(dir_.Path(), report);
+    EXPECT_EQ(report.Faults().size(), 2u) << report.ToString();
+}
+
 TEST_F(BrokenContentTest, TalentRowsStartAtOneWithoutGaps) {
     Edit(ProgressionContent::TALENTS_FILE,
          [](Value& j) { Remove(j, "Data", [](const Value& row) { return row["Level"] == 3; }); });
