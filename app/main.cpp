@@ -261,6 +261,8 @@ int main(int argc, char** argv) {
     Engine::DataPaths::SetContentDir(options.contentDir.empty()
                                          ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
                                          : options.contentDir);
+    // The pictures the build drew (panels, icons, backgrounds).
+    Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
     Engine::Random::Seed(options.seed);
     Lanehold::RegisterScenes();
 
