@@ -13,6 +13,7 @@
 #include "game/gameplay/skills/SkillDatabase.h"
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
 #include "game/template/progression/ProgressionTables.h"
+#include "game/template/shop/ShopContent.h"
 
 namespace Korvex {
 
@@ -31,6 +32,7 @@ struct GameContent {
     FloatingTextsDatabase floatingTextsDatabase;           // floating_texts.json
     SceneLayout sceneLayout;                               // scene.json
     SkillDatabase skillDatabase;                           // skills.json
+    ShopContent shopContent;                               // progression/shop.json
 
     // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
     // records before that.
