@@ -200,11 +200,11 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     merge.hpText->Rect()->SetAnchoredPosition({-300.0f, -300.0f});
     merge.damageText->Rect()->SetAnchoredPosition({330.0f, -300.0f});
     merge.mergeButton = &UiKit::Button("Merge Button", panel, Style::Primary, "Merge", kTop,
-                                       {0.0f, -780.0f}, {420.0f, 140.0f},
+                                       {0.0f, -730.0f}, {420.0f, 130.0f},
                                        Call(merge, &MergeUI::OnMergeButtonClicked),
                                        UiKit::kHeader);
     merge.availableItemsContent =
-        &UiKit::ScrollGrid("Available", panel, kBottom, {0.0f, 200.0f}, {920.0f, 720.0f},
+        &UiKit::ScrollGrid("Available", panel, kBottom, {0.0f, 200.0f}, {920.0f, 660.0f},
                            MenuTemplates::kCellSize, {16.0f, 16.0f}, 4);
     merge.backButton = &UiKit::Button("Back Button", panel, Style::Secondary, "Back", kBottom,
                                       {0.0f, 40.0f}, {360.0f, 130.0f},
