@@ -40,6 +40,10 @@ void BuildFigure(Engine::World& world, Engine::SceneObject& hero, int index) {
     Part(world, hero, "Head", Engine::Mesh::Sphere(0.3f, 12, 8), {0, 1.75f, 0}, skin);
     Part(world, hero, "Hat", Engine::Mesh::Cone(0.36f, 0.5f + 0.08f * (index % 3), 10),
          {0, 1.95f, 0}, glm::vec4(glm::vec3(cloak) * 0.75f, 1.0f));
+    for (float side : {-0.11f, 0.11f}) {
+        Part(world, hero, "Eye", Engine::Mesh::Sphere(0.06f, 6, 4), {side, 1.8f, -0.28f},
+             {0.1f, 0.1f, 0.12f, 1.0f});
+    }
     Part(world, hero, "Weapon", Engine::Mesh::Box({0.12f, 1.3f, 0.12f}), {0.55f, 0.9f, -0.2f},
          {0.55f, 0.42f, 0.28f, 1.0f});
 }
@@ -56,7 +60,7 @@ void HeroViewBuilder::Build(Engine::World& world) {
         for (const auto& row : tables.herosInfoData->Data) {
             Engine::SceneObject& hero = world.CreateObject(row.Id, &root.GetTransform());
             BuildFigure(world, hero, index++);
-            hero.GetTransform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
+            hero.GetTransform().SetLocalEulerAngles({0.0f, -25.0f, 0.0f});
             hero.SetActive(index == 1);
             view.heroObjects.emplace_back(&hero);
         }

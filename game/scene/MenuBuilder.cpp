@@ -140,7 +140,7 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     popup.bonusItemListUI =
         &MenuTemplates::BuildBonusList(bonusBox, kTop, {0.0f, -20.0f}, {800.0f, 420.0f});
     // The balance and, over the level-up button, its price.
-    Label& coins = Stat(panel, "icons/1.png", kBottom, {-330.0f, 250.0f}, 200.0f);
+    Label& coins = Stat(panel, "icons/1.png", kBottom, {-330.0f, 236.0f}, 200.0f);
     popup.coinText = &coins;
     popup.equipButton = &UiKit::Button("Equip Button", panel, Style::Primary, "", kBottom,
                                        {-220.0f, 60.0f}, {400.0f, 150.0f});
@@ -194,11 +194,9 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
         merge.slots[i] = &MenuTemplates::BuildItemCell(panel, kTop, places[i] - glm::vec2(0, 10),
                                                        size);
     }
-    merge.hpText = &Stat(panel, "ui/heart.png", kTop, {-260.0f, -470.0f + 20.0f}, 160.0f);
-    merge.damageText = &Stat(panel, "ui/sword.png", kTop, {120.0f, -470.0f + 20.0f}, 160.0f);
-    // The values sit beside the result.
-    merge.hpText->Rect()->SetAnchoredPosition({-300.0f, -300.0f});
-    merge.damageText->Rect()->SetAnchoredPosition({330.0f, -300.0f});
+    // The result's values beside it.
+    merge.hpText = &Stat(panel, "ui/heart.png", kTop, {-390.0f, -280.0f}, 140.0f);
+    merge.damageText = &Stat(panel, "ui/sword.png", kTop, {200.0f, -280.0f}, 140.0f);
     merge.mergeButton = &UiKit::Button("Merge Button", panel, Style::Primary, "Merge", kTop,
                                        {0.0f, -730.0f}, {420.0f, 130.0f},
                                        Call(merge, &MergeUI::OnMergeButtonClicked),
@@ -251,10 +249,10 @@ EquipmentUI& BuildEquipmentPage(Rectangle& page) {
                    {80.0f, 80.0f});
     screen.hpText = &Stat(page, "ui/heart.png", kTop, {-250.0f, -160.0f}, 180.0f);
     screen.attackText = &Stat(page, "ui/sword.png", kTop, {90.0f, -160.0f}, 180.0f);
-    screen.heroImage = &HeroView(page, {0.0f, 330.0f}, {440.0f, 560.0f});
-    screen.lockNotiUI = &LockNotice(page, {0.0f, 130.0f});
+    screen.heroImage = &HeroView(page, {0.0f, 250.0f}, {440.0f, 540.0f});
+    screen.lockNotiUI = &LockNotice(page, {0.0f, 60.0f});
     for (size_t i = 0; i < 3; ++i) {
-        const float y = 560.0f - static_cast<float>(i) * 210.0f;
+        const float y = 460.0f - static_cast<float>(i) * 195.0f;
         for (int side = 0; side < 2; ++side) {
             const glm::vec2 place(side == 0 ? -390.0f : 390.0f, y);
             Image& hole = UiKit::Rounded("Slot", page, {0.0f, 0.0f, 0.0f, 0.35f}, kMiddle, place,
@@ -271,8 +269,8 @@ EquipmentUI& BuildEquipmentPage(Rectangle& page) {
     screen.itemEquipmentTemplate = MenuTemplates::ItemCell();
     UiKit::Text("Bag Caption", page, "Bag", UiKit::kBody, kBottom, {-400.0f, 630.0f},
                 {200.0f, 60.0f}, true, Engine::Ui::Align::Left);
-    UiKit::Button("Merge Button", page, Style::Primary, "Merge", kBottom, {380.0f, 650.0f},
-                  {240.0f, 120.0f}, Call(screen, &EquipmentUI::OpenPoupMerge));
+    UiKit::Button("Merge Button", page, Style::Primary, "Merge", kBottom, {380.0f, 632.0f},
+                  {240.0f, 116.0f}, Call(screen, &EquipmentUI::OpenPoupMerge));
     return screen;
 }
 
@@ -303,7 +301,7 @@ TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const c
     UiKit::Picture("Coin", *card.upgradeButton, "icons/1.png", {0.0f, 0.5f}, {50.0f, 0.0f},
                    {64.0f, 64.0f});
     card.priceText = &UiKit::Text("Price", *card.upgradeButton, "0", UiKit::kHeader,
-                                  {0.0f, 0.5f}, {240.0f, 4.0f}, {260.0f, 90.0f}, true);
+                                  {0.0f, 0.5f}, {120.0f, 4.0f}, {240.0f, 90.0f}, true);
     card.priceText->SetColor(UiKit::kInk);
     return card;
 }
@@ -393,12 +391,15 @@ TabButton BuildTab(Engine::Component& bar, int index, const char* caption, const
 }  // namespace
 
 void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
-    // Each page has a title of its own.
+    // Each page has a title of its own, over an opaque night.
     for (Engine::Transform* child : menu.GetTransform().Children()) {
         if (child->Object().Name() == "Title") {
             child->Object().SetActive(false);
         }
     }
+    Image& night = UiKit::Rounded("Night", menu, UiKit::kNight, kMiddle, {0, 0}, {0, 0});
+    night.SetSprite("");
+    night.Rect()->Stretch();
     // The coin balance in the top corner.
     Image& pill = UiKit::Panel("Coins", menu, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
                                {330.0f, 100.0f});
@@ -462,7 +463,7 @@ namespace {
 UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton& data,
                         float y) {
     Image& row = UiKit::Panel(std::string("Stat ") + std::string(ToString(data._type)), panel,
-                              Style::PanelLight, kTop, {0.0f, y}, {920.0f, 150.0f});
+                              Style::PanelLight, kTop, {0.0f, y}, {920.0f, 130.0f});
     row.SetCatchesTouches(false);
     auto& button = row.Object().AddComponent<UIShopBtn>();
     button._type = data._type;
@@ -475,11 +476,11 @@ UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton&
                                      Engine::Ui::Align::Left);
     button._textLevel->SetColor(UiKit::kMuted);
     Engine::Ui::Button& buy = UiKit::Button("Buy Button", row, Style::Primary, "", {1.0f, 0.5f},
-                                            {-30.0f, 0.0f}, {330.0f, 120.0f},
+                                            {-20.0f, 0.0f}, {300.0f, 108.0f},
                                             Call(button, &UIShopBtn::Buy));
     UiKit::Picture("Coin", buy, "icons/1.png", {0.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     button._textPrice = &UiKit::Text("Price", buy, "0", UiKit::kHeader, {0.0f, 0.5f},
-                                     {200.0f, 4.0f}, {200.0f, 90.0f}, true);
+                                     {100.0f, 4.0f}, {180.0f, 90.0f}, true);
     button._textPrice->SetColor(UiKit::kInk);
     return button;
 }
@@ -501,15 +502,15 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
 
     // Stat levels.
     auto& stats = shop.Object().AddComponent<ShopCtr>();
-    float y = -200.0f;
+    float y = -170.0f;
     for (const auto& data : content.statButtons) {
         stats.uIShopBtns.emplace_back(&BuildStatRow(shop, data, y));
-        y -= 165.0f;
+        y -= 142.0f;
     }
 
     // Collectables: the grid, the preview and the random unlock.
     Image& panel = UiKit::Panel("Collectables", shop, Style::Panel, kBottom, {0.0f, 220.0f},
-                                {1000.0f, 1020.0f});
+                                {1000.0f, 930.0f});
     auto& unlocks = panel.Object().AddComponent<UISystems::ShopManager>();
     unlocks.uiManager = &manager;
     unlocks.itemPrice = content.itemPrice;
@@ -537,7 +538,8 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
         cell.itemImage = &UiKit::Picture("Picture", frame, item.picture, kMiddle, {0, 0},
                                          {104.0f, 104.0f});
         Image& outline = UiKit::Rounded("Outline", frame, {1.0f, 1.0f, 1.0f, 0.15f}, kMiddle,
-                                        {0, 0}, {162.0f, 162.0f});
+                                        {0, 0}, {166.0f, 166.0f});
+        outline.SetSprite("ui/outline.png");
         outline.SetCatchesTouches(false);
         cell.contour = &outline;
         Image& shown = UiKit::Picture("Preview " + std::to_string(i), preview, item.preview,
@@ -548,17 +550,17 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     }
     unlocks.unlockRandomButton =
         &UiKit::Button("Unlock Button", panel, Style::Primary, "", kBottom, {0.0f, 160.0f},
-                       {560.0f, 150.0f},
+                       {640.0f, 140.0f},
                        Call(unlocks, static_cast<void (UISystems::ShopManager::*)()>(
                                          &UISystems::ShopManager::UnlockItem)));
     UiKit::Text("Caption", *unlocks.unlockRandomButton, "Unlock random", UiKit::kBody,
-                {0.0f, 0.5f}, {190.0f, 4.0f}, {320.0f, 70.0f}, true)
+                {0.0f, 0.5f}, {30.0f, 4.0f}, {390.0f, 70.0f}, true)
         .SetColor(UiKit::kInk);
     UiKit::Picture("Coin", *unlocks.unlockRandomButton, "icons/1.png", {1.0f, 0.5f},
-                   {-170.0f, 0.0f}, {56.0f, 56.0f});
+                   {-150.0f, 0.0f}, {56.0f, 56.0f});
     unlocks.unlockRandomPriceText = &UiKit::Text("Price", *unlocks.unlockRandomButton, "0",
-                                                 UiKit::kHeader, {1.0f, 0.5f}, {-70.0f, 4.0f},
-                                                 {120.0f, 80.0f}, true);
+                                                 UiKit::kHeader, {1.0f, 0.5f}, {-24.0f, 4.0f},
+                                                 {110.0f, 80.0f}, true);
     unlocks.unlockRandomPriceText->SetColor(UiKit::kInk);
     return UiKit::Button("Close Button", shop, Style::Secondary, "Close", kBottom,
                          {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),

@@ -6,6 +6,8 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Rectangle.h"
 #include "game/gameplay/ui/UIItem.h"
 #include "game/scene/UiKit.h"
@@ -138,8 +140,25 @@ const Engine::ObjectTemplate& MenuTemplates::Cup() {
 
 BonusItemListUI& MenuTemplates::BuildBonusList(Engine::Component& parent, glm::vec2 anchor,
                                                glm::vec2 position, glm::vec2 size) {
-    Rectangle& list = UiKit::VerticalList("Bonus List", parent, anchor, position, size, 4.0f);
-    auto& ui = list.Object().AddComponent<BonusItemListUI>();
+    // A clipped view that scrolls when a family has more lines than fit.
+    Rectangle& view = Engine::Ui::CreateElement("Bonus List", parent);
+    view.Place(anchor, position, size);
+    view.SetClipsChildren(true);
+    auto& hit = view.Object().AddComponent<Image>();
+    hit.SetColor(glm::vec4(0.0f));
+    auto& scroll = view.Object().AddComponent<Engine::Ui::ScrollView>();
+    Rectangle& list = Engine::Ui::CreateElement("Lines", view);
+    list.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    list.SetPivot({0.5f, 1.0f});
+    list.SetSize({0.0f, 0.0f});
+    list.SetAnchoredPosition({0.0f, 0.0f});
+    auto& layout = list.Object().AddComponent<Engine::Ui::VerticalLayout>();
+    layout.SetSpacing(4.0f);
+    layout.SetStretchesChildren(true);
+    layout.SetFitsContent(true);
+    scroll.SetContent(&list);
+    scroll.SetDirections(false, true);
+    auto& ui = view.Object().AddComponent<BonusItemListUI>();
     ui.listViewContent = &list;
     ui.bonusItemTemplate = BonusLine();
     return ui;

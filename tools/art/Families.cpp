@@ -44,6 +44,10 @@ void Interface(const ArtContext&, std::vector<Artwork>& out) {
     panel("ui/button_danger.png", Hex(0xD9453B), vec4(0.0f), Hex(0x92271F));
     // White pieces that take their colour from the image's tint.
     panel("ui/rounded.png", vec4(1.0f), vec4(0.0f));
+    // A rounded border alone: a selection outline over a cell.
+    out.push_back({"ui/outline.png", 96, 96, [](Paint& p) {
+                       p.Outline(RoundedBox({48, 48}, {47, 47}, 24), 7.0f, vec4(1.0f));
+                   }});
     out.push_back({"ui/circle.png", 128, 128, [](Paint& p) {
                        p.Fill(Circle({64, 64}, 62), vec4(1.0f));
                    }});
