@@ -157,7 +157,8 @@ void Autoplayer::PressScreenButton(const char* screen, const char* name) {
         return;
     }
     const Engine::SceneObject* parent = Object().GetWorld().FindObject(screen);
-    const Engine::SceneObject* button = parent ? parent->FindChild(name) : nullptr;
+    // Buttons may sit inside the screen's pages (the menu's play button is on its home page).
+    const Engine::SceneObject* button = parent ? parent->FindDescendant(name) : nullptr;
     if (button && Press(*button)) {
         ++screenButtons_;
         pressedAt_ = Engine::Clock::TimeExact();

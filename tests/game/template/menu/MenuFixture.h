@@ -109,18 +109,6 @@ struct MenuFixture : ::testing::Test {
         loop.RunFrame();
         return true;
     }
-    // The first object of that name under `root` (active or not).
-    static Engine::SceneObject* FindIn(Engine::SceneObject& root, std::string_view name) {
-        for (Engine::Transform* child : root.GetTransform().Children()) {
-            if (child->Object().Name() == name) {
-                return &child->Object();
-            }
-            if (Engine::SceneObject* found = FindIn(child->Object(), name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
     bool TapTab(int index) {
         return Tap(&Find<Engine::Ui::Button>(("Tab " + std::to_string(index)).c_str()));
     }

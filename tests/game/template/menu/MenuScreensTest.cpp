@@ -461,7 +461,7 @@ TEST_F(ShopPanel, ARandomUnlockIsPaidAndStoredOnceAtThePressAndTheSuspenseOnlyRe
     shop.SelectItem(0);
     EXPECT_EQ(DataManager::COINS, 600 - shop.itemPrice);
     // Closing the shop mid-way keeps the item and ends the suspense.
-    ASSERT_TRUE(Tap(FindIn(*world.FindObject("SHOP"), "Close Button")
+    ASSERT_TRUE(Tap(world.FindObject("SHOP")->FindDescendant("Close Button")
                         ->GetComponent<Engine::Ui::Button>()));
     EXPECT_FALSE(shop.unlocking);
     EXPECT_TRUE(shop.IsItemUnlocked(chosen));
