@@ -8,8 +8,8 @@
 
 namespace Lanehold {
 
-AutoplaySession::AutoplaySession(Engine::World& world, double tapsPerSecond) {
-    player_ = &world.CreateObject("[AUTOPLAY]").AddComponent<Autoplayer>(tapsPerSecond);
+AutoplaySession::AutoplaySession(Engine::World& world, double tapsPerSecond, bool meta) {
+    player_ = &world.CreateObject("[AUTOPLAY]").AddComponent<Autoplayer>(tapsPerSecond, meta);
 }
 
 bool AutoplaySession::Finish(const std::filesystem::path& file, const AutoplayReport::Run& run) {
