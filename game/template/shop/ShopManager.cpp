@@ -193,6 +193,11 @@ void ShopManager::UnlockItem() {
         UIManager::AddCoins(-itemPrice);
         UnlockItem(chosen_);
     }
+    if (!Object().ActiveInHierarchy()) {
+        // No panel to play the suspense on: the item shows at once.
+        Reveal(chosen_);
+        return;
+    }
     unlocking = true;
     StartRoutine(Suspense(unlockableItems.front()));
     OpenShop();

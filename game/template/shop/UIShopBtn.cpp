@@ -32,10 +32,11 @@ void UIShopBtn::Buy() {
         return;
     }
     {
-        // The coins and the level are one stored change.
+        // The coins and the level are one stored change, counted from the stored level: the
+        // button's own copy may be older than what is stored.
         DataManager::Change change;
         UISystems::UIManager::AddCoins(-static_cast<int>(_price));
-        _level += 1;
+        _level = UISystems::PlayerPrefsManager::GetLevel(_type) + 1;
         _levelNext = _level + 1;
         UISystems::PlayerPrefsManager::SaveLevel(_type, _level);
     }

@@ -16,6 +16,7 @@
 #include "game/template/menu/TabMenu.h"
 #include "game/template/progression/ProgressionTestSupport.h"
 #include "game/template/screens/TalentsUI.h"
+#include "game/template/shop/ShopCtr.h"
 #include "game/template/shop/ShopManager.h"
 #include "game/template/shop/UIShopBtn.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -487,6 +488,28 @@ TEST_F(ShopPanel, WithEveryItemUnlockedTheRandomUnlockIsHiddenAndTakesNothing) {
     EXPECT_FALSE(Unlocks().unlockRandomButton->Object().ActiveSelf());
     Unlocks().UnlockItem();
     EXPECT_EQ(DataManager::COINS, 600);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopPanel, ABuyCountsFromTheStoredLevelAndAnUnlockWithTheShopClosedIsNotLeftHanging) {
+    Bag({}, 1000);
+    // Bought elsewhere (another run) while this button never showed.
+    Prefs::SetInt("LEVELHp", 2);
+    ShopCtr* stats = world.FindFirst<ShopCtr>(true);
+    ASSERT_NE(stats, nullptr);
+    UIShopBtn& hp = *stats->uIShopBtns[1];
+    ASSERT_EQ(hp._type, UISystems::TYPELEVEL::LEVELHp);
+    hp.Buy();
+    EXPECT_EQ(Prefs::GetInt("LEVELHp"), 3);
+    UISystems::ShopManager& shop =
+        *world.FindFirst<UISystems::ShopManager>(true);
+    shop.UnlockItem();
+    EXPECT_FALSE(shop.unlocking);
+    EXPECT_TRUE(shop.IsItemUnlocked(shop.ChosenItem()));
+    EXPECT_EQ(DataManager::COINS, 1000 - 150 - shop.itemPrice);
 }
 
 }  // namespace

@@ -1,13 +1,7 @@
 // Kills a process that equips, unequips and levels up items through the progression store at
 // random moments, and checks after every kill that a fresh store finds every item exactly once
 // and a coin balance that matches the levels bought.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -19,86 +13,14 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/TempDirectory.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/progression/CrashChild.h"
 #include "game/template/progression/ProgressionTestSupport.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace ProgressionTesting;
 using Engine::Prefs;
-
-struct Child {
-    pid_t pid = -1;
-    int output = -1;  // read end of the child's standard output
-};
-
-Child Start(const fs::path& prefs, unsigned seed) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::string program = LANEHOLD_TEST_HELPER;
-    std::string command = "store-crash";
-    std::string file = prefs.string();
-    std::string content = LANEHOLD_CONTENT_DIR;
-    std::string seedText = std::to_string(seed);
-    char* argv[] = {program.data(), command.data(),  file.data(),
-                    content.data(), seedText.data(), nullptr};
-    Child child;
-    const int rc = ::posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(rc);
-        ::close(fds[0]);
-        return {};
-    }
-    child.output = fds[0];
-    return child;
-}
-
-// Reads what the child printed until `deadline`, then kills it and reads the rest. Returns the
-// number of purchases it reported.
-int RunUntilKilled(Child child, std::chrono::steady_clock::time_point deadline) {
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            break;
-        }
-        pollfd p{child.output, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) > 0) {
-            const ssize_t n = ::read(child.output, buffer, sizeof buffer);
-            if (n <= 0) {
-                break;  // the child ended on its own: a failure the status shows
-            }
-            text.append(buffer, static_cast<size_t>(n));
-        }
-    }
-    ::kill(child.pid, SIGKILL);
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-    for (ssize_t n; (n = ::read(child.output, buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(child.output);
-    int bought = 0;
-    for (size_t at = 0; (at = text.find("bought\n", at)) != std::string::npos; at += 7) {
-        ++bought;
-    }
-    return bought;
-}
 
 struct Tally {
     int items = 0;
@@ -165,10 +87,10 @@ TEST(StoreCrashTest, AKilledStoreNeitherDuplicatesNorLosesItemsOrCoins) {
 
     int bought = 0;  // purchases found in storage after the last kill
     for (int round = 0; round < 30; ++round) {
-        Child child = Start(file, random());
+        CrashTesting::Child child = CrashTesting::Start("store-crash", file, random());
         ASSERT_GT(child.pid, 0);
         const int reported =
-            RunUntilKilled(child, std::chrono::steady_clock::now() +
+            CrashTesting::RunUntilKilled(child, std::chrono::steady_clock::now() +
                                       std::chrono::milliseconds(runMilliseconds(random)));
 
         ASSERT_TRUE(Prefs::Open(file));
