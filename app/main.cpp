@@ -95,9 +95,9 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     loop.RunFor(options.seconds);
     if (autoplay) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-        if (!autoplay->Finish(options.report, {options.seed, options.tapsPerSecond,
-                                               Engine::Clock::TimeExact(), wall.count(),
-                                               options.meta})) {
+        if (!autoplay->Finish(options.report,
+                              {options.seed, options.tapsPerSecond, Engine::Clock::TimeExact(),
+                               wall.count(), options.meta})) {
             world.Quit();
             return 1;
         }

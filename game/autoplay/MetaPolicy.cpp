@@ -246,13 +246,13 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
             return nullptr;
         }
         const auto& slots = record->second->Equipment;
-        const auto it =
-            slots.find(std::string(ToString(DataManager::GetEquipmentType(item->Id))));
+        const auto it = slots.find(std::string(ToString(DataManager::GetEquipmentType(item->Id))));
         return it == slots.end() ? nullptr : it->second;
     };
 
     // 1. The best item for each slot.
-    for (const EquipmentItemRef& item : DataManager::SortBagEquipmentData(store.BagEquipmentData())) {
+    for (const EquipmentItemRef& item :
+         DataManager::SortBagEquipmentData(store.BagEquipmentData())) {
         if (Score(item) > Score(worn(item))) {
             if (ShowTab(world, 1)) {
                 return true;

@@ -38,8 +38,8 @@ namespace {
 using Engine::Ui::Image;
 using Engine::Ui::Label;
 using Engine::Ui::Rectangle;
-using UISystems::UIManager;
 using UiKit::Style;
+using UISystems::UIManager;
 
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
@@ -81,14 +81,13 @@ Engine::Ui::RawImage& HeroView(Engine::Component& parent, glm::vec2 position, gl
 }
 
 LockNotiUI& LockNotice(Engine::Component& parent, glm::vec2 position) {
-    Image& panel = UiKit::Panel("Lock Notice", parent, Style::Panel, kMiddle, position,
-                                {560.0f, 120.0f});
+    Image& panel =
+        UiKit::Panel("Lock Notice", parent, Style::Panel, kMiddle, position, {560.0f, 120.0f});
     panel.SetCatchesTouches(false);
     UiKit::Picture("Lock", panel, "ui/lock.png", {0.0f, 0.5f}, {24.0f, 0.0f}, {80.0f, 80.0f});
     auto& notice = panel.Object().AddComponent<LockNotiUI>();
-    notice._textNoti = &UiKit::Text("Text", panel, "", UiKit::kBody, {0.0f, 0.5f},
-                                    {120.0f, 0.0f}, {420.0f, 100.0f}, true,
-                                    Engine::Ui::Align::Left);
+    notice._textNoti = &UiKit::Text("Text", panel, "", UiKit::kBody, {0.0f, 0.5f}, {120.0f, 0.0f},
+                                    {420.0f, 100.0f}, true, Engine::Ui::Align::Left);
     return notice;
 }
 
@@ -113,29 +112,28 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     root.Stretch();
     UiKit::Dimmer(root);
     auto& popup = root.Object().AddComponent<InfoItemEquipmentPopup>();
-    Image& panel = UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 40.0f},
-                                {940.0f, 1340.0f});
-    popup.itemlUI = &MenuTemplates::BuildItemCell(panel, {0.0f, 1.0f}, {50.0f, -50.0f},
-                                                  {220.0f, 220.0f});
-    popup.nameText = &UiKit::Text("Name", panel, "", UiKit::kHeader, {0.0f, 1.0f},
-                                  {300.0f, -50.0f}, {600.0f, 80.0f}, true,
-                                  Engine::Ui::Align::Left);
-    popup.typeText = &UiKit::Text("Rarity", panel, "", UiKit::kBody, {0.0f, 1.0f},
-                                  {300.0f, -130.0f}, {600.0f, 60.0f}, true,
-                                  Engine::Ui::Align::Left);
+    Image& panel =
+        UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 40.0f}, {940.0f, 1340.0f});
+    popup.itemlUI =
+        &MenuTemplates::BuildItemCell(panel, {0.0f, 1.0f}, {50.0f, -50.0f}, {220.0f, 220.0f});
+    popup.nameText = &UiKit::Text("Name", panel, "", UiKit::kHeader, {0.0f, 1.0f}, {300.0f, -50.0f},
+                                  {600.0f, 80.0f}, true, Engine::Ui::Align::Left);
+    popup.typeText =
+        &UiKit::Text("Rarity", panel, "", UiKit::kBody, {0.0f, 1.0f}, {300.0f, -130.0f},
+                     {600.0f, 60.0f}, true, Engine::Ui::Align::Left);
     UiKit::Text("Level Caption", panel, "Level", UiKit::kSmall, {0.0f, 1.0f}, {300.0f, -200.0f},
                 {140.0f, 50.0f}, false, Engine::Ui::Align::Left)
         .SetColor(UiKit::kMuted);
-    popup.LevelText = &UiKit::Text("Level", panel, "", UiKit::kBody, {0.0f, 1.0f},
-                                   {440.0f, -196.0f}, {300.0f, 56.0f}, true,
-                                   Engine::Ui::Align::Left);
+    popup.LevelText =
+        &UiKit::Text("Level", panel, "", UiKit::kBody, {0.0f, 1.0f}, {440.0f, -196.0f},
+                     {300.0f, 56.0f}, true, Engine::Ui::Align::Left);
     popup.desText = &UiKit::Text("Description", panel, "", UiKit::kSmall, kTop, {0.0f, -300.0f},
                                  {840.0f, 110.0f}, false, Engine::Ui::Align::Left);
     popup.desText->SetColor(UiKit::kMuted);
     popup.hpText = &Stat(panel, "ui/heart.png", {0.0f, 1.0f}, {90.0f, -450.0f});
     popup.damageText = &Stat(panel, "ui/sword.png", {0.0f, 1.0f}, {500.0f, -450.0f});
-    Image& bonusBox = UiKit::Panel("Bonuses", panel, Style::PanelLight, kTop, {0.0f, -540.0f},
-                                   {860.0f, 460.0f});
+    Image& bonusBox =
+        UiKit::Panel("Bonuses", panel, Style::PanelLight, kTop, {0.0f, -540.0f}, {860.0f, 460.0f});
     bonusBox.SetCatchesTouches(false);
     popup.bonusItemListUI =
         &MenuTemplates::BuildBonusList(bonusBox, kTop, {0.0f, -20.0f}, {800.0f, 420.0f});
@@ -154,9 +152,8 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     Rectangle& price = Engine::Ui::CreateElement("Price", *popup.levelUpButton);
     price.Place(kBottom, {0.0f, 18.0f}, {300.0f, 60.0f});
     UiKit::Picture("Coin", price, "icons/1.png", {0.0f, 0.5f}, {40.0f, 0.0f}, {50.0f, 50.0f});
-    popup.priceText = &UiKit::Text("Value", price, "0", UiKit::kBody, {0.0f, 0.5f},
-                                   {100.0f, 0.0f}, {180.0f, 60.0f}, true,
-                                   Engine::Ui::Align::Left);
+    popup.priceText = &UiKit::Text("Value", price, "0", UiKit::kBody, {0.0f, 0.5f}, {100.0f, 0.0f},
+                                   {180.0f, 60.0f}, true, Engine::Ui::Align::Left);
     popup.priceText->SetColor(UiKit::kGold);
     UiKit::Button("Close Button", panel, Style::Danger, "X", {1.0f, 1.0f}, {30.0f, 30.0f},
                   {120.0f, 120.0f}, Call(popup, &InfoItemEquipmentPopup::ClosePopup),
@@ -171,49 +168,46 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     Rectangle& root = Engine::Ui::CreateElement("Merge", menu);
     root.Stretch();
     UiKit::Dimmer(root);
-    Image& panel = UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 0.0f},
-                                {1000.0f, 1760.0f});
+    Image& panel =
+        UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 0.0f}, {1000.0f, 1760.0f});
     auto& merge = root.Object().AddComponent<MergeUI>();
     merge.equipmentUI = &equipment;
     merge.itemEquipmentTemplate = MenuTemplates::ItemCell();
     PageTitle(panel, "Merge", -30.0f);
-    UiKit::Text("Hint", panel, "Three equal items make one of the next rarity", UiKit::kSmall,
-                kTop, {0.0f, -120.0f}, {900.0f, 50.0f})
+    UiKit::Text("Hint", panel, "Three equal items make one of the next rarity", UiKit::kSmall, kTop,
+                {0.0f, -120.0f}, {900.0f, 50.0f})
         .SetColor(UiKit::kMuted);
     // The result above, the three inputs below it.
-    const std::array<glm::vec2, 4> places = {
-        glm::vec2(0.0f, -200.0f), glm::vec2(-260.0f, -520.0f), glm::vec2(0.0f, -520.0f),
-        glm::vec2(260.0f, -520.0f)};
+    const std::array<glm::vec2, 4> places = {glm::vec2(0.0f, -200.0f), glm::vec2(-260.0f, -520.0f),
+                                             glm::vec2(0.0f, -520.0f), glm::vec2(260.0f, -520.0f)};
     for (size_t i = 0; i < 4; ++i) {
         const glm::vec2 size = i == 0 ? glm::vec2(230.0f) : glm::vec2(200.0f);
-        Image& frame = UiKit::Rounded("Slot " + std::to_string(i), panel,
-                                      {0.0f, 0.0f, 0.0f, 0.35f}, kTop, places[i],
-                                      size + glm::vec2(20.0f));
+        Image& frame = UiKit::Rounded("Slot " + std::to_string(i), panel, {0.0f, 0.0f, 0.0f, 0.35f},
+                                      kTop, places[i], size + glm::vec2(20.0f));
         frame.SetCatchesTouches(false);
         merge.slotsBG[i] = &frame.Object();
-        merge.slots[i] = &MenuTemplates::BuildItemCell(panel, kTop, places[i] - glm::vec2(0, 10),
-                                                       size);
+        merge.slots[i] =
+            &MenuTemplates::BuildItemCell(panel, kTop, places[i] - glm::vec2(0, 10), size);
     }
     // The result's values beside it.
     merge.hpText = &Stat(panel, "ui/heart.png", kTop, {-390.0f, -280.0f}, 140.0f);
     merge.damageText = &Stat(panel, "ui/sword.png", kTop, {200.0f, -280.0f}, 140.0f);
     merge.mergeButton = &UiKit::Button("Merge Button", panel, Style::Primary, "Merge", kTop,
                                        {0.0f, -730.0f}, {420.0f, 130.0f},
-                                       Call(merge, &MergeUI::OnMergeButtonClicked),
-                                       UiKit::kHeader);
+                                       Call(merge, &MergeUI::OnMergeButtonClicked), UiKit::kHeader);
     merge.availableItemsContent =
         &UiKit::ScrollGrid("Available", panel, kBottom, {0.0f, 200.0f}, {920.0f, 660.0f},
                            MenuTemplates::kCellSize, {16.0f, 16.0f}, 4);
-    merge.backButton = &UiKit::Button("Back Button", panel, Style::Secondary, "Back", kBottom,
-                                      {0.0f, 40.0f}, {360.0f, 130.0f},
-                                      Call(merge, &MergeUI::OnBackMergeButtonClicked));
+    merge.backButton =
+        &UiKit::Button("Back Button", panel, Style::Secondary, "Back", kBottom, {0.0f, 40.0f},
+                       {360.0f, 130.0f}, Call(merge, &MergeUI::OnBackMergeButtonClicked));
     // The result of a merge, over the merge screen.
     Rectangle& done = Engine::Ui::CreateElement("Merge Complete", root);
     done.Stretch();
     UiKit::Dimmer(done);
     auto& complete = done.Object().AddComponent<MergeCompletePopup>();
-    Image& card = UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f},
-                               {880.0f, 1100.0f});
+    Image& card =
+        UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1100.0f});
     PageTitle(card, "New item!", -30.0f);
     complete.itemlUI = &MenuTemplates::BuildItemCell(card, kTop, {0.0f, -140.0f}, {240.0f, 240.0f});
     complete.nameText = &UiKit::Text("Name", card, "", UiKit::kHeader, kTop, {0.0f, -400.0f},
@@ -224,8 +218,8 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     complete.damageText = &Stat(card, "ui/sword.png", kTop, {80.0f, -560.0f}, 160.0f);
     complete.bonusItemListUI =
         &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 260.0f});
-    UiKit::Button("OK Button", card, Style::Primary, "OK", kBottom, {0.0f, 40.0f},
-                  {360.0f, 140.0f}, Hide(done.Object()), UiKit::kHeader);
+    UiKit::Button("OK Button", card, Style::Primary, "OK", kBottom, {0.0f, 40.0f}, {360.0f, 140.0f},
+                  Hide(done.Object()), UiKit::kHeader);
     merge.mergeCompletePopup = &complete;
     done.Object().SetActive(false);
     root.Object().SetActive(false);
@@ -237,14 +231,14 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
 EquipmentUI& BuildEquipmentPage(Rectangle& page) {
     auto& screen = page.Object().AddComponent<EquipmentUI>();
     screen.heroNameText = &PageTitle(page, "Hero", -20.0f);
-    screen.prevHeroButton = &UiKit::Button("Previous Hero", page, Style::Secondary, "", kTop,
-                                           {-400.0f, -10.0f}, {130.0f, 130.0f},
-                                           Call(screen, &EquipmentUI::PrevHero));
+    screen.prevHeroButton =
+        &UiKit::Button("Previous Hero", page, Style::Secondary, "", kTop, {-400.0f, -10.0f},
+                       {130.0f, 130.0f}, Call(screen, &EquipmentUI::PrevHero));
     UiKit::Picture("Arrow", *screen.prevHeroButton, "ui/arrow_left.png", kMiddle, {0, 0},
                    {80.0f, 80.0f});
-    screen.nextHeroButton = &UiKit::Button("Next Hero", page, Style::Secondary, "", kTop,
-                                           {400.0f, -10.0f}, {130.0f, 130.0f},
-                                           Call(screen, &EquipmentUI::NextHero));
+    screen.nextHeroButton =
+        &UiKit::Button("Next Hero", page, Style::Secondary, "", kTop, {400.0f, -10.0f},
+                       {130.0f, 130.0f}, Call(screen, &EquipmentUI::NextHero));
     UiKit::Picture("Arrow", *screen.nextHeroButton, "ui/arrow_right.png", kMiddle, {0, 0},
                    {80.0f, 80.0f});
     screen.hpText = &Stat(page, "ui/heart.png", kTop, {-250.0f, -160.0f}, 180.0f);
@@ -258,8 +252,8 @@ EquipmentUI& BuildEquipmentPage(Rectangle& page) {
             Image& hole = UiKit::Rounded("Slot", page, {0.0f, 0.0f, 0.0f, 0.35f}, kMiddle, place,
                                          {196.0f, 196.0f});
             hole.SetCatchesTouches(false);
-            ItemEquipmentUI& cell = MenuTemplates::BuildItemCell(page, kMiddle, place,
-                                                                 MenuTemplates::kCellSize);
+            ItemEquipmentUI& cell =
+                MenuTemplates::BuildItemCell(page, kMiddle, place, MenuTemplates::kCellSize);
             (side == 0 ? screen.leftSlots : screen.rightSlots)[i] = &cell;
         }
     }
@@ -290,8 +284,8 @@ TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const c
     card.iconImage = &UiKit::Picture("Icon", circle, icon, kMiddle, {0, 0}, {120.0f, 120.0f});
     card.nameText = &UiKit::Text("Name", active, kind, UiKit::kHeader, kTop, {0.0f, -250.0f},
                                  {420.0f, 80.0f}, true);
-    card.levelText = &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -330.0f},
-                                  {420.0f, 60.0f});
+    card.levelText =
+        &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -330.0f}, {420.0f, 60.0f});
     card.levelText->SetColor(UiKit::kMuted);
     card.bonusText = &UiKit::Text("Bonus", active, "+0", UiKit::kHeader, kTop, {0.0f, -395.0f},
                                   {420.0f, 80.0f}, true);
@@ -300,8 +294,8 @@ TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const c
                                         {0.0f, 30.0f}, {400.0f, 130.0f});
     UiKit::Picture("Coin", *card.upgradeButton, "icons/1.png", {0.0f, 0.5f}, {50.0f, 0.0f},
                    {64.0f, 64.0f});
-    card.priceText = &UiKit::Text("Price", *card.upgradeButton, "0", UiKit::kHeader,
-                                  {0.0f, 0.5f}, {120.0f, 4.0f}, {240.0f, 90.0f}, true);
+    card.priceText = &UiKit::Text("Price", *card.upgradeButton, "0", UiKit::kHeader, {0.0f, 0.5f},
+                                  {120.0f, 4.0f}, {240.0f, 90.0f}, true);
     card.priceText->SetColor(UiKit::kInk);
     return card;
 }
@@ -317,8 +311,7 @@ void BuildTalentsPage(Rectangle& page) {
                                            {400.0f, -10.0f}, {130.0f, 130.0f});
     UiKit::Picture("Arrow", *screen.nextHeroButton, "ui/arrow_right.png", kMiddle, {0, 0},
                    {80.0f, 80.0f});
-    UiKit::Text("Caption", page, "Talents", UiKit::kBody, kTop, {0.0f, -120.0f},
-                {600.0f, 60.0f})
+    UiKit::Text("Caption", page, "Talents", UiKit::kBody, kTop, {0.0f, -120.0f}, {600.0f, 60.0f})
         .SetColor(UiKit::kMuted);
     HeroView(page, {0.0f, 250.0f}, {440.0f, 560.0f});
     screen.lockNotiUI = &LockNotice(page, {0.0f, 40.0f});
@@ -339,8 +332,8 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
         background.Object().SetActive(i == 0);
         home.backgrounds.emplace_back(&background.Object());
     }
-    Image& banner = UiKit::Panel("Chapter Banner", page, Style::Panel, kTop, {0.0f, -60.0f},
-                                 {760.0f, 190.0f});
+    Image& banner =
+        UiKit::Panel("Chapter Banner", page, Style::Panel, kTop, {0.0f, -60.0f}, {760.0f, 190.0f});
     banner.SetCatchesTouches(false);
     home.textLevel = &UiKit::Text("Chapter", banner, "Chapter 1", UiKit::kTitle, kMiddle,
                                   {0.0f, 0.0f}, {720.0f, 150.0f}, true);
@@ -357,9 +350,8 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
                   {560.0f, 190.0f}, Call(manager, &UIManager::RetryButtonCallback), UiKit::kTitle);
     UiKit::Button("Shop Button", page, Style::Secondary, "Shop", kBottom, {-200.0f, 110.0f},
                   {360.0f, 150.0f}, Call(manager, &UIManager::SetShop), UiKit::kHeader);
-    UiKit::Button("Settings Button", page, Style::Secondary, "Settings", kBottom,
-                  {200.0f, 110.0f}, {360.0f, 150.0f},
-                  Call(manager, &UIManager::SetSettingsOnMenu), UiKit::kHeader);
+    UiKit::Button("Settings Button", page, Style::Secondary, "Settings", kBottom, {200.0f, 110.0f},
+                  {360.0f, 150.0f}, Call(manager, &UIManager::SetSettingsOnMenu), UiKit::kHeader);
     home.SetupScrollView();
 }
 
@@ -383,8 +375,8 @@ TabButton BuildTab(Engine::Component& bar, int index, const char* caption, const
     tab.unselected = &off.Object();
     tab.selected = &on.Object();
     UiKit::Picture("Icon", hit, icon, kMiddle, {0.0f, 24.0f}, {96.0f, 96.0f});
-    UiKit::Text("Caption", hit, caption, UiKit::kSmall, kMiddle, {0.0f, -58.0f},
-                {width, 50.0f}, true);
+    UiKit::Text("Caption", hit, caption, UiKit::kSmall, kMiddle, {0.0f, -58.0f}, {width, 50.0f},
+                true);
     return tab;
 }
 
@@ -401,8 +393,8 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     night.SetSprite("");
     night.Rect()->Stretch();
     // The coin balance in the top corner.
-    Image& pill = UiKit::Panel("Coins", menu, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
-                               {330.0f, 100.0f});
+    Image& pill =
+        UiKit::Panel("Coins", menu, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f}, {330.0f, 100.0f});
     pill.SetCatchesTouches(false);
     UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
     Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
@@ -434,14 +426,14 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
         PageTitle(*pages[i], "Coming soon", -300.0f);
     }
 
-    Image& bar = UiKit::Panel("Tab Bar", menu, Style::Panel, {0.5f, 0.0f}, {0, 0},
-                              {1080.0f, kTabBarHeight});
+    Image& bar =
+        UiKit::Panel("Tab Bar", menu, Style::Panel, {0.5f, 0.0f}, {0, 0}, {1080.0f, kTabBarHeight});
     static constexpr std::array<const char*, TabMenu::kTabCount> kIcons = {
         "ui/tab_soon.png", "ui/tab_equipment.png", "ui/tab_home.png", "ui/tab_talents.png",
         "ui/tab_soon.png"};
     for (int i = 0; i < TabMenu::kTabCount; ++i) {
-        TabButton tab = BuildTab(bar, i, kNames[static_cast<size_t>(i)],
-                                 kIcons[static_cast<size_t>(i)]);
+        TabButton tab =
+            BuildTab(bar, i, kNames[static_cast<size_t>(i)], kIcons[static_cast<size_t>(i)]);
         tab.tabContent = &pages[static_cast<size_t>(i)]->Object();
         tabs.tabs.push_back(tab);
     }
@@ -452,16 +444,15 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
 
     // The rising notice ("Coming soon") over everything.
     auto& notice = menu.Object().AddComponent<TextNotiEffect>();
-    Label& noticeText = UiKit::Text("Notice", menu, "", UiKit::kHeader, kMiddle, {0, 0},
-                                    {900.0f, 110.0f}, true);
+    Label& noticeText =
+        UiKit::Text("Notice", menu, "", UiKit::kHeader, kMiddle, {0, 0}, {900.0f, 110.0f}, true);
     noticeText.SetColor(UiKit::kGold);
     notice.textNoti = &noticeText;
 }
 
 namespace {
 
-UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton& data,
-                        float y) {
+UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton& data, float y) {
     Image& row = UiKit::Panel(std::string("Stat ") + std::string(ToString(data._type)), panel,
                               Style::PanelLight, kTop, {0.0f, y}, {920.0f, 130.0f});
     row.SetCatchesTouches(false);
@@ -471,13 +462,13 @@ UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton&
     button._value = data._value;
     UiKit::Text("Name", row, ShopContent::StatCaption(data._type), UiKit::kBody, {0.0f, 0.5f},
                 {40.0f, 24.0f}, {360.0f, 60.0f}, true, Engine::Ui::Align::Left);
-    button._textLevel = &UiKit::Text("Level", row, "Lv 1", UiKit::kSmall, {0.0f, 0.5f},
-                                     {40.0f, -30.0f}, {360.0f, 50.0f}, false,
-                                     Engine::Ui::Align::Left);
+    button._textLevel =
+        &UiKit::Text("Level", row, "Lv 1", UiKit::kSmall, {0.0f, 0.5f}, {40.0f, -30.0f},
+                     {360.0f, 50.0f}, false, Engine::Ui::Align::Left);
     button._textLevel->SetColor(UiKit::kMuted);
-    Engine::Ui::Button& buy = UiKit::Button("Buy Button", row, Style::Primary, "", {1.0f, 0.5f},
-                                            {-20.0f, 0.0f}, {300.0f, 108.0f},
-                                            Call(button, &UIShopBtn::Buy));
+    Engine::Ui::Button& buy =
+        UiKit::Button("Buy Button", row, Style::Primary, "", {1.0f, 0.5f}, {-20.0f, 0.0f},
+                      {300.0f, 108.0f}, Call(button, &UIShopBtn::Buy));
     UiKit::Picture("Coin", buy, "icons/1.png", {0.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     button._textPrice = &UiKit::Text("Price", buy, "0", UiKit::kHeader, {0.0f, 0.5f},
                                      {100.0f, 4.0f}, {180.0f, 90.0f}, true);
@@ -489,10 +480,9 @@ UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton&
 
 Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) {
     const ShopContent& content = ShopContent::Current();
-    UiKit::Text("Title", shop, "Shop", UiKit::kTitle, kTop, {0.0f, -40.0f}, {800.0f, 130.0f},
-                true);
-    Image& pill = UiKit::Panel("Coins", shop, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
-                               {330.0f, 100.0f});
+    UiKit::Text("Title", shop, "Shop", UiKit::kTitle, kTop, {0.0f, -40.0f}, {800.0f, 130.0f}, true);
+    Image& pill =
+        UiKit::Panel("Coins", shop, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f}, {330.0f, 100.0f});
     pill.SetCatchesTouches(false);
     UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
     Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
@@ -535,8 +525,8 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
         frame.Object().AddComponent<Engine::Ui::Button>();
         auto& cell = frame.Object().AddComponent<UISystems::ShopButton>();
         cell.containerImage = &frame;
-        cell.itemImage = &UiKit::Picture("Picture", frame, item.picture, kMiddle, {0, 0},
-                                         {104.0f, 104.0f});
+        cell.itemImage =
+            &UiKit::Picture("Picture", frame, item.picture, kMiddle, {0, 0}, {104.0f, 104.0f});
         Image& outline = UiKit::Rounded("Outline", frame, {1.0f, 1.0f, 1.0f, 0.15f}, kMiddle,
                                         {0, 0}, {166.0f, 166.0f});
         outline.SetSprite("ui/outline.png");
@@ -548,19 +538,18 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
         UiKit::Text("Name", shown, item.name, UiKit::kBody, kBottom, {0.0f, -70.0f},
                     {420.0f, 60.0f}, true);
     }
-    unlocks.unlockRandomButton =
-        &UiKit::Button("Unlock Button", panel, Style::Primary, "", kBottom, {0.0f, 160.0f},
-                       {640.0f, 140.0f},
-                       Call(unlocks, static_cast<void (UISystems::ShopManager::*)()>(
-                                         &UISystems::ShopManager::UnlockItem)));
-    UiKit::Text("Caption", *unlocks.unlockRandomButton, "Unlock random", UiKit::kBody,
-                {0.0f, 0.5f}, {30.0f, 4.0f}, {390.0f, 70.0f}, true)
+    unlocks.unlockRandomButton = &UiKit::Button(
+        "Unlock Button", panel, Style::Primary, "", kBottom, {0.0f, 160.0f}, {640.0f, 140.0f},
+        Call(unlocks,
+             static_cast<void (UISystems::ShopManager::*)()>(&UISystems::ShopManager::UnlockItem)));
+    UiKit::Text("Caption", *unlocks.unlockRandomButton, "Unlock random", UiKit::kBody, {0.0f, 0.5f},
+                {30.0f, 4.0f}, {390.0f, 70.0f}, true)
         .SetColor(UiKit::kInk);
     UiKit::Picture("Coin", *unlocks.unlockRandomButton, "icons/1.png", {1.0f, 0.5f},
                    {-150.0f, 0.0f}, {56.0f, 56.0f});
-    unlocks.unlockRandomPriceText = &UiKit::Text("Price", *unlocks.unlockRandomButton, "0",
-                                                 UiKit::kHeader, {1.0f, 0.5f}, {-24.0f, 4.0f},
-                                                 {110.0f, 80.0f}, true);
+    unlocks.unlockRandomPriceText =
+        &UiKit::Text("Price", *unlocks.unlockRandomButton, "0", UiKit::kHeader, {1.0f, 0.5f},
+                     {-24.0f, 4.0f}, {110.0f, 80.0f}, true);
     unlocks.unlockRandomPriceText->SetColor(UiKit::kInk);
     return UiKit::Button("Close Button", shop, Style::Secondary, "Close", kBottom,
                          {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Rectangle.h"
+#include "engine/ui/ScrollView.h"
 #include "game/gameplay/ui/UIItem.h"
 #include "game/scene/UiKit.h"
 #include "game/template/menu/CupUI.h"
@@ -87,10 +87,10 @@ const Engine::ObjectTemplate& MenuTemplates::BonusLine() {
     static const Engine::ObjectTemplate t("BonusLine", [](Engine::SceneObject& root) {
         Rectangle& rect = Root(root, {800.0f, 56.0f});
         auto& line = root.AddComponent<BonusItemUI>();
-        Image& active = UiKit::Picture("Active", rect, "ui/star.png", {0.0f, 0.5f},
-                                       {8.0f, 0.0f}, {44.0f, 44.0f});
-        Image& locked = UiKit::Picture("Locked", rect, "ui/lock.png", {0.0f, 0.5f},
-                                       {8.0f, 0.0f}, {44.0f, 44.0f});
+        Image& active = UiKit::Picture("Active", rect, "ui/star.png", {0.0f, 0.5f}, {8.0f, 0.0f},
+                                       {44.0f, 44.0f});
+        Image& locked = UiKit::Picture("Locked", rect, "ui/lock.png", {0.0f, 0.5f}, {8.0f, 0.0f},
+                                       {44.0f, 44.0f});
         Label& text = UiKit::Text("Text", rect, "", UiKit::kSmall, {0.0f, 0.5f}, {68.0f, 0.0f},
                                   {720.0f, 56.0f}, false, Engine::Ui::Align::Left);
         line.iconActive = &active;
@@ -106,8 +106,8 @@ const Engine::ObjectTemplate& MenuTemplates::RewardCell() {
         auto& cell = root.AddComponent<UIItem>();
         Image& frame = UiKit::Picture("Frame", rect, "ui/circle_frame.png", {0.5f, 1.0f},
                                       {0.0f, 0.0f}, {180.0f, 180.0f});
-        cell._icon = &UiKit::Picture("Icon", frame, "", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                     {130.0f, 130.0f});
+        cell._icon =
+            &UiKit::Picture("Icon", frame, "", {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f});
         Label& quantity = UiKit::Text("Quantity", rect, "", UiKit::kBody, {0.5f, 0.0f},
                                       {0.0f, 0.0f}, {200.0f, 56.0f}, true);
         quantity.SetColor(UiKit::kGold);
@@ -122,12 +122,11 @@ const Engine::ObjectTemplate& MenuTemplates::Cup() {
         auto& cup = root.AddComponent<CupUI>();
         Image& completed = UiKit::Picture("Completed", rect, "ui/cup.png", {0.5f, 0.5f},
                                           {0.0f, 0.0f}, {130.0f, 130.0f});
-        Image& current = UiKit::Rounded("Current", rect, UiKit::kAmber, {0.5f, 0.5f},
-                                        {0.0f, 0.0f}, {140.0f, 140.0f});
-        Image& locked = UiKit::Rounded("Locked", rect, {0.29f, 0.36f, 0.48f, 1.0f},
-                                       {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
-        UiKit::Picture("Lock", locked, "ui/lock.png", {0.5f, 0.5f}, {0.0f, -34.0f},
-                       {46.0f, 46.0f});
+        Image& current = UiKit::Rounded("Current", rect, UiKit::kAmber, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                        {140.0f, 140.0f});
+        Image& locked = UiKit::Rounded("Locked", rect, {0.29f, 0.36f, 0.48f, 1.0f}, {0.5f, 0.5f},
+                                       {0.0f, 0.0f}, {120.0f, 120.0f});
+        UiKit::Picture("Lock", locked, "ui/lock.png", {0.5f, 0.5f}, {0.0f, -34.0f}, {46.0f, 46.0f});
         Label& number = UiKit::Text("Number", rect, "1", UiKit::kHeader, {0.5f, 0.5f},
                                     {0.0f, 18.0f}, {140.0f, 80.0f}, true);
         cup.completedSkin = &completed.Object();

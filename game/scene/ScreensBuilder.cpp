@@ -14,15 +14,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
-#include "game/scene/GameScreenWidgets.h"
-#include "game/scene/UiParts.h"
-#include "engine/ui/LayoutGroup.h"
 #include "game/gameplay/ui/UIItemList.h"
 #include "game/gameplay/ui/UILevelComplete.h"
+#include "game/scene/GameScreenWidgets.h"
 #include "game/scene/MenuBuilder.h"
 #include "game/scene/MenuTemplates.h"
+#include "game/scene/UiParts.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/screens/SkillCardButtons.h"
 
@@ -151,8 +151,8 @@ void FillMenu(CanvasGroup& screen, UIManager& manager) {
 // The chapter and the rewards of a level's end.
 void AddRewards(CanvasGroup& screen) {
     auto& end = screen.Object().AddComponent<UILevelComplete>();
-    end._txtChapter = &UiParts::AddLabel("Chapter", screen, "", 64, {0.5f, 1.0f},
-                                         {0.0f, -380.0f}, {900.0f, 90.0f});
+    end._txtChapter = &UiParts::AddLabel("Chapter", screen, "", 64, {0.5f, 1.0f}, {0.0f, -380.0f},
+                                         {900.0f, 90.0f});
     Rectangle& row = Engine::Ui::CreateElement("Rewards", screen);
     row.Place({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 240.0f});
     auto& layout = row.Object().AddComponent<Engine::Ui::HorizontalLayout>();

@@ -119,8 +119,8 @@ Engine::Ui::Rectangle& ScrollGrid(const std::string& name, Engine::Component& pa
     grid.SetSpacing(spacing);
     grid.SetColumns(columns);
     grid.SetFitsContent(true);
-    const float used = static_cast<float>(columns) * cellSize.x +
-                       static_cast<float>(columns - 1) * spacing.x;
+    const float used =
+        static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
     const float side = std::max(0.0f, (size.x - used) * 0.5f);
     grid.SetPadding({side, side, 24.0f, 24.0f});
     scroll.SetContent(&content);

@@ -21,11 +21,11 @@ namespace Lanehold {
 // canvas units of the 1080 x 1920 canvas.
 namespace UiKit {
 
-inline constexpr glm::vec4 kNight{0.106f, 0.141f, 0.2f, 1.0f};        // #1B2433
-inline constexpr glm::vec4 kAmber{0.949f, 0.639f, 0.227f, 1.0f};      // #F2A33A
-inline constexpr glm::vec4 kGold{0.961f, 0.773f, 0.259f, 1.0f};       // #F5C542
-inline constexpr glm::vec4 kDanger{0.851f, 0.271f, 0.231f, 1.0f};     // #D9453B
-inline constexpr glm::vec4 kInk{0.12f, 0.09f, 0.05f, 1.0f};           // text on amber
+inline constexpr glm::vec4 kNight{0.106f, 0.141f, 0.2f, 1.0f};     // #1B2433
+inline constexpr glm::vec4 kAmber{0.949f, 0.639f, 0.227f, 1.0f};   // #F2A33A
+inline constexpr glm::vec4 kGold{0.961f, 0.773f, 0.259f, 1.0f};    // #F5C542
+inline constexpr glm::vec4 kDanger{0.851f, 0.271f, 0.231f, 1.0f};  // #D9453B
+inline constexpr glm::vec4 kInk{0.12f, 0.09f, 0.05f, 1.0f};        // text on amber
 inline constexpr glm::vec4 kMuted{0.70f, 0.75f, 0.84f, 1.0f};
 inline constexpr glm::vec4 kWhite{1.0f};
 inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.62f};

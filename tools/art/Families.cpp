@@ -22,7 +22,8 @@ void RoundedPanel(Paint& p, vec4 fill, vec4 outline, vec4 bottomEdge = vec4(0.0f
     if (bottomEdge.a > 0.0f) {
         // A darker lip along the bottom: the face sits on it and the lip shows below.
         p.Fill(box, bottomEdge);
-        const Shape face = RoundedBox({w * 0.5f, h * 0.5f - 5}, {w * 0.5f - 1, h * 0.5f - 6}, 24.0f);
+        const Shape face =
+            RoundedBox({w * 0.5f, h * 0.5f - 5}, {w * 0.5f - 1, h * 0.5f - 6}, 24.0f);
         p.FillGradient(face, Shade(fill, 1.08f), fill, 0.0f, h);
         p.Outline(face, 3.0f, Shade(fill, 1.25f));
     } else {
@@ -109,7 +110,8 @@ void Frames(const ArtContext&, std::vector<Artwork>& out) {
 
 Shape Pistol() {
     return Union({Polygon({{20, 40}, {106, 40}, {106, 62}, {58, 62}, {50, 72}, {20, 66}}),
-                  Polygon({{32, 60}, {56, 60}, {50, 104}, {26, 104}}), Capsule({96, 36}, {108, 36}, 5)});
+                  Polygon({{32, 60}, {56, 60}, {50, 104}, {26, 104}}),
+                  Capsule({96, 36}, {108, 36}, 5)});
 }
 Shape Dagger() {
     return Union({Polygon({{64, 8}, {78, 30}, {74, 78}, {54, 78}, {50, 30}}),
@@ -125,19 +127,35 @@ Shape Necklace(bool bone) {
     const Shape pendant =
         bone ? Union({Capsule({50, 96}, {78, 96}, 7), Circle({46, 90}, 7), Circle({46, 102}, 7),
                       Circle({82, 90}, 7), Circle({82, 102}, 7)})
-             : Subtract(Circle({64, 96}, 22),
-                        Polygon({{62, 78}, {74, 78}, {66, 92}, {76, 92}, {56, 116}, {60, 100},
-                                 {52, 100}}));
+             : Subtract(
+                   Circle({64, 96}, 22),
+                   Polygon(
+                       {{62, 78}, {74, 78}, {66, 92}, {76, 92}, {56, 116}, {60, 100}, {52, 100}}));
     return Union(chain, pendant);
 }
 Shape Shirt(bool sleeves) {
     if (sleeves) {
-        return Subtract(Polygon({{40, 14}, {88, 14}, {122, 46}, {104, 66}, {94, 56}, {94, 116},
-                                 {34, 116}, {34, 56}, {24, 66}, {6, 46}}),
+        return Subtract(Polygon({{40, 14},
+                                 {88, 14},
+                                 {122, 46},
+                                 {104, 66},
+                                 {94, 56},
+                                 {94, 116},
+                                 {34, 116},
+                                 {34, 56},
+                                 {24, 66},
+                                 {6, 46}}),
                         Polygon({{52, 14}, {76, 14}, {64, 34}}));
     }
-    return Subtract(Polygon({{36, 14}, {54, 14}, {64, 44}, {74, 14}, {92, 14}, {104, 40},
-                             {98, 116}, {30, 116}, {24, 40}}),
+    return Subtract(Polygon({{36, 14},
+                             {54, 14},
+                             {64, 44},
+                             {74, 14},
+                             {92, 14},
+                             {104, 40},
+                             {98, 116},
+                             {30, 116},
+                             {24, 40}}),
                     Union(Circle({28, 52}, 12), Circle({100, 52}, 12)));
 }
 Shape Hat(bool helm) {
@@ -151,8 +169,8 @@ Shape Hat(bool helm) {
 }
 Shape Glove(bool spikes) {
     std::vector<Shape> parts = {RoundedBox({64, 82}, {30, 30}, 12), Capsule({40, 36}, {40, 64}, 8),
-                                Capsule({56, 28}, {56, 62}, 8), Capsule({72, 28}, {72, 62}, 8),
-                                Capsule({88, 36}, {88, 64}, 8), Capsule({30, 80}, {20, 60}, 8),
+                                Capsule({56, 28}, {56, 62}, 8),     Capsule({72, 28}, {72, 62}, 8),
+                                Capsule({88, 36}, {88, 64}, 8),     Capsule({30, 80}, {20, 60}, 8),
                                 RoundedBox({64, 114}, {26, 8}, 4)};
     if (spikes) {
         for (float x : {40.0f, 56.0f, 72.0f, 88.0f}) {
@@ -207,12 +225,11 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                        p.Outline(Circle({64, 64}, 38), 5.0f, Hex(0xB8861A));
                        p.Fill(RoundedBox({64, 64}, {8, 22}, 4), Hex(0xB8861A));
                    }});
-    out.push_back({"icons/2.png", 128, 128, [](Paint& p) {
-                       p.Icon(Polygon({{36, 24}, {92, 24}, {116, 52}, {64, 112}, {12, 52}}),
-                              Hex(0x52D1E8));
-                       p.Fill(Polygon({{36, 24}, {92, 24}, {76, 52}, {52, 52}}),
-                              vec4(1, 1, 1, 0.35f));
-                   }});
+    out.push_back(
+        {"icons/2.png", 128, 128, [](Paint& p) {
+             p.Icon(Polygon({{36, 24}, {92, 24}, {116, 52}, {64, 112}, {12, 52}}), Hex(0x52D1E8));
+             p.Fill(Polygon({{36, 24}, {92, 24}, {76, 52}, {52, 52}}), vec4(1, 1, 1, 0.35f));
+         }});
     out.push_back({"ui/star.png", 64, 64, [](Paint& p) {
                        p.Icon(Star({32, 34}, 28, 12, 5), Hex(0xF5C542), 3.0f);
                    }});
@@ -223,12 +240,12 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                        p.Fill(Circle({48, 48}, 44), Hex(0xF5C542, 0.25f));
                        p.Icon(Star({48, 50}, 40, 17, 5), Hex(0xFFD866), 4.0f);
                    }});
-    out.push_back({"ui/lock.png", 128, 128, [](Paint& p) {
-                       p.Icon(Union(RoundedBox({64, 80}, {36, 30}, 8),
-                                    Arc({64, 52}, 22, 10, kPi, 2 * kPi)),
-                              Hex(0xB7BCC6));
-                       p.Fill(Capsule({64, 74}, {64, 90}, 5), Hex(0x2A3547));
-                   }});
+    out.push_back(
+        {"ui/lock.png", 128, 128, [](Paint& p) {
+             p.Icon(Union(RoundedBox({64, 80}, {36, 30}, 8), Arc({64, 52}, 22, 10, kPi, 2 * kPi)),
+                    Hex(0xB7BCC6));
+             p.Fill(Capsule({64, 74}, {64, 90}, 5), Hex(0x2A3547));
+         }});
     out.push_back({"ui/arrow_left.png", 96, 96, [](Paint& p) {
                        p.Icon(Polygon({{66, 14}, {66, 82}, {22, 48}}), Hex(0xF2A33A), 4.0f);
                    }});
@@ -241,18 +258,19 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                               Hex(0xE0524A), 3.0f);
                    }});
     out.push_back({"ui/sword.png", 64, 64, [](Paint& p) {
-                       p.Icon(Union({Polygon({{50, 6}, {58, 6}, {58, 14}, {24, 46}, {18, 40}}),
-                                     Capsule({12, 36}, {28, 52}, 4), Capsule({10, 54}, {18, 46}, 4)}),
-                              Hex(0xC8D2E0), 3.0f);
+                       p.Icon(
+                           Union({Polygon({{50, 6}, {58, 6}, {58, 14}, {24, 46}, {18, 40}}),
+                                  Capsule({12, 36}, {28, 52}, 4), Capsule({10, 54}, {18, 46}, 4)}),
+                           Hex(0xC8D2E0), 3.0f);
                    }});
-    out.push_back({"ui/cup.png", 128, 128, [](Paint& p) {
-                       p.Icon(Union({Intersect(Circle({64, 30}, 44), RoundedBox({64, 52}, {44, 30}, 0)),
-                                     Arc({26, 44}, 14, 8, kPi * 0.5f, kPi * 1.5f),
-                                     Arc({102, 44}, 14, 8, -kPi * 0.5f, kPi * 0.5f),
-                                     RoundedBox({64, 92}, {8, 16}, 3),
-                                     RoundedBox({64, 112}, {30, 8}, 4)}),
-                              Hex(0xF5C542));
-                   }});
+    out.push_back(
+        {"ui/cup.png", 128, 128, [](Paint& p) {
+             p.Icon(Union({Intersect(Circle({64, 30}, 44), RoundedBox({64, 52}, {44, 30}, 0)),
+                           Arc({26, 44}, 14, 8, kPi * 0.5f, kPi * 1.5f),
+                           Arc({102, 44}, 14, 8, -kPi * 0.5f, kPi * 0.5f),
+                           RoundedBox({64, 92}, {8, 16}, 3), RoundedBox({64, 112}, {30, 8}, 4)}),
+                    Hex(0xF5C542));
+         }});
     // The menu's tab pictures.
     out.push_back({"ui/tab_equipment.png", 96, 96, [](Paint& p) {
                        const Shape shirt = Shirt(false);
@@ -265,23 +283,28 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                                     RoundedBox({48, 64}, {28, 22}, 3)),
                               Hex(0xF2A33A), 4.0f);
                    }});
-    out.push_back({"ui/tab_talents.png", 96, 96, [](Paint& p) {
-                       p.Icon(Union(Polygon({{48, 8}, {84, 48}, {62, 48}, {62, 86}, {34, 86},
-                                             {34, 48}, {12, 48}}),
-                                    Circle({48, 8}, 1)),
-                              Hex(0x9FD36B), 4.0f);
-                   }});
-    out.push_back({"ui/tab_soon.png", 96, 96, [](Paint& p) {
-                       p.Icon(Union(RoundedBox({48, 60}, {24, 20}, 6), Arc({48, 40}, 14, 7, kPi, 2 * kPi)),
-                              Hex(0x7A869A), 4.0f);
-                   }});
+    out.push_back(
+        {"ui/tab_talents.png", 96, 96, [](Paint& p) {
+             p.Icon(
+                 Union(
+                     Polygon({{48, 8}, {84, 48}, {62, 48}, {62, 86}, {34, 86}, {34, 48}, {12, 48}}),
+                     Circle({48, 8}, 1)),
+                 Hex(0x9FD36B), 4.0f);
+         }});
+    out.push_back(
+        {"ui/tab_soon.png", 96, 96, [](Paint& p) {
+             p.Icon(Union(RoundedBox({48, 60}, {24, 20}, 6), Arc({48, 40}, 14, 7, kPi, 2 * kPi)),
+                    Hex(0x7A869A), 4.0f);
+         }});
 }
 
 // --- chapter backgrounds: a night over the lane, a palette per chapter ------------------------
 
 void Background(Paint& p, int chapter) {
-    static const unsigned kSky[][2] = {{0x1B2433, 0x3B5070}, {0x1E1A30, 0x5A3A5E},
-                                       {0x142A2A, 0x2F6A5A}, {0x2A1A14, 0x7A4A2A},
+    static const unsigned kSky[][2] = {{0x1B2433, 0x3B5070},
+                                       {0x1E1A30, 0x5A3A5E},
+                                       {0x142A2A, 0x2F6A5A},
+                                       {0x2A1A14, 0x7A4A2A},
                                        {0x101828, 0x2A4A7A}};
     const auto& sky = kSky[chapter % 5];
     const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
@@ -299,8 +322,11 @@ void Background(Paint& p, int chapter) {
     for (int i = 0; i < 7; ++i) {
         const float x = w * (0.05f + 0.14f * static_cast<float>(i));
         const float top = h * (0.54f + 0.03f * static_cast<float>((i * 3 + chapter) % 4));
-        p.Fill(Polygon({{x, h * 0.64f}, {x, top}, {x + w * 0.05f, top - w * 0.05f},
-                        {x + w * 0.1f, top}, {x + w * 0.1f, h * 0.64f}}),
+        p.Fill(Polygon({{x, h * 0.64f},
+                        {x, top},
+                        {x + w * 0.05f, top - w * 0.05f},
+                        {x + w * 0.1f, top},
+                        {x + w * 0.1f, h * 0.64f}}),
                Shade(Hex(sky[0]), 0.7f));
     }
     // The lane toward the viewer.
@@ -323,10 +349,12 @@ Shape Collectable(int i) {
         case 0:
             return Star({64, 66}, 52, 22, 5);
         case 1:
-            return Union(Circle({64, 78}, 36), Polygon({{40, 10}, {56, 10}, {64, 46}, {72, 10},
-                                                        {88, 10}, {74, 48}, {54, 48}}));
+            return Union(
+                Circle({64, 78}, 36),
+                Polygon({{40, 10}, {56, 10}, {64, 46}, {72, 10}, {88, 10}, {74, 48}, {54, 48}}));
         case 2:
-            return Polygon({{14, 96}, {22, 34}, {44, 62}, {64, 24}, {84, 62}, {106, 34}, {114, 96}});
+            return Polygon(
+                {{14, 96}, {22, 34}, {44, 62}, {64, 24}, {84, 62}, {106, 34}, {114, 96}});
         case 3:
             return Subtract(Union(Circle({64, 54}, 40), RoundedBox({64, 96}, {24, 18}, 6)),
                             Union(Circle({48, 54}, 10), Circle({80, 54}, 10)));
@@ -336,8 +364,7 @@ Shape Collectable(int i) {
             return Union({RoundedBox({64, 72}, {28, 38}, 10), Capsule({64, 20}, {64, 34}, 8),
                           RoundedBox({64, 114}, {34, 6}, 3)});
         case 6:
-            return Union(Capsule({30, 12}, {30, 118}, 6),
-                         Polygon({{34, 16}, {112, 30}, {34, 66}}));
+            return Union(Capsule({30, 12}, {30, 118}, 6), Polygon({{34, 16}, {112, 30}, {34, 66}}));
         case 7:
             return Polygon({{36, 24}, {92, 24}, {116, 52}, {64, 112}, {12, 52}});
         default:
@@ -368,8 +395,8 @@ void Shop(const ArtContext& context, std::vector<Artwork>& out) {
 
 const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
-        {"interface", Interface},  {"rarity frames", Frames}, {"equipment", Equipment},
-        {"marks", Marks},          {"backgrounds", Backgrounds}, {"shop", Shop},
+        {"interface", Interface}, {"rarity frames", Frames},    {"equipment", Equipment},
+        {"marks", Marks},         {"backgrounds", Backgrounds}, {"shop", Shop},
     };
     return families;
 }

@@ -112,8 +112,7 @@ void Paint::Blend(int x, int y, glm::vec4 color, float coverage) {
     if (outA <= 0.0f) {
         return;
     }
-    const glm::vec3 rgb =
-        (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
+    const glm::vec3 rgb = (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
     dst = glm::vec4(rgb, outA);
 }
 
@@ -133,10 +132,12 @@ void Paint::FillGradient(const Shape& shape, glm::vec4 top, glm::vec4 bottom, fl
 }
 
 void Paint::Outline(const Shape& shape, float width, glm::vec4 color) {
-    Fill([&](glm::vec2 p) {
-        const float d = shape(p);
-        return std::max(d, -d - width);
-    }, color);
+    Fill(
+        [&](glm::vec2 p) {
+            const float d = shape(p);
+            return std::max(d, -d - width);
+        },
+        color);
 }
 
 void Paint::Icon(const Shape& shape, glm::vec4 color, float outline) {

@@ -32,8 +32,8 @@ bool ReadContext(const std::string& contentDir, Art::ArtContext& context, std::s
         }
         const std::string image = id.substr(4);
         if (seen.insert(image).second) {
-            context.equipment.push_back({std::stoi(id.substr(0, 2)), image,
-                                         row.value("Name", std::string())});
+            context.equipment.push_back(
+                {std::stoi(id.substr(0, 2)), image, row.value("Name", std::string())});
         }
     }
     const std::string shopFile = contentDir + "/progression/shop.json";

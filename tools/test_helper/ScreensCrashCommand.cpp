@@ -100,7 +100,8 @@ int Run(const std::vector<std::string>& args) {
             }
         }
         std::vector<EquipmentItemRef> worn;
-        for (const auto& [slot, item] : store.GetOrAddHeroRecord(equipment->currentHeroId)->Equipment) {
+        for (const auto& [slot, item] :
+             store.GetOrAddHeroRecord(equipment->currentHeroId)->Equipment) {
             if (item) {
                 worn.push_back(item);
             }

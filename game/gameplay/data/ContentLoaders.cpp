@@ -10,8 +10,8 @@
 #include "game/gameplay/data/loaders/PlayerStatsLoader.h"
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/SceneLayoutLoader.h"
-#include "game/gameplay/data/loaders/SkillsLoader.h"
 #include "game/gameplay/data/loaders/ShopLoader.h"
+#include "game/gameplay/data/loaders/SkillsLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
 
 namespace Korvex {

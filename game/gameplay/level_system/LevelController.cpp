@@ -132,8 +132,8 @@ int LevelController::DrawRewardCount() {
 std::vector<TemplateSystems::EquipmentInfData> LevelController::GetLevelRewards() {
     const int count = DrawRewardCount();
     const DataManager* store = DataManager::Instance();
-    const auto* table = store && store->EquipmentInfoData() ? &store->EquipmentInfoData()->Data
-                                                            : nullptr;
+    const auto* table =
+        store && store->EquipmentInfoData() ? &store->EquipmentInfoData()->Data : nullptr;
     return EquipmentRandomizer::GetRandomEquipmentsByRarity(
         table, EquipmentRandomizer::CreateDefaultRates(), count);
 }

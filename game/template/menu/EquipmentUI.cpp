@@ -100,7 +100,8 @@ void EquipmentUI::PopulateEquipmentList() {
     }
     Engine::World& world = Object().GetWorld();
     Engine::Ref<EquipmentUI> self(this);
-    for (const EquipmentItemRef& item : DataManager::SortBagEquipmentData(store->BagEquipmentData())) {
+    for (const EquipmentItemRef& item :
+         DataManager::SortBagEquipmentData(store->BagEquipmentData())) {
         Engine::SceneObject& copy =
             world.Instantiate(itemEquipmentTemplate, &equipmentListContent->GetTransform());
         copy.SetActive(true);

@@ -32,7 +32,8 @@ void InfoItemEquipmentPopup::Setup(const TemplateSystems::EquipmentItemRef& equi
                              "\" has no grade; its stored rarity is kept");
     }
     const glm::vec4 color = store->GetColor(equipData->Rarity);
-    const TemplateSystems::RankUpBonusInfoData* row = store->GetRankUpBonusInfoData(equipData->Rarity);
+    const TemplateSystems::RankUpBonusInfoData* row =
+        store->GetRankUpBonusInfoData(equipData->Rarity);
     if (!row) {
         Engine::Log::Warning("[Equipment] No rank-up row for rarity " +
                              std::string(ToString(equipData->Rarity)) + "; no level-up");
@@ -147,8 +148,7 @@ void InfoItemEquipmentPopup::ClosePopup() {
 }
 
 void InfoItemEquipmentPopup::OnDisabled() {
-    if (EquipmentUI* screen = equipmentUI.Get();
-        screen && screen->Object().ActiveInHierarchy()) {
+    if (EquipmentUI* screen = equipmentUI.Get(); screen && screen->Object().ActiveInHierarchy()) {
         screen->UpdateHeroDisplay();
         screen->PopulateEquipmentList();
     }

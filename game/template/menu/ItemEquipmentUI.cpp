@@ -9,8 +9,8 @@
 
 using TemplateSystems::DataManager;
 
-void ItemEquipmentUI::SetItem(const TemplateSystems::EquipmentItemRef& equipment,
-                              bool isEquipped, OnClick onClick) {
+void ItemEquipmentUI::SetItem(const TemplateSystems::EquipmentItemRef& equipment, bool isEquipped,
+                              OnClick onClick) {
     if (!equipment || equipment->Id.empty()) {
         Clear();
         return;

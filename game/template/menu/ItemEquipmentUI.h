@@ -22,9 +22,7 @@ class ItemEquipmentUI : public Engine::Component {
     Engine::Ref<Engine::Ui::Button> button;
     TemplateSystems::EquipmentItemRef itemEquipmentData;
 
-    const TemplateSystems::EquipmentItemRef& ItemEquipmentData() const {
-        return itemEquipmentData;
-    }
+    const TemplateSystems::EquipmentItemRef& ItemEquipmentData() const { return itemEquipmentData; }
 
     // Shows the item, or hides the cell for none. A tap calls onClick with the cell's item at
     // tap time; setting the cell again replaces that binding, and no onClick (or no item)

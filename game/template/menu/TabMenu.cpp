@@ -79,9 +79,10 @@ void TabMenu::SelectTab(int32_t selectedIndex) {
     // A second tap while a slide runs starts over from where the strip is.
     slide_.Kill();
     if (content) {
-        slide_ = Tweens::AnchorTo(*content, glm::vec2(tabPositions[static_cast<size_t>(selectedIndex)]),
-                                  moveDuration)
-                     .SetEase(Engine::Ui::Easing::OutQuad);
+        slide_ =
+            Tweens::AnchorTo(*content, glm::vec2(tabPositions[static_cast<size_t>(selectedIndex)]),
+                             moveDuration)
+                .SetEase(Engine::Ui::Easing::OutQuad);
     }
 }
 

@@ -20,7 +20,8 @@ void TalentCardUI::Setup(const std::string& type, int32_t currentLevel,
     const int64_t next = static_cast<int64_t>(currentLevel) + 1;
     if (bonusText) {
         const int32_t bonus =
-            store ? store->GetTalentBonus(static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)), type)
+            store ? store->GetTalentBonus(static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)),
+                                          type)
                   : 0;
         bonusText->SetText("+" + std::to_string(bonus));
     }

@@ -19,8 +19,8 @@ void ReadShop(const ContentValue& root, GameContent& content) {
             ShopContent::StatButton button;
             row.ReadRequired("_type", button._type);
             row.ReadChecked(
-                "_price", button._price, [](float v) { return v >= 0.0f; },
-                "must not be negative", ContentObject::Presence::Required);
+                "_price", button._price, [](float v) { return v >= 0.0f; }, "must not be negative",
+                ContentObject::Presence::Required);
             row.Read("_value", button._value);
             row.End();
             shop.statButtons.push_back(button);

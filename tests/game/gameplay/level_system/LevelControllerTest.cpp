@@ -224,7 +224,8 @@ TEST_F(LevelControllerTest, AWinDrawsItsRewardsIntoTheBagAndListsThemAfterTheGol
         EXPECT_EQ(list.Items()[i + 1]->Id(), item->Id);
         EXPECT_EQ(list.Items()[i + 1]->ItemType(), "Equipment");
         EXPECT_EQ(item->Level, 0);
-        EXPECT_LE(item->Rarity, TemplateSystems::TypeRarity::Rate) << "level rewards are low grades";
+        EXPECT_LE(item->Rarity, TemplateSystems::TypeRarity::Rate)
+            << "level rewards are low grades";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentReport.h"
 #include "engine/io/DataPaths.h"
@@ -17,7 +18,6 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/System.h"
@@ -104,8 +104,8 @@ struct MenuFixture : ::testing::Test {
         if (!Reaches(button)) {
             return false;
         }
-        Engine::Ui::System::PressAt(
-            Engine::Ui::System::ScreenCenter(*button->Object().GetComponent<Engine::Ui::Rectangle>()));
+        Engine::Ui::System::PressAt(Engine::Ui::System::ScreenCenter(
+            *button->Object().GetComponent<Engine::Ui::Rectangle>()));
         loop.RunFrame();
         return true;
     }

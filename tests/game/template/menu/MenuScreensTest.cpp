@@ -9,8 +9,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "game/template/TextNotiEffect.h"
+#include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
+#include "game/template/menu/MenuFixture.h"
 #include "game/template/menu/MenuLevel.h"
 #include "game/template/menu/MergeUI.h"
 #include "game/template/menu/TabMenu.h"
@@ -19,8 +21,6 @@
 #include "game/template/shop/ShopCtr.h"
 #include "game/template/shop/ShopManager.h"
 #include "game/template/shop/UIShopBtn.h"
-#include "game/template/core/PlayerPrefsManager.h"
-#include "game/template/menu/MenuFixture.h"
 
 namespace {
 
@@ -274,7 +274,8 @@ struct MergeScreen : MenuScreens {
 };
 
 TEST_F(MergeScreen, ThreeEqualItemsMakeOneOfTheNextRarityWithTheBestLevelAndTheRankUpBonus) {
-    const auto a = Item("100002", 0, 0, 5), b = Item("100002", 3, 3, 9), c = Item("100002", 1, 1, 6);
+    const auto a = Item("100002", 0, 0, 5), b = Item("100002", 3, 3, 9),
+               c = Item("100002", 1, 1, 6);
     const auto other = Item("130010", 0, 20, 0);
     Bag({a, other, b, c}, 0);
     OpenMerge();
@@ -344,7 +345,8 @@ TEST_F(MergeScreen, NoMergeWithoutTheNextGradeInTheTable) {
 
 TEST_F(MenuScreens, TalentCardsShowTheNextPurchaseAndTheLastLevelCannotBeBought) {
     auto tables = ContentTables();
-    tables.talentsInfoData->Data = {TalentsInfoData{1, 50, 0, 5, 0}, TalentsInfoData{2, 120, 0, 8, 0}};
+    tables.talentsInfoData->Data = {TalentsInfoData{1, 50, 0, 5, 0},
+                                    TalentsInfoData{2, 120, 0, 8, 0}};
     Store().SetTables(std::move(tables));
     Bag({}, 60);
     ASSERT_TRUE(TapTab(3));
@@ -462,7 +464,8 @@ TEST_F(ShopPanel, ARandomUnlockIsPaidAndStoredOnceAtThePressAndTheSuspenseOnlyRe
     shop.SelectItem(0);
     EXPECT_EQ(DataManager::COINS, 600 - shop.itemPrice);
     // Closing the shop mid-way keeps the item and ends the suspense.
-    ASSERT_TRUE(Tap(world.FindObject("SHOP")->FindDescendant("Close Button")
+    ASSERT_TRUE(Tap(world.FindObject("SHOP")
+                        ->FindDescendant("Close Button")
                         ->GetComponent<Engine::Ui::Button>()));
     EXPECT_FALSE(shop.unlocking);
     EXPECT_TRUE(shop.IsItemUnlocked(chosen));
@@ -476,7 +479,8 @@ TEST_F(ShopPanel, ARandomUnlockIsPaidAndStoredOnceAtThePressAndTheSuspenseOnlyRe
         unlocked += shop.IsItemUnlocked(i) ? 1 : 0;
     }
     EXPECT_EQ(unlocked, 3);
-    EXPECT_TRUE(shop.shopButtons[static_cast<size_t>(shop.ChosenItem())]->itemImage->Object().ActiveSelf());
+    EXPECT_TRUE(
+        shop.shopButtons[static_cast<size_t>(shop.ChosenItem())]->itemImage->Object().ActiveSelf());
 }
 
 TEST_F(ShopPanel, WithEveryItemUnlockedTheRandomUnlockIsHiddenAndTakesNothing) {
@@ -504,8 +508,7 @@ TEST_F(ShopPanel, ABuyCountsFromTheStoredLevelAndAnUnlockWithTheShopClosedIsNotL
     ASSERT_EQ(hp._type, UISystems::TYPELEVEL::LEVELHp);
     hp.Buy();
     EXPECT_EQ(Prefs::GetInt("LEVELHp"), 3);
-    UISystems::ShopManager& shop =
-        *world.FindFirst<UISystems::ShopManager>(true);
+    UISystems::ShopManager& shop = *world.FindFirst<UISystems::ShopManager>(true);
     shop.UnlockItem();
     EXPECT_FALSE(shop.unlocking);
     EXPECT_TRUE(shop.IsItemUnlocked(shop.ChosenItem()));

@@ -21,10 +21,9 @@ using namespace ProgressionTesting;
 
 TEST(EquipmentRandomizerTest, DrawsCommonFourTimesInFiveAndRateOnceAndFallsBackToCommon) {
     Engine::Random::Seed(3);
-    const std::vector<EquipmentInfData> table = {Grade("100001", "A", TypeRarity::Common),
-                                                 Grade("100002", "B", TypeRarity::Common),
-                                                 Grade("100101", "A", TypeRarity::Rate),
-                                                 Grade("100201", "A", TypeRarity::Epic)};
+    const std::vector<EquipmentInfData> table = {
+        Grade("100001", "A", TypeRarity::Common), Grade("100002", "B", TypeRarity::Common),
+        Grade("100101", "A", TypeRarity::Rate), Grade("100201", "A", TypeRarity::Epic)};
     const auto rates = EquipmentRandomizer::CreateDefaultRates();
     ASSERT_EQ(rates.size(), 2u);
     EXPECT_EQ(rates[0].Rarity(), TypeRarity::Common);

@@ -29,8 +29,8 @@ using Engine::Prefs;
 struct Ledger {
     int64_t weight = 0;  // an item of rarity step s weighs 3^s: a merge keeps the sum
     int items = 0;
-    int actions = 0;     // levels bought, merges, unlocks
-    int64_t spent = 0;   // the coins all of it cost
+    int actions = 0;    // levels bought, merges, unlocks
+    int64_t spent = 0;  // the coins all of it cost
 };
 
 Ledger Read(const DataManager& store, const ShopContent& shop, int startItems) {
@@ -127,8 +127,8 @@ TEST(ScreensCrashTest, AKilledMenuNeitherLosesNorDoublesItemsOrCoins) {
         CrashTesting::Child child = CrashTesting::Start("screens-crash", file, random());
         ASSERT_GT(child.pid, 0);
         const int reported = CrashTesting::RunUntilKilled(
-            child, std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(runMilliseconds(random)),
+            child,
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(runMilliseconds(random)),
             "done\n");
 
         ASSERT_TRUE(Prefs::Open(file));

@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/TempDirectory.h"
-#include "game/template/progression/DataManager.h"
 #include "game/template/progression/CrashChild.h"
+#include "game/template/progression/DataManager.h"
 #include "game/template/progression/ProgressionTestSupport.h"
 
 namespace {
@@ -89,9 +89,9 @@ TEST(StoreCrashTest, AKilledStoreNeitherDuplicatesNorLosesItemsOrCoins) {
     for (int round = 0; round < 30; ++round) {
         CrashTesting::Child child = CrashTesting::Start("store-crash", file, random());
         ASSERT_GT(child.pid, 0);
-        const int reported =
-            CrashTesting::RunUntilKilled(child, std::chrono::steady_clock::now() +
-                                      std::chrono::milliseconds(runMilliseconds(random)));
+        const int reported = CrashTesting::RunUntilKilled(
+            child,
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(runMilliseconds(random)));
 
         ASSERT_TRUE(Prefs::Open(file));
         ASSERT_FALSE(Prefs::HasKey("HeroEquipment.corrupt")) << "round " << round;
