@@ -100,7 +100,9 @@ void Autoplayer::OnFrame() {
             }
             break;
         case GameState::SHOP:
-            MetaStep();
+            if (!MetaStep()) {
+                PressScreenButton("SHOP", "Close Button");
+            }
             break;
         case GameState::LEVELCOMPLETE:
             PressScreenButton("LEVELCOMPLETE", "Home Button");

@@ -33,7 +33,7 @@ using TemplateSystems::EquipmentItemRef;
 
 constexpr int kPointer = 8;
 // A visit that has not settled after this many presses gives up and plays.
-constexpr int kMaxActionsPerVisit = 80;
+constexpr int kMaxActionsPerVisit = 240;
 constexpr int kHero = 0;  // the main hero, "0": the one every level fields
 
 // Better items first: rarity, then level, then the values they add.
@@ -57,7 +57,7 @@ bool Usable(const Engine::Ui::Button* button) {
 
 // The cheapest stat level, or the random unlock while something is locked; none when the
 // shop has nothing left.
-std::optional<int64_t> CheapestInShop() {
+std::optional<int64_t> CheapestInShop(const std::set<const void*>& bought) {
     const UISystems::UIManager* screens = UISystems::UIManager::instance.Get();
     const Engine::SceneObject* shop = screens ? screens->shopManager.Get() : nullptr;
     if (!shop) {
@@ -71,14 +71,14 @@ std::optional<int64_t> CheapestInShop() {
     };
     if (const ShopCtr* stats = shop->GetComponent<ShopCtr>()) {
         for (const auto& button : stats->uIShopBtns) {
-            if (button) {
+            if (button && !bought.contains(button.Get())) {
                 offer(static_cast<int64_t>(std::ceil(button->_price)));
             }
         }
     }
     const Engine::SceneObject* panel = shop->FindDescendant("Collectables");
     const auto* unlocks = panel ? panel->GetComponent<UISystems::ShopManager>() : nullptr;
-    if (unlocks && !unlocks->AllItemsUnlocked()) {
+    if (unlocks && !unlocks->AllItemsUnlocked() && !bought.contains(unlocks)) {
         offer(unlocks->itemPrice);
     }
     return cheapest;
@@ -90,9 +90,36 @@ void MetaPolicy::Reset() {
     pending_ = Pending::None;
     mergeId_.clear();
     actions_ = 0;
+    shopBought_.clear();
+}
+
+// A purchase counts once it shows in the store: coins spent, or for a merge or an equip (which
+// cost nothing) the bag changed. A press that landed elsewhere counts nothing.
+void MetaPolicy::Expect(const char* kind) {
+    const DataManager* store = DataManager::Instance();
+    expected_ =
+        Expected{kind, DataManager::COINS, store ? store->BagEquipmentData().size() : size_t(0)};
+}
+
+void MetaPolicy::Confirm() {
+    if (!expected_) {
+        return;
+    }
+    const DataManager* store = DataManager::Instance();
+    const size_t bag = store ? store->BagEquipmentData().size() : 0;
+    const std::string& kind = expected_->kind;
+    const bool free = kind == "merge" || kind == "equip";
+    const bool happened =
+        free ? (kind == "merge" ? bag + 2 == expected_->bag : bag <= expected_->bag)
+             : DataManager::COINS < expected_->coins;
+    if (happened) {
+        ++counts_[kind];
+    }
+    expected_.reset();
 }
 
 MetaPolicy::Counts MetaPolicy::TakeCounts() {
+    Confirm();
     Counts taken;
     taken.swap(counts_);
     return taken;
@@ -138,6 +165,7 @@ bool MetaPolicy::ShowTab(Engine::World& world, int tab) {
 }
 
 bool MetaPolicy::Step(Engine::World& world) {
+    Confirm();
     if (!DataManager::Instance() || actions_ >= kMaxActionsPerVisit) {
         return false;
     }
@@ -164,7 +192,7 @@ bool MetaPolicy::StepMergeScreen(Engine::World&, Engine::SceneObject& object) {
     }
     if (!mergeId_.empty()) {
         if (Usable(merge->mergeButton.Get())) {
-            ++counts_["merge"];
+            Expect("merge");
             mergeId_.clear();
             return Press(merge->mergeButton->Object());
         }
@@ -187,12 +215,12 @@ bool MetaPolicy::StepItemPopup(Engine::SceneObject& object) {
     const Pending pending = pending_;
     pending_ = Pending::None;
     if (pending == Pending::Equip && !popup->isEquipped && Usable(popup->equipButton.Get())) {
-        ++counts_["equip"];
+        Expect("equip");
         return Press(popup->equipButton->Object());
     }
     if (pending == Pending::LevelUp && Usable(popup->levelUpButton.Get()) &&
         DataManager::COINS >= popup->price) {
-        ++counts_["level_up"];
+        Expect("level_up");
         pending_ = Pending::LevelUp;  // again while it can
         return Press(popup->levelUpButton->Object());
     }
@@ -203,15 +231,18 @@ bool MetaPolicy::StepItemPopup(Engine::SceneObject& object) {
 bool MetaPolicy::StepShop(Engine::World& world, Engine::SceneObject& shop) {
     // The cheapest thing the shop has that the coins reach.
     const Engine::SceneObject* best = nullptr;
+    const void* offer = nullptr;
     const char* kind = nullptr;
     float bestPrice = std::numeric_limits<float>::max();
     if (const ShopCtr* stats = shop.GetComponent<ShopCtr>()) {
         for (const auto& button : stats->uIShopBtns) {
-            if (button && button->_price <= static_cast<float>(DataManager::COINS) &&
+            if (button && !shopBought_.contains(button.Get()) &&
+                button->_price <= static_cast<float>(DataManager::COINS) &&
                 button->_price < bestPrice) {
                 const auto* buy = button->Object().GetComponentInChildren<Engine::Ui::Button>();
                 if (Usable(buy)) {
                     best = &buy->Object();
+                    offer = button.Get();
                     bestPrice = button->_price;
                     kind = "stat_level";
                 }
@@ -219,18 +250,20 @@ bool MetaPolicy::StepShop(Engine::World& world, Engine::SceneObject& shop) {
         }
     }
     if (const auto* unlocks = FindComponent<UISystems::ShopManager>(world, "Collectables")) {
-        if (!unlocks->unlocking && Usable(unlocks->unlockRandomButton.Get()) &&
-            DataManager::COINS >= unlocks->itemPrice &&
-            static_cast<float>(unlocks->itemPrice) < bestPrice) {
-            best = &unlocks->unlockRandomButton->Object();
-            kind = "unlock";
-        }
         if (unlocks->unlocking) {
             return true;  // the reveal runs; wait for it
         }
+        if (!shopBought_.contains(unlocks) && Usable(unlocks->unlockRandomButton.Get()) &&
+            DataManager::COINS >= unlocks->itemPrice &&
+            static_cast<float>(unlocks->itemPrice) < bestPrice) {
+            best = &unlocks->unlockRandomButton->Object();
+            offer = unlocks;
+            kind = "unlock";
+        }
     }
     if (best) {
-        ++counts_[kind];
+        Expect(kind);
+        shopBought_.insert(offer);
         return Press(*best);
     }
     const Engine::SceneObject* close = shop.FindDescendant("Close Button");
@@ -316,7 +349,7 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
         offers.push_back({store.GetTalentPrice(talents.LevelAttack + 1), 3, "Attack", nullptr});
         offers.push_back({store.GetTalentPrice(talents.LevelHP + 1), 3, "HP", nullptr});
     }
-    if (const std::optional<int64_t> shopPrice = CheapestInShop()) {
+    if (const std::optional<int64_t> shopPrice = CheapestInShop(shopBought_)) {
         offers.push_back({*shopPrice, 2, "shop", nullptr});
     }
     std::sort(offers.begin(), offers.end(),
@@ -356,7 +389,7 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
         }
         const auto& card = page->talentCards[std::string(offer.what) == "Attack" ? 0 : 1];
         if (card && Usable(card->upgradeButton.Get())) {
-            ++counts_["talent"];
+            Expect("talent");
             return Press(card->upgradeButton->Object());
         }
     }

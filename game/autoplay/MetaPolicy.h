@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -12,7 +15,8 @@ namespace Lanehold {
 // What the autoplayer does between levels, through the menu's real buttons: it equips the best
 // item of the bag for each of the main hero's slots, merges any three equal items, and then,
 // cheapest first while the coins last, levels up worn items, buys talents, stat levels and
-// random unlocks. One press per call; the caller paces the presses as a person would.
+// random unlocks (each shop offer once a visit). One press per call; the caller paces the
+// presses as a person would.
 class MetaPolicy {
   public:
     // Purchases by kind: "equip", "merge", "level_up", "talent", "stat_level", "unlock".
@@ -36,7 +40,18 @@ class MetaPolicy {
     bool ShowTab(Engine::World& world, int tab);
     // Queues a press at the object's centre (scrolling its list so that it shows first).
     bool Press(const Engine::SceneObject& object);
+    // The press about to be made buys `kind`; it is counted once the store shows it.
+    void Expect(const char* kind);
+    void Confirm();
 
+    struct Expected {
+        std::string kind;
+        int coins = 0;
+        size_t bag = 0;
+    };
+    std::optional<Expected> expected_;
+    // The shop's offers bought on this visit: each at most once, so every kind gets its turn.
+    std::set<const void*> shopBought_;
     Pending pending_ = Pending::None;
     std::string mergeId_;
     int actions_ = 0;
