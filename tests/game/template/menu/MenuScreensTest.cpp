@@ -352,6 +352,8 @@ TEST_F(MenuScreens, TalentCardsShowTheNextPurchaseAndTheLastLevelCannotBeBought)
     ASSERT_TRUE(TapTab(3));
     Seconds(0.7);
     TalentsUI& page = Find<TalentsUI>("Page Talents");
+    EXPECT_EQ(UISystems::PlayerPrefsManager::GetTutorial(8), 1)
+        << "under 100 coins the talent step is marked done, never shown";
     TalentCardUI& attack = *page.talentCards[0];
     EXPECT_EQ(attack.levelText->Text(), "Lv.0");
     EXPECT_EQ(attack.bonusText->Text(), "+5");
@@ -513,6 +515,31 @@ TEST_F(ShopPanel, ABuyCountsFromTheStoredLevelAndAnUnlockWithTheShopClosedIsNotL
     EXPECT_FALSE(shop.unlocking);
     EXPECT_TRUE(shop.IsItemUnlocked(shop.ChosenItem()));
     EXPECT_EQ(DataManager::COINS, 1000 - 150 - shop.itemPrice);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuScreens, TheWinScreenListsTheGoldThenEachItemWon) {
+    UISystems::UIManager& screens = *UISystems::UIManager::instance;
+    ASSERT_TRUE(screens.UILevelWin);
+    ASSERT_TRUE(screens.UILevelLose);
+    screens.SetLevelComplete(3);
+    const std::vector<EquipmentInfData> won = {*Store().GetEquipmentInfo("140007")};
+    screens.UILevelWin->SetInfo("Chapter 2", 300);
+    screens.UILevelWin->SetupReward(150, &won);
+    Seconds(0.8);
+    const auto& cells = screens.UILevelWin->_itemList->Items();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->Id(), "1");
+    EXPECT_EQ(cells[0]->TxtQuantity()->Text(), "+150");
+    EXPECT_TRUE(cells[0]->TxtQuantity()->Object().ActiveSelf());
+    EXPECT_EQ(cells[1]->Id(), "140007");
+    EXPECT_FALSE(cells[1]->TxtQuantity()->Object().ActiveSelf()) << "0 is below the threshold";
+    EXPECT_EQ(cells[0]->Icon()->Sprite(), "icons/1.png") << "loaded by the currency's Id";
+    EXPECT_EQ(cells[1]->Icon()->Sprite(), "equipments/07.png");
+    Keep("win");
 }
 
 }  // namespace
