@@ -551,9 +551,8 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
         &UiKit::Text("Price", *unlocks.unlockRandomButton, "0", UiKit::kHeader, {1.0f, 0.5f},
                      {-24.0f, 4.0f}, {110.0f, 80.0f}, true);
     unlocks.unlockRandomPriceText->SetColor(UiKit::kInk);
-    return UiKit::Button("Close Button", shop, Style::Secondary, "Close", kBottom,
-                         {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),
-                         UiKit::kHeader);
+    return UiKit::Button("Close Button", shop, Style::Secondary, "Close", kBottom, {0.0f, 50.0f},
+                         {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop), UiKit::kHeader);
 }
 
 }  // namespace Lanehold
