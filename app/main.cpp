@@ -40,7 +40,8 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
   --window-screenshot FILE play in a window and write its picture after --frames N, then quit
   --check-content          validate the content and exit (0 when it has no fault)
   --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
-                           writes a JSON report (--report FILE, default standard output)
+                           writes a JSON report (--report FILE, default standard output);
+                           between levels it equips, merges and buys (--meta on|off, default on)
 common options:
   --seed N                 seed of the random source (default 0)
   --data-dir DIR           where progress is stored. A window run uses the player's save in
@@ -88,14 +89,15 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
     std::optional<Lanehold::AutoplaySession> autoplay;
     if (options.autoplay) {
-        autoplay.emplace(world, options.tapsPerSecond);
+        autoplay.emplace(world, options.tapsPerSecond, options.meta);
     }
     const auto wallStart = std::chrono::steady_clock::now();
     loop.RunFor(options.seconds);
     if (autoplay) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-        if (!autoplay->Finish(options.report, {options.seed, options.tapsPerSecond,
-                                               Engine::Clock::TimeExact(), wall.count()})) {
+        if (!autoplay->Finish(options.report,
+                              {options.seed, options.tapsPerSecond, Engine::Clock::TimeExact(),
+                               wall.count(), options.meta})) {
             world.Quit();
             return 1;
         }
@@ -114,7 +116,7 @@ void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorl
     Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
     if (options.autoplay) {
         // To be watched: it plays in the window, with no report.
-        Lanehold::AutoplaySession(world, options.tapsPerSecond);
+        Lanehold::AutoplaySession(world, options.tapsPerSecond, options.meta);
     }
 }
 
@@ -174,6 +176,7 @@ int RunScreenshot(const Lanehold::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     Lanehold::LaunchOptions options;
+    bool metaGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -240,6 +243,12 @@ int main(int argc, char** argv) {
                 !(options.tapsPerSecond >= 0 && options.tapsPerSecond <= 1000)) {
                 return UsageError("--taps-per-second needs a number from 0 to 1000");
             }
+        } else if (arg == "--meta") {
+            if (!value(v) || (v != "on" && v != "off")) {
+                return UsageError("--meta needs on or off");
+            }
+            options.meta = v == "on";
+            metaGiven = true;
         } else if (arg == "--report") {
             if (!value(v) || v.empty()) {
                 return UsageError("--report needs a file");
@@ -255,13 +264,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!options.autoplay && !options.report.empty()) {
+    if (!options.autoplay && (!options.report.empty() || metaGiven)) {
         return UsageError("--report goes with --autoplay");
     }
     Engine::DataPaths::SetContentDir(options.contentDir.empty()
                                          ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
                                          : options.contentDir);
-    // The sounds and music the build made (the content's sound table reads their lengths).
+    // The build's generated assets: the sounds and music (the sound table reads their
+    // lengths) and the pictures (panels, icons, backgrounds).
     Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
     Engine::Random::Seed(options.seed);
     Lanehold::RegisterScenes();

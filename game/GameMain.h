@@ -29,6 +29,8 @@ struct LaunchOptions {
     // The autoplayer plays (headless: and reports to `report`, standard output when empty).
     bool autoplay = false;
     double tapsPerSecond = 5.0;
+    // Between levels it equips, merges and buys too (--meta on|off).
+    bool meta = true;
     std::filesystem::path report;
 };
 

@@ -53,6 +53,18 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
+SceneObject* SceneObject::FindDescendant(std::string_view name) const {
+    for (Transform* child : transform_.Children()) {
+        if (child->Object().Name() == name) {
+            return &child->Object();
+        }
+        if (SceneObject* found = child->Object().FindDescendant(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     Component& c = *component;
     c.owner_ = this;

@@ -128,6 +128,8 @@ class SceneObject {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     // The child with this name, if any (direct children only).
     SceneObject* FindChild(std::string_view name) const;
+    // The first object of this name below this one, depth first, active or not.
+    SceneObject* FindDescendant(std::string_view name) const;
 
   private:
     friend class World;

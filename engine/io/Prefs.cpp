@@ -32,6 +32,7 @@ struct Store {
     bool open = false;
     int batchDepth = 0;
     bool pending = false;  // sets made inside a batch that are not on disk yet
+    uint64_t commits = 0;  // writes made (or, with no file open, that would have been made)
 };
 
 Store& TheStore() {
@@ -377,14 +378,15 @@ void RemoveLeftovers(const fs::path& file) {
 
 void WriteStore() {
     Store& store = TheStore();
-    if (!store.open) {
-        return;
-    }
     if (store.batchDepth > 0) {
         store.pending = true;
         return;
     }
     store.pending = false;
+    ++store.commits;
+    if (!store.open) {
+        return;
+    }
     try {
         std::string error;
         if (!WriteAtomically(store.file, Serialise(store.values), error)) {
@@ -586,6 +588,10 @@ void Prefs::Close() {
 
 const fs::path& Prefs::File() {
     return TheStore().file;
+}
+
+uint64_t Prefs::Commits() {
+    return TheStore().commits;
 }
 
 bool Prefs::IsOpen() {

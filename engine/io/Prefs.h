@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ class Prefs {
     static std::filesystem::path DefaultFile();
     // True between a successful Open() and Close(); otherwise sets live in memory only.
     static bool IsOpen();
+    // How many writes the store has made: one per set outside a batch, one per outermost batch
+    // that set something. Counted with no file open too, so tests see what would reach disk
+    // together.
+    static uint64_t Commits();
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);

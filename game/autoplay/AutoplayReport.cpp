@@ -20,6 +20,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
     Value report = Value::object();
     report["seed"] = run.seed;
     report["taps_per_second"] = run.tapsPerSecond;
+    report["meta"] = run.meta;
     report["game_seconds"] = Rounded(run.gameSeconds, 1000);
     report["wall_seconds"] = Rounded(run.wallSeconds, 1000);
     Value levels = Value::array();
@@ -38,9 +39,24 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
         }
         level["skills"] = std::move(skills);
         level["base_health_left"] = Rounded(played.baseHealthLeft, 100);
+        if (run.meta) {
+            Value purchases = Value::object();
+            for (const auto& [kind, count] : played.purchases) {
+                purchases[kind] = count;
+            }
+            level["purchases"] = std::move(purchases);
+            level["coins_after"] = played.coinsAfter;
+        }
         levels.push_back(std::move(level));
     }
     report["levels"] = std::move(levels);
+    if (run.meta) {
+        Value before = Value::object();
+        for (const auto& [kind, count] : player.PurchasesBeforeFirstLevel()) {
+            before[kind] = count;
+        }
+        report["purchases_before_first_level"] = std::move(before);
+    }
     const auto* store = TemplateSystems::DataManager::Instance();
     report["coins"] = TemplateSystems::DataManager::COINS;
     // The chapter the next press of play starts, as shown.

@@ -16,6 +16,8 @@ class AutoplayReport {
         double tapsPerSecond = 0;
         double gameSeconds = 0;
         double wallSeconds = 0;
+        // The between-levels plan played too: each level also lists its purchases.
+        bool meta = false;
     };
     static Engine::Json::Value Build(const Autoplayer& player, const Run& run);
 };

@@ -8,11 +8,11 @@
 
 namespace Lanehold {
 
-AutoplaySession::AutoplaySession(Engine::World& world, double tapsPerSecond) {
+AutoplaySession::AutoplaySession(Engine::World& world, double tapsPerSecond, bool meta) {
     // Made before the loading scene loads the game, it plays on in the game scene.
     Engine::SceneObject& object = world.CreateObject("[AUTOPLAY]");
     world.KeepAcrossLoads(object);
-    player_ = &object.AddComponent<Autoplayer>(tapsPerSecond);
+    player_ = &object.AddComponent<Autoplayer>(tapsPerSecond, meta);
 }
 
 bool AutoplaySession::Finish(const std::filesystem::path& file, const AutoplayReport::Run& run) {

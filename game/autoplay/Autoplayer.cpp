@@ -15,6 +15,7 @@
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/progression/DataManager.h"
 #include "game/template/screens/SkillCardButtons.h"
 
 namespace Lanehold {
@@ -70,6 +71,10 @@ void Autoplayer::OnFrame() {
     const double now = Engine::Clock::TimeExact();
     const int state = static_cast<int>(UIManager::gameState);
     if (state != lastState_) {
+        if (state == static_cast<int>(GameState::MENU) &&
+            lastState_ != static_cast<int>(GameState::SHOP)) {
+            policy_.Reset();
+        }
         lastState_ = state;
         stateSince_ = now;
         pressedAt_ = -1;
@@ -90,7 +95,14 @@ void Autoplayer::OnFrame() {
             PickCard();
             break;
         case GameState::MENU:
-            PressScreenButton("MENU", "Play Button");
+            if (!MetaStep()) {
+                PressScreenButton("MENU", "Play Button");
+            }
+            break;
+        case GameState::SHOP:
+            if (!MetaStep()) {
+                PressScreenButton("SHOP", "Close Button");
+            }
             break;
         case GameState::LEVELCOMPLETE:
             PressScreenButton("LEVELCOMPLETE", "Home Button");
@@ -152,12 +164,36 @@ void Autoplayer::PickCard() {
     }
 }
 
+bool Autoplayer::MetaStep() {
+    if (!meta_) {
+        return false;
+    }
+    if (!Ready()) {
+        return true;
+    }
+    if (policy_.Step(Object().GetWorld())) {
+        pressedAt_ = Engine::Clock::TimeExact();
+        return true;
+    }
+    // The visit is over: what it bought goes with the level before it.
+    MetaPolicy::Counts bought = policy_.TakeCounts();
+    MetaPolicy::Counts& into = levels_.empty() ? before_ : levels_.back().purchases;
+    for (const auto& [kind, count] : bought) {
+        into[kind] += count;
+    }
+    if (!levels_.empty()) {
+        levels_.back().coinsAfter = TemplateSystems::DataManager::COINS;
+    }
+    return false;
+}
+
 void Autoplayer::PressScreenButton(const char* screen, const char* name) {
     if (!Ready()) {
         return;
     }
     const Engine::SceneObject* parent = Object().GetWorld().FindObject(screen);
-    const Engine::SceneObject* button = parent ? parent->FindChild(name) : nullptr;
+    // Buttons may sit inside the screen's pages (the menu's play button is on its home page).
+    const Engine::SceneObject* button = parent ? parent->FindDescendant(name) : nullptr;
     if (button && Press(*button)) {
         ++screenButtons_;
         pressedAt_ = Engine::Clock::TimeExact();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/autoplay/MetaPolicy.h"
 
 namespace Engine {
 class SceneObject;
@@ -33,11 +34,18 @@ class Autoplayer : public Engine::Component {
         std::vector<std::string> heroes;
         std::vector<std::pair<std::string, int>> skills;
         float baseHealthLeft = 0;
+        // Between this level and the next: what the menus bought and the coins left after.
+        MetaPolicy::Counts purchases;
+        int coinsAfter = 0;
     };
 
-    explicit Autoplayer(double tapsPerSecond) : tapsPerSecond_(tapsPerSecond) {}
+    // With `meta` it also equips, merges and buys between levels (see MetaPolicy).
+    explicit Autoplayer(double tapsPerSecond, bool meta = false)
+        : tapsPerSecond_(tapsPerSecond), meta_(meta) {}
 
     const std::vector<LevelPlayed>& Levels() const { return levels_; }
+    // What the menus bought before the first level.
+    const MetaPolicy::Counts& PurchasesBeforeFirstLevel() const { return before_; }
     // Presses sent so far, by what was pressed.
     int TapsSent() const { return taps_; }
     int CardsPicked() const { return cards_; }
@@ -60,8 +68,13 @@ class Autoplayer : public Engine::Component {
     // Queues a touch at the centre of the object's rectangle; false when it has none.
     static bool Press(const Engine::SceneObject& object);
     bool Ready() const;
+    // One step of the between-levels plan; false once it is done for this visit.
+    bool MetaStep();
 
     double tapsPerSecond_;
+    bool meta_;
+    MetaPolicy policy_;
+    MetaPolicy::Counts before_;
     double nextTap_ = 0;
     int lastState_ = -1;
     double stateSince_ = 0;

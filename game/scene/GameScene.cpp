@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "game/GameMain.h"
 #include "game/gameplay/data/GameContent.h"
+#include "game/scene/HeroViewBuilder.h"
 #include "game/scene/LevelObjects.h"
 #include "game/scene/LoadingScene.h"
 #include "game/scene/ScreensBuilder.h"
@@ -105,6 +106,7 @@ void GameScene::Build(Engine::World& world) {
     world.CreateObject("DataManager")
         .AddComponent<TemplateSystems::DataManager>(content->progressionTables);
     LevelObjects::Build(world, layout);
+    HeroViewBuilder::Build(world);
     BuildTitle(world, layout.title);
     ScreensBuilder::Build(world);
     Engine::Log::Info("Game scene loaded");

@@ -14,10 +14,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/gameplay/ui/UIItemList.h"
+#include "game/gameplay/ui/UILevelComplete.h"
 #include "game/scene/GameScreenWidgets.h"
 #include "game/scene/SettingsScreen.h"
+#include "game/scene/MenuBuilder.h"
+#include "game/scene/MenuTemplates.h"
 #include "game/scene/UiParts.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/screens/SkillCardButtons.h"
@@ -122,11 +127,8 @@ void BuildShop(Engine::Component& canvas, UIManager& manager) {
     shop.Stretch();
     auto& background = Engine::Ui::Create<Image>("Background", shop);
     background.Rect()->Stretch();
-    background.SetColor({0.20f, 0.14f, 0.08f, 0.94f});
-    AddTitle(shop, ScreensBuilder::kShopTitle);
-    manager.coinsTexts.emplace_back(&AddCoinLabel(shop));
-    BindBackKey(AddScreenButton("Close Button", shop, "Close", {0.0f, 360.0f}, manager,
-                                &UIManager::CloseShop));
+    background.SetColor({0.106f, 0.141f, 0.2f, 0.97f});
+    BindBackKey(MenuBuilder::BuildShop(shop, manager));
     shop.Object().SetActive(false);
     manager.shopManager = &shop.Object();
 }
@@ -144,12 +146,24 @@ void FillGame(CanvasGroup& screen, UIManager& manager) {
 }
 
 void FillMenu(CanvasGroup& screen, UIManager& manager) {
-    manager.coinsTexts.emplace_back(&AddCoinLabel(screen));
-    AddScreenButton("Play Button", screen, "Play", {0.0f, 760.0f}, manager,
-                    &UIManager::RetryButtonCallback);
-    AddScreenButton("Shop Button", screen, "Shop", {0.0f, 560.0f}, manager, &UIManager::SetShop);
-    AddScreenButton("Settings Button", screen, "Settings", {0.0f, 360.0f}, manager,
-                    &UIManager::SetSettingsOnMenu);
+    MenuBuilder::Build(screen, manager);
+}
+
+// The chapter and the rewards of a level's end.
+void AddRewards(CanvasGroup& screen) {
+    auto& end = screen.Object().AddComponent<UILevelComplete>();
+    end._txtChapter = &UiParts::AddLabel("Chapter", screen, "", 64, {0.5f, 1.0f}, {0.0f, -380.0f},
+                                         {900.0f, 90.0f});
+    Rectangle& row = Engine::Ui::CreateElement("Rewards", screen);
+    row.Place({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 240.0f});
+    auto& layout = row.Object().AddComponent<Engine::Ui::HorizontalLayout>();
+    layout.SetSpacing(24.0f);
+    layout.SetChildAlignment(Engine::Ui::Align::Center);
+    auto& list = row.Object().AddComponent<UIItemList>();
+    list._container = &row;
+    list._itemTemplate = MenuTemplates::RewardCell();
+    list._layoutGroup = &layout;
+    end._itemList = &list;
 }
 
 void FillMenuGame(CanvasGroup& screen, UIManager&) {
@@ -164,12 +178,14 @@ void FillMenuPause(CanvasGroup& screen, UIManager& manager) {
 }
 
 void FillLevelComplete(CanvasGroup& screen, UIManager& manager) {
+    AddRewards(screen);
     AddScreenButton("Next Button", screen, "Next", {0.0f, 560.0f}, manager,
                     &UIManager::RetryButtonCallback);
     AddScreenButton("Home Button", screen, "Home", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
 }
 
 void FillGameOver(CanvasGroup& screen, UIManager& manager) {
+    AddRewards(screen);
     AddScreenButton("Retry Button", screen, "Retry", {0.0f, 560.0f}, manager,
                     &UIManager::RetryButtonCallback);
     AddScreenButton("Home Button", screen, "Home", {0.0f, 360.0f}, manager, &UIManager::SetMenu);

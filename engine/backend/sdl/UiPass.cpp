@@ -137,6 +137,11 @@ void UiPass::DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q)
             }
         }
     }
+    if (texture && image.Type() == Ui::ImageType::Sliced) {
+        const ImageCache::Entry& e = images_.Get(image.Sprite());
+        DrawSliced(r, item, q, texture, glm::vec2(e.width, e.height));
+        return;
+    }
     glm::vec4 st(0, 0, 1, 1);
     if (image.Fill() == Ui::FillMethod::Horizontal) {
         const float f = std::clamp(image.FillAmount(), 0.0f, 1.0f);
@@ -147,6 +152,39 @@ void UiPass::DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q)
         st.z = f;
     }
     SubQuad(r, q, uv, texture, st, item.color);
+}
+
+void UiPass::DrawSliced(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q,
+                        SDL_Texture* texture, glm::vec2 textureSize) {
+    const Ui::Image& image = *item.image;
+    const float rw = glm::length(q.topRight - q.topLeft);
+    const float rh = glm::length(q.bottomLeft - q.topLeft);
+    const float canvasH = item.canvasBounds.Height();
+    if (rw <= 0 || rh <= 0 || canvasH <= 0 || textureSize.x <= 0 || textureSize.y <= 0) {
+        return;
+    }
+    // Border (left, bottom, right, top) in drawn pixels.
+    const float pixelsPerUnit = rh / canvasH;
+    glm::vec4 border = image.SliceBorder() * image.SliceScale() * pixelsPerUnit;
+    // Corners that would overlap shrink together.
+    const float fitX = border.x + border.z > rw ? rw / (border.x + border.z) : 1.0f;
+    const float fitY = border.y + border.w > rh ? rh / (border.y + border.w) : 1.0f;
+    border *= glm::vec4(fitX, fitY, fitX, fitY);
+    // Cuts across the rectangle (u from the left, v from the top) and across the texture.
+    const float u[4] = {0.0f, border.x / rw, 1.0f - border.z / rw, 1.0f};
+    const float v[4] = {0.0f, border.w / rh, 1.0f - border.y / rh, 1.0f};
+    const glm::vec4 b = image.SliceBorder();
+    const float s[4] = {0.0f, b.x / textureSize.x, 1.0f - b.z / textureSize.x, 1.0f};
+    const float t[4] = {0.0f, b.w / textureSize.y, 1.0f - b.y / textureSize.y, 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (u[col + 1] <= u[col] || v[row + 1] <= v[row]) {
+                continue;
+            }
+            SubQuad(r, q, glm::vec4(u[col], v[row], u[col + 1], v[row + 1]), texture,
+                    glm::vec4(s[col], t[row], s[col + 1], t[row + 1]), item.color);
+        }
+    }
 }
 
 void UiPass::DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q) {

@@ -42,6 +42,9 @@ class UiPass {
         }
     };
     void DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q);
+    // A sliced image: corners at their size, edges and middle stretched.
+    void DrawSliced(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q, SDL_Texture* texture,
+                    glm::vec2 textureSize);
     void DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q);
     void DrawRawImage(SDL_Renderer* r, const World& world, const Ui::DrawItem& item, const Quad& q,
                       const SDL_Rect& clip);

@@ -11,6 +11,7 @@
 #include "game/gameplay/data/loaders/PlayerStatsLoader.h"
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/SceneLayoutLoader.h"
+#include "game/gameplay/data/loaders/ShopLoader.h"
 #include "game/gameplay/data/loaders/SkillsLoader.h"
 #include "game/gameplay/data/loaders/SoundsLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
@@ -32,6 +33,7 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"heroes.json", LoadHeroesContent},
     {"progression/*.json", LoadProgressionContent},
     {"skills.json", LoadSkillsContent},
+    {"progression/shop.json", LoadShopContent},
     {"player_stats.json", LoadPlayerStatsContent},
     {"particles.json", LoadParticlesContent},
     {"floating_texts.json", LoadFloatingTextsContent},

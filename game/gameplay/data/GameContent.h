@@ -16,6 +16,7 @@
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
 #include "game/template/core/SoundsTable.h"
 #include "game/template/progression/ProgressionTables.h"
+#include "game/template/shop/ShopContent.h"
 
 namespace Korvex {
 
@@ -37,6 +38,7 @@ struct GameContent {
     SceneLayout sceneLayout;                               // scene.json
     SkillDatabase skillDatabase;                           // skills.json
     SoundsTable soundsTable;                               // sounds.json
+    ShopContent shopContent;                               // progression/shop.json
 
     // The content loaded at start-up (LoadContentAtStartUp); empty databases and default
     // records before that.

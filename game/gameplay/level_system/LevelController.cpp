@@ -12,6 +12,7 @@
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/ClickerController.h"
+#include "game/gameplay/core/EquipmentRandomizer.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -134,8 +135,11 @@ void LevelController::OnWinLevel() {
     }
     const std::vector<TemplateSystems::EquipmentInfData> rewards = GetLevelRewards();
     const int gold = ActiveRoom::GoldCollect();
-    // TODO(level end screens): UILevelWin's SetInfo(GetCurrentAreaText(), totalLevelTime / 1000)
-    // and SetupReward(gold, rewards) once the win screen exists.
+    if (UIManager* screens = UIManager::instance.Get(); screens && screens->UILevelWin) {
+        UILevelComplete* win = screens->UILevelWin.Get();
+        win->SetInfo(GetCurrentAreaText(), currentChapterData.TotalLevelTime() / 1000);
+        win->SetupReward(gold, &rewards);
+    }
     if (DataManager* store = DataManager::Instance()) {
         store->AddEquipmentIntoBag(rewards);
     }
@@ -150,10 +154,11 @@ int LevelController::DrawRewardCount() {
 
 std::vector<TemplateSystems::EquipmentInfData> LevelController::GetLevelRewards() {
     const int count = DrawRewardCount();
-    // TODO(equipment randomiser): GetRandomEquipmentsByRarity(the store's equipment table,
-    // CreateDefaultRates(), count) once it exists; until then a win pays its gold only.
-    (void)count;
-    return {};
+    const DataManager* store = DataManager::Instance();
+    const auto* table =
+        store && store->EquipmentInfoData() ? &store->EquipmentInfoData()->Data : nullptr;
+    return EquipmentRandomizer::GetRandomEquipmentsByRarity(
+        table, EquipmentRandomizer::CreateDefaultRates(), count);
 }
 
 void LevelController::OnFailLevel() {
@@ -165,8 +170,12 @@ void LevelController::OnFailLevel() {
                       std::to_string(LevelSeconds()) + " s, kills " +
                       std::to_string(ActiveRoom::EnemyKillCount()));
     ActiveRoom::CancelSpawningEnemies();
-    // TODO(level end screens): UILevelLose's SetInfo and SetupReward(gold, none) once the lose
-    // screen exists.
+    if (UISystems::UIManager* screens = UISystems::UIManager::instance.Get();
+        screens && screens->UILevelLose) {
+        screens->UILevelLose->SetInfo(GetCurrentAreaText(),
+                                      currentChapterData.TotalLevelTime() / 1000);
+        screens->UILevelLose->SetupReward(ActiveRoom::GoldCollect(), nullptr);
+    }
     DataManager::AddCoins(ActiveRoom::GoldCollect());
 }
 

@@ -42,8 +42,14 @@ void UIManager::OnCreate() {
     if (!instance) {
         instance = this;
     }
-    // The screens' own controllers (card screen, HUD, pause summary, end screens, hero reward)
-    // are taken from their canvas groups here once they exist.
+    // The screens' own controllers are taken from their canvas groups (card screen, HUD, pause
+    // summary and hero reward once they exist).
+    if (LEVELCOMPLETE) {
+        UILevelWin = LEVELCOMPLETE->Object().GetComponent<UILevelComplete>();
+    }
+    if (GAMEOVER) {
+        UILevelLose = GAMEOVER->Object().GetComponent<UILevelComplete>();
+    }
     coinsSubscription_ =
         TemplateSystems::DataManager::CoinsChanged().Add(Life(), [this] { UpdateCoins(); });
     UpdateCoins();

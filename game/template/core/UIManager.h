@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/gameplay/ui/UILevelComplete.h"
 #include "game/template/core/GameState.h"
 
 namespace UISystems {
@@ -90,6 +91,9 @@ class UIManager : public Engine::Component {
     // Seconds of the loading screen between a finished level and the next; 0 or less: none.
     float timerLoading = 0;
     std::vector<Engine::Ref<Engine::ParticleSystem>> effectCompletes;
+    // Found at creation on the LEVELCOMPLETE and GAMEOVER screens.
+    Engine::Ref<UILevelComplete> UILevelWin;
+    Engine::Ref<UILevelComplete> UILevelLose;
 
     // --- screen operations ---------------------------------------------------------------------
     void SetMenu();

@@ -315,11 +315,21 @@ bool DataManager::LevelUpItem(const EquipmentItemRef& item) {
         item->Rarity = grade->Rarity;
     }
     const RankUpBonusInfoData* limits = GetRankUpBonusInfoData(item->Rarity);
-    const int32_t levelMax = limits ? limits->UpgradeLvMax : 0;
-    if (static_cast<int64_t>(item->Level) + 1 >= levelMax) {
+    if (!limits) {
+        Log::Warning("[DataManager] No rank-up row for rarity " +
+                     std::string(ToString(item->Rarity)) + "; no level-up");
         return false;
     }
-    const int32_t price = GetPriceInfo(item->Level + 1);
+    if (static_cast<int64_t>(item->Level) + 1 >= limits->UpgradeLvMax) {
+        return false;
+    }
+    const std::optional<int32_t> row = FindPriceInfo(item->Level + 1);
+    if (!row) {
+        Log::Warning("[DataManager] No price for level " +
+                     std::to_string(static_cast<int64_t>(item->Level) + 2) + "; no level-up");
+        return false;
+    }
+    const int32_t price = *row;
     if (COINS < price) {
         Log::Warning("Not enough coins to upgrade!");
         return false;
@@ -637,6 +647,10 @@ int32_t DataManager::GetStar(TypeRarity type) {
 }
 
 int32_t DataManager::GetPriceInfo(int32_t indexlevel) const {
+    return FindPriceInfo(indexlevel).value_or(0);
+}
+
+std::optional<int32_t> DataManager::FindPriceInfo(int32_t indexlevel) const {
     if (upgradeCostInfoConfigData) {
         const int64_t level = static_cast<int64_t>(indexlevel) + 1;
         for (const auto& row : upgradeCostInfoConfigData->Data) {
@@ -645,7 +659,7 @@ int32_t DataManager::GetPriceInfo(int32_t indexlevel) const {
             }
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 const RankUpBonusInfoData* DataManager::GetRankUpBonusInfoData(TypeRarity type) const {

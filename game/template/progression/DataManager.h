@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,8 +93,9 @@ class DataManager : public Engine::Component {
     // (nothing changes) when that slot of the hero does not hold this item.
     bool UnequipItem(const std::string& idHero, const EquipmentItemRef& item);
     // Buys the next level of an owned item: price GetPriceInfo(Level + 1), HP + 1, Damage + 1
-    // (+ 2 from Legenrary1 up). False when the item is at its rarity's highest level, is not
-    // owned, or the coins do not reach the price ("Not enough coins to upgrade!").
+    // (+ 2 from Legenrary1 up). False when the item is at its rarity's highest level, has no
+    // price row for its next level, is not owned, or the coins do not reach the price ("Not
+    // enough coins to upgrade!").
     bool LevelUpItem(const EquipmentItemRef& item);
     // The Gold of the talent row of `level`; the largest int32 when there is none.
     int32_t GetTalentPrice(int32_t level) const;
@@ -141,6 +143,8 @@ class DataManager : public Engine::Component {
     static int32_t GetStar(TypeRarity type);
     // The Coin of the row of level indexlevel + 1; 0 when there is none.
     int32_t GetPriceInfo(int32_t indexlevel) const;
+    // The same, none when there is no row: a level without a price cannot be bought.
+    std::optional<int32_t> FindPriceInfo(int32_t indexlevel) const;
     const RankUpBonusInfoData* GetRankUpBonusInfoData(TypeRarity type) const;
 
     // --- properties --------------------------------------------------------------------------

@@ -35,7 +35,7 @@ struct ClickCount {
 struct AutoplayerTest : GameSceneFixture {
     Engine::SceneObject* Find(const char* screen, const char* name) {
         Engine::SceneObject* parent = world.FindObject(screen);
-        return parent ? parent->FindChild(name) : nullptr;
+        return parent ? parent->FindDescendant(name) : nullptr;
     }
 };
 

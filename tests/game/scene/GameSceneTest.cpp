@@ -225,11 +225,8 @@ TEST_F(ReturningPlayerScene, ThePlayButtonStartsTheGameAndThePauseButtonPausesIt
     Seconds(0.7);
     auto button = [&](const char* screen, const char* name) -> Engine::Ui::Button& {
         const Engine::SceneObject* s = world.FindObject(screen);
-        for (size_t i = 0; i < s->GetTransform().ChildCount(); ++i) {
-            const Engine::SceneObject& child = s->GetTransform().Child(i)->Object();
-            if (child.Name() == name) {
-                return *child.GetComponent<Engine::Ui::Button>();
-            }
+        if (const Engine::SceneObject* child = s ? s->FindDescendant(name) : nullptr) {
+            return *child->GetComponent<Engine::Ui::Button>();
         }
         throw std::runtime_error(std::string("no ") + name + " on " + screen);
     };

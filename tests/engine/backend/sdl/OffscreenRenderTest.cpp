@@ -388,3 +388,55 @@ TEST(OffscreenRenderer, AMissingFontIsAClearErrorNamingTheFile) {
 }
 
 }  // namespace
+
+// A 12 x 12 sprite: a red 4-pixel border around a green middle.
+TEST_F(OffscreenFixture, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
+    Engine::Testing::TempDirectory assets;
+    std::filesystem::create_directories(assets / "ui");
+    RgbaImage file;
+    file.width = file.height = 12;
+    file.pixels.assign(12 * 12 * 4, 255);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool border = x < 4 || y < 4 || x >= 8 || y >= 8;
+            uint8_t* p = &file.pixels[static_cast<size_t>(y * 12 + x) * 4];
+            p[0] = border ? 255 : 0;
+            p[1] = border ? 0 : 255;
+            p[2] = 0;
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(Engine::WritePng(assets / "ui" / "frame.png", file, error)) << error;
+    const std::filesystem::path previous = Engine::DataPaths::AssetDir();
+    Engine::DataPaths::SetAssetDir(assets.Path());
+
+    Ui::Canvas& canvas = MakeCanvas();
+    // 800 x 400 canvas units = 200 x 100 pixels; a sprite pixel covers 4 canvas units, so each
+    // border is 16 canvas units = 4 screen pixels wide.
+    auto& wide = Element<Ui::Image>("Wide", canvas, {0, 0}, {800, 400});
+    wide.SetSprite("ui/frame.png");
+    wide.SetSliced({4, 4, 4, 4}, 4.0f);
+    // A rectangle smaller than its two borders: the corners shrink to meet, no middle is left.
+    auto& small = Element<Ui::Image>("Small", canvas, {0, 600}, {16, 16});
+    small.SetSprite("ui/frame.png");
+    small.SetSliced({4, 4, 4, 4}, 4.0f);
+    Draw();
+    Engine::DataPaths::SetAssetDir(previous);
+    const Ui::Bounds b = wide.Rect()->ScreenBounds();
+    const int x0 = static_cast<int>(b.min.x), y0 = static_cast<int>(b.min.y);
+    const int x1 = static_cast<int>(b.max.x) - 1, y1 = static_cast<int>(b.max.y) - 1;
+    // Borders 4 pixels thick on every side, whatever the rectangle's size.
+    EXPECT_TRUE(Near(picture.At(x0 + 1, y0 + 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(x0 + 2, y0 + 2), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(x1 - 2, y1 - 2), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(x0 + 100, y0 + 1), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(x0 + 100, y1 - 1), {255, 0, 0, 255}));
+    // Just inside the border the middle begins: a simple image would scale the border to a
+    // sixth of the width (33 pixels) instead.
+    EXPECT_TRUE(Near(picture.At(x0 + 6, y0 + 50), {0, 255, 0, 255}))
+        << Show(picture.At(x0 + 6, y0 + 50));
+    EXPECT_TRUE(Near(picture.At(x1 - 6, y0 + 50), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(x0 + 100, y0 + 6), {0, 255, 0, 255}));
+    const glm::vec2 c = small.Rect()->ScreenBounds().Center();
+    EXPECT_TRUE(Near(At(c - glm::vec2(1.0f)), {255, 0, 0, 255})) << Show(At(c));
+}

@@ -8,7 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/gameplay/enemy/EnemyBulletBehavior.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Factory.h"
 #include "game/gameplay/level_system/LevelFixture.h"
+#include "game/gameplay/ui/UIItemList.h"
+#include "game/gameplay/ui/UILevelComplete.h"
+#include "game/template/progression/ProgressionTestSupport.h"
 
 namespace LevelTesting {
 namespace {
@@ -247,6 +252,44 @@ TEST_F(LevelControllerTest, TheLevelRootIsAnEmptyObjectAtTheOrigin) {
     EXPECT_EQ(root->Name(), "[LEVEL]");
     EXPECT_EQ(root->GetTransform().Position(), glm::vec3(0.0f));
     EXPECT_EQ(root->GetTransform().LocalScale(), glm::vec3(1.0f));
+}
+
+}  // namespace
+}  // namespace LevelTesting
+
+namespace LevelTesting {
+namespace {
+
+TEST_F(LevelControllerTest, AWinDrawsItsRewardsIntoTheBagAndListsThemAfterTheGold) {
+    Build({Short(), Short()}, true);
+    DataManager& store = *DataManager::Instance();
+    store.SetTables(ProgressionTesting::ContentTables());
+    Engine::Ui::CreateCanvas(world, "End");
+    auto& list = world.CreateObject("Rewards").AddComponent<UIItemList>();
+    list._container = &Engine::Ui::CreateElement("Row", list);
+    list._itemTemplate = Engine::ObjectTemplate("Reward", [](Engine::SceneObject& root) {
+        root.AddComponent<Engine::Ui::Rectangle>();
+        root.AddComponent<UIItem>();
+    });
+    auto& end = world.CreateObject("Win").AddComponent<UILevelComplete>();
+    end._itemList = &list;
+    screens->UILevelWin = &end;
+    const size_t bagBefore = store.BagEquipmentData().size();
+    Win();
+    const auto& bag = store.BagEquipmentData();
+    const size_t won = bag.size() - bagBefore;
+    ASSERT_TRUE(won == 1 || won == 2) << won;
+    ASSERT_EQ(list.Items().size(), won + 1);
+    EXPECT_EQ(list.Items()[0]->Id(), "1");
+    EXPECT_EQ(list.Items()[0]->ItemType(), "Currency");
+    for (size_t i = 0; i < won; ++i) {
+        const auto& item = bag[bagBefore + i];
+        EXPECT_EQ(list.Items()[i + 1]->Id(), item->Id);
+        EXPECT_EQ(list.Items()[i + 1]->ItemType(), "Equipment");
+        EXPECT_EQ(item->Level, 0);
+        EXPECT_LE(item->Rarity, TemplateSystems::TypeRarity::Rate)
+            << "level rewards are low grades";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "game/template/menu/MenuLevel.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/menu/CupUI.h"
+#include "game/template/progression/DataManager.h"
+
+using TemplateSystems::DataManager;
+using UISystems::UIManager;
+
+void MenuLevel::OnCreate() {
+    Engine::Ref<MenuLevel> self(this);
+    menuSubscription_ = UIManager::onMenuSet.Assign([self] {
+        if (self) {
+            self->SetMenu();
+        }
+    });
+}
+
+void MenuLevel::OnDestroyed() {
+    UIManager::onMenuSet.Remove(menuSubscription_);
+    ClearOldCups();
+}
+
+void MenuLevel::SetMenu() {
+    if (textCoin) {
+        textCoin->SetText(std::to_string(DataManager::GetCoins()));
+    }
+    const DataManager* store = DataManager::Instance();
+    const int32_t c = store ? store->GetLevel() : 0;
+    if (textLevel) {
+        textLevel->SetText("Chapter " + std::to_string(static_cast<int64_t>(c) + 1));
+    }
+    SetBackground(c);
+    if (UIManager* screens = UIManager::instance.Get()) {
+        screens->SetTutorial(3);
+    }
+}
+
+void MenuLevel::SetBackground(int32_t level) {
+    if (backgrounds.empty()) {
+        return;
+    }
+    const int64_t n = static_cast<int64_t>(backgrounds.size());
+    const int64_t shown = ((static_cast<int64_t>(level) % n) + n) % n;
+    for (const auto& background : backgrounds) {
+        if (background) {
+            background->SetActive(false);
+        }
+    }
+    if (const auto& background = backgrounds[static_cast<size_t>(shown)]) {
+        background->SetActive(true);
+    }
+}
+
+void MenuLevel::SetupScrollView() {
+    ClearOldCups();
+    if (!cupContainer || !cupTemplate.Valid()) {
+        return;
+    }
+    Engine::World& world = Object().GetWorld();
+    for (int32_t b = levelsToShow; b >= 1; --b) {
+        Engine::SceneObject& cup = world.Instantiate(cupTemplate, &cupContainer->GetTransform());
+        cupObjects.emplace_back(&cup);
+        cup.SetActive(true);
+        if (auto* ui = cup.GetComponent<CupUI>()) {
+            ui->SetLevel(b + lastCompletedLevel - 1);
+            if (b == 2) {
+                ui->SetCurrentSkin();
+            } else if (b == 1) {
+                ui->SetCompletedSkin();
+            } else {
+                ui->SetLockedSkin();
+            }
+        }
+    }
+}
+
+void MenuLevel::ClearOldCups() {
+    for (const auto& cup : cupObjects) {
+        if (cup) {
+            cup->SetActive(false);
+            cup->GetWorld().Destroy(*cup);
+        }
+    }
+    cupObjects.clear();
+}

@@ -1,0 +1,133 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/io/ContentReport.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/System.h"
+#include "engine/ui/tween/Tweens.h"
+#include "game/GameMain.h"
+#include "game/gameplay/data/ContentCheck.h"
+#include "game/gameplay/data/GameContent.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/progression/DataManager.h"
+
+// The game scene of a returning player resting on the menu, as a run builds it, with the
+// generated pictures. Pictures of a moment can be kept: with LANEHOLD_PICTURES set to a folder,
+// Keep("name") writes name.png there.
+struct MenuFixture : ::testing::Test {
+    MenuFixture() {
+        Engine::Clock::Reset();
+        Engine::Ui::Display::Reset();
+        Engine::Ui::System::Reset();
+        Engine::Ui::Tweens::Reset();
+        Engine::Prefs::DeleteAll();
+        UISystems::UIManager::isInitialized = false;
+        UISystems::UIManager::gameState = UISystems::GameState::MENU;
+        TemplateSystems::DataManager::COINS = 0;
+        Engine::Prefs::SetInt("First", 1);
+        Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
+        Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
+        const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
+        EXPECT_TRUE(report.Ok());
+        Lanehold::InstallFrameSystems(loop, physics);
+        Lanehold::RegisterScenes();
+        Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+        Seconds(0.7);
+    }
+    ~MenuFixture() override {
+        Korvex::GameContent::SetCurrent(previousContent);
+        UISystems::UIManager::isInitialized = false;
+        UISystems::UIManager::gameState = UISystems::GameState::MENU;
+        Engine::Prefs::DeleteAll();
+        Engine::Ui::Tweens::Reset();
+        Engine::Ui::System::Reset();
+        Engine::Ui::Display::Reset();
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+            loop.RunFrame();
+        }
+    }
+    TemplateSystems::DataManager& Store() { return *TemplateSystems::DataManager::Instance(); }
+    template <class T>
+    T& Find(const char* object) {
+        Engine::SceneObject* o = world.FindObject(object);
+        EXPECT_NE(o, nullptr) << object;
+        T* t = o ? o->GetComponent<T>() : nullptr;
+        if (!t) {
+            ADD_FAILURE() << object << " has no such component";
+            std::abort();
+        }
+        return *t;
+    }
+    // Whether a press at the button's centre lands on it (not on what covers it) and the button
+    // takes it. Judged by where the press lands: handlers here often replace the button's own
+    // handlers, which would hide a handler of the test's.
+    bool Reaches(const Engine::Ui::Button* button) {
+        if (!button) {
+            ADD_FAILURE() << "no button";
+            return false;
+        }
+        Engine::Ui::System::UpdateLayout();
+        const auto* rect = button->Object().GetComponent<Engine::Ui::Rectangle>();
+        const Engine::Ui::Visual* hit =
+            Engine::Ui::System::HitTest(Engine::Ui::System::ScreenCenter(*rect));
+        for (const Engine::SceneObject* o = hit ? &hit->Object() : nullptr; o; o = o->Parent()) {
+            if (o == &button->Object()) {
+                return button->IsInteractable() && button->IsActiveAndEnabled();
+            }
+            if (o->GetComponent<Engine::Ui::Button>()) {
+                return false;  // another control is in the way
+            }
+        }
+        return false;
+    }
+    // Taps a button as a player would, and only when the press reaches it.
+    bool Tap(Engine::Ui::Button* button) {
+        if (!Reaches(button)) {
+            return false;
+        }
+        Engine::Ui::System::PressAt(Engine::Ui::System::ScreenCenter(
+            *button->Object().GetComponent<Engine::Ui::Rectangle>()));
+        loop.RunFrame();
+        return true;
+    }
+    bool TapTab(int index) {
+        return Tap(&Find<Engine::Ui::Button>(("Tab " + std::to_string(index)).c_str()));
+    }
+    void Keep(const std::string& name) {
+        const char* dir = std::getenv("LANEHOLD_PICTURES");
+        if (!dir) {
+            return;
+        }
+        std::string error;
+        auto renderer = Engine::OffscreenRenderer::Create(540, 960, "", error);
+        ASSERT_NE(renderer, nullptr) << error;
+        renderer->Render(world);
+        ASSERT_TRUE(renderer->SavePng(std::string(dir) + "/" + name + ".png", error)) << error;
+    }
+
+    std::shared_ptr<const Korvex::GameContent> previousContent =
+        Korvex::GameContent::CurrentShared();
+    Engine::World world;
+    Engine::HeadlessBackend backend;
+    Engine::MainLoop loop{world, backend};
+    Engine::PhysicsWorld physics{world};
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/art/Paint.h"
+
+namespace Art {
+
+// One generated picture: where it goes under the asset folder, its size and how it is drawn.
+struct Artwork {
+    std::string address;
+    int width = 128;
+    int height = 128;
+    std::function<void(Paint&)> draw;
+};
+
+// What the families read from the authored content.
+struct ArtContext {
+    // Every equipment family once: its type band (the first two digits of its Ids), its image
+    // id (the last two) and its name, in table order.
+    struct EquipmentFamily {
+        int band = 10;
+        std::string imageId;
+        std::string name;
+    };
+    std::vector<EquipmentFamily> equipment;
+    int chapterBackgrounds = 5;
+    int shopItems = 9;
+};
+
+// A family of pictures sharing a look. Adding a family (skill icons, element icons...) is one
+// more row in Families(): a name and a function listing its pictures.
+struct Family {
+    const char* name;
+    std::function<void(const ArtContext&, std::vector<Artwork>&)> list;
+};
+
+const std::vector<Family>& Families();
+
+}  // namespace Art
