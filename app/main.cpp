@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ArgumentChecks.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/RunModes.h"
 #include "engine/core/Clock.h"
@@ -63,12 +64,6 @@ bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end;
-}
-
-bool ParseSize(std::string_view text, int& w, int& h) {
-    const size_t x = text.find('x');
-    return x != std::string_view::npos && ParseNumber(text.substr(0, x), w) &&
-           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0;
 }
 
 int RunHeadless(const Lanehold::LaunchOptions& options) {
@@ -175,8 +170,10 @@ int RunScreenshot(const Lanehold::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    using Lanehold::ArgumentChecks;
     Lanehold::LaunchOptions options;
     bool metaGiven = false;
+    std::string mode;  // the flag that chose the mode: one per run
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -187,6 +184,7 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string_view v;
+        std::optional<std::string> problem;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -194,33 +192,41 @@ int main(int argc, char** argv) {
             std::printf("lanehold %s\n", LANEHOLD_VERSION);
             return 0;
         } else if (arg == "--headless") {
+            problem = ArgumentChecks::Mode(mode, arg);
             options.mode = Lanehold::LaunchOptions::Mode::Headless;
         } else if (arg == "--check-content") {
+            problem = ArgumentChecks::Mode(mode, arg);
             options.mode = Lanehold::LaunchOptions::Mode::CheckContent;
         } else if (arg == "--screenshot") {
             if (!value(v)) {
                 return UsageError("--screenshot needs a file");
             }
+            problem = ArgumentChecks::Mode(mode, arg);
+            problem = problem ? problem : ArgumentChecks::Path(arg, v);
             options.mode = Lanehold::LaunchOptions::Mode::Screenshot;
             options.screenshot = std::string(v);
         } else if (arg == "--window-screenshot") {
             if (!value(v)) {
                 return UsageError("--window-screenshot needs a file");
             }
+            problem = ArgumentChecks::Mode(mode, arg);
+            problem = problem ? problem : ArgumentChecks::Path(arg, v);
             options.mode = Lanehold::LaunchOptions::Mode::Window;
             options.windowScreenshot = std::string(v);
         } else if (arg == "--seconds") {
-            if (!value(v) || !ParseNumber(v, options.seconds) || options.seconds < 0) {
+            if (!value(v)) {
                 return UsageError("--seconds needs a number of seconds");
             }
+            problem = ArgumentChecks::Seconds(v, options.seconds);
         } else if (arg == "--frames") {
             if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 1) {
                 return UsageError("--frames needs a positive number");
             }
         } else if (arg == "--size") {
-            if (!value(v) || !ParseSize(v, options.width, options.height)) {
+            if (!value(v)) {
                 return UsageError("--size needs WIDTHxHEIGHT, e.g. 540x960");
             }
+            problem = ArgumentChecks::Size(v, options.width, options.height);
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, options.seed)) {
                 return UsageError("--seed needs a whole number");
@@ -230,11 +236,13 @@ int main(int argc, char** argv) {
             if (!value(v)) {
                 return UsageError("--data-dir needs a directory");
             }
+            problem = ArgumentChecks::Path(arg, v);
             options.dataDir = std::string(v);
         } else if (arg == "--content") {
             if (!value(v)) {
                 return UsageError("--content needs a directory");
             }
+            problem = ArgumentChecks::Path(arg, v);
             options.contentDir = std::string(v);
         } else if (arg == "--autoplay") {
             options.autoplay = true;
@@ -258,9 +266,13 @@ int main(int argc, char** argv) {
             if (!value(v)) {
                 return UsageError("--font needs a file");
             }
+            problem = ArgumentChecks::Path(arg, v);
             options.font = std::string(v);
         } else {
             return UsageError("unknown option " + std::string(arg));
+        }
+        if (problem) {
+            return UsageError(*problem);
         }
     }
 

@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Json.h"
 
 namespace Engine {
@@ -44,10 +45,6 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;
     result += std::string(suffix);
     return result;
-}
-
-std::string SystemError(std::string_view what, const fs::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -197,85 +194,8 @@ std::string Serialise(const Values& values) {
     }
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// Writes `content` to the open `fd` of `file` completely and durably, then closes it.
-bool WriteAndClose(int fd, const fs::path& file, std::string_view content, std::string& error) {
-    if (!WriteAll(fd, content)) {
-        error = SystemError("cannot write", file);
-        ::close(fd);
-        return false;
-    }
-    if (::fsync(fd) != 0) {
-        error = SystemError("cannot flush", file);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = SystemError("cannot close", file);
-        return false;
-    }
-    return true;
-}
-
-// A new file "<file><infix>XXXXXX" beside `file`, created exclusively: no file, directory or
-// link of an earlier run at a fixed name can stand in its way or be written through.
-int CreateUnique(const fs::path& file, std::string_view infix, fs::path& created,
-                 std::string& error) {
-    std::string pattern = file.string();
-    pattern += infix;
-    pattern += "XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = SystemError("cannot create a temporary file beside", file);
-        return -1;
-    }
-    created = pattern;
-    return fd;
-}
-
-// Writes `content` to a new unique file beside `file`; its name goes to `written`.
-bool WriteUnique(const fs::path& file, std::string_view infix, std::string_view content,
-                 fs::path& written, std::string& error) {
-    const int fd = CreateUnique(file, infix, written, error);
-    if (fd < 0) {
-        return false;
-    }
-    if (!WriteAndClose(fd, written, content, error)) {
-        ::unlink(written.c_str());
-        return false;
-    }
-    return true;
-}
-
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::string_view kStagedBackupInfix = ".bak.new-";
-
-fs::path DirectoryOf(const fs::path& file) {
-    fs::path parent = file.parent_path();
-    return parent.empty() ? fs::path(".") : parent;
-}
-
-void SyncDirectory(const fs::path& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return;
-    }
-    ::fsync(fd);
-    ::close(fd);
-}
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error);
 
@@ -307,7 +227,7 @@ bool KeepBackup(const fs::path& file, std::string& error) {
         if (errno == ENOENT) {
             return true;  // nothing to keep yet
         }
-        error = SystemError("cannot inspect", file);
+        error = FileWriter::SystemError("cannot inspect", file);
         return false;
     }
     const fs::path backup = WithSuffix(file, ".bak");
@@ -327,12 +247,12 @@ bool KeepBackup(const fs::path& file, std::string& error) {
             error = "cannot read " + file.string() + " to back it up: " + readError;
             return false;
         }
-        if (!WriteUnique(file, kStagedBackupInfix, content, staged, error)) {
+        if (!FileWriter::WriteUnique(file, kStagedBackupInfix, content, staged, error)) {
             return false;
         }
     }
     if (::rename(staged.c_str(), backup.c_str()) != 0) {
-        error = SystemError("cannot rename into", backup);
+        error = FileWriter::SystemError("cannot rename into", backup);
         ::unlink(staged.c_str());
         return false;
     }
@@ -344,7 +264,7 @@ bool KeepBackup(const fs::path& file, std::string& error) {
 // the new one is renamed over the file and the directory flushed.
 bool WriteAtomically(const fs::path& file, std::string_view content, std::string& error) {
     fs::path temporary;
-    if (!WriteUnique(file, kTemporaryInfix, content, temporary, error)) {
+    if (!FileWriter::WriteUnique(file, kTemporaryInfix, content, temporary, error)) {
         return false;
     }
     if (!KeepBackup(file, error)) {
@@ -352,11 +272,11 @@ bool WriteAtomically(const fs::path& file, std::string_view content, std::string
         return false;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        error = SystemError("cannot rename over", file);
+        error = FileWriter::SystemError("cannot rename over", file);
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncDirectory(DirectoryOf(file));
+    FileWriter::SyncDirectoryOf(file);
     return true;
 }
 
@@ -365,7 +285,7 @@ bool WriteAtomically(const fs::path& file, std::string_view content, std::string
 void RemoveLeftovers(const fs::path& file) {
     std::error_code ec;
     const std::string name = file.filename().string();
-    for (const auto& entry : fs::directory_iterator(DirectoryOf(file), ec)) {
+    for (const auto& entry : fs::directory_iterator(FileWriter::DirectoryOf(file), ec)) {
         const std::string other = entry.path().filename().string();
         const bool ours = other.starts_with(name + std::string(kTemporaryInfix)) ||
                           other.starts_with(name + std::string(kStagedBackupInfix));
@@ -418,7 +338,7 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
         target = WithSuffix(file, ".corrupt-" + stamp + "-" + std::to_string(n));
     }
     if (::rename(file.c_str(), target.c_str()) != 0) {
-        error = SystemError("cannot rename", file);
+        error = FileWriter::SystemError("cannot rename", file);
         return std::nullopt;
     }
     return target;
@@ -494,7 +414,7 @@ bool Prefs::Open(const fs::path& file) {
     const std::string name = path.string();
     const fs::path backup = WithSuffix(path, ".bak");
 
-    fs::create_directories(DirectoryOf(path), ec);
+    fs::create_directories(FileWriter::DirectoryOf(path), ec);
     if (ec) {
         Log::Error("Prefs: cannot create the directory of " + name + ": " + ec.message() +
                    "; preferences are kept in memory only");

@@ -45,6 +45,37 @@ TEST(CommandLine, UnknownOptionIsAUsageErrorWithStatusTwo) {
     EXPECT_EQ(RunLanehold("--seconds").status, 2);
 }
 
+// Values no run can use are refused before anything starts: a size SDL cannot draw (it
+// crashed inside SDL), seconds that never end, empty names, two modes at once.
+TEST(CommandLine, ValuesNoRunCanUseAreUsageErrors) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--screenshot x.png --size 32000x32000", "each side may be at most 8192"},
+        {"--size 100000x100000", "each side may be at most 8192"},
+        {"--size 0x960", "--size needs WIDTHxHEIGHT"},
+        {"--headless --seconds nan", "--seconds needs a number of seconds"},
+        {"--headless --seconds inf", "--seconds needs a number of seconds"},
+        {"--headless --seconds -1", "--seconds needs a number of seconds"},
+        {"--headless --seconds 1e300", "a run may last at most 604800 seconds"},
+        {"--headless --data-dir ''", "--data-dir needs a name"},
+        {"--check-content --content ''", "--content needs a name"},
+        {"--screenshot ''", "--screenshot needs a name"},
+        {"--check-content --headless", "--check-content and --headless cannot be given together"},
+        {"--headless --screenshot x.png", "--headless and --screenshot cannot be given together"},
+        {"--window-screenshot a.png --screenshot b.png", "one mode per run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ProgramRun run = Lanehold::Testing::RunProgram(c.args);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists("x.png"));
+    }
+}
+
 }  // namespace
 
 namespace {

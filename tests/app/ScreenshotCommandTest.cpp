@@ -53,4 +53,47 @@ TEST(ScreenshotCommand, AnUnwritablePathFailsAndSaysWhere) {
     EXPECT_NE(run.output.find(target), std::string::npos) << run.output;
 }
 
+// A picture that cannot be written in full is a failure, never an empty or short PNG with
+// status 0: a full device, a folder in the way, a file size limit reached amid the write.
+TEST(ScreenshotCommand, APictureThatCannotBeWrittenWholeFailsAndLeavesNothingHalfWritten) {
+    Engine::Testing::TempDirectory dir;
+    const std::string data = " --data-dir " + (dir / "data").string();
+    {
+        const ProgramRun run = RunWithoutDisplay("--screenshot /dev/full" + data);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("cannot write /dev/full: No space left on device"),
+                  std::string::npos)
+            << run.output;
+    }
+    {
+        std::filesystem::create_directory(dir / "folder.png");
+        const ProgramRun run =
+            RunWithoutDisplay("--screenshot " + (dir / "folder.png").string() + data);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("folder.png: it is a directory"), std::string::npos)
+            << run.output;
+    }
+    {
+        // An earlier picture stays whole when the new one cannot be written to the end.
+        const std::filesystem::path shot = dir / "shot.png";
+        ASSERT_EQ(
+            RunWithoutDisplay("--screenshot " + shot.string() + " --size 90x160" + data).status, 0);
+        const auto before = std::filesystem::file_size(shot);
+        const ProgramRun run = Lanehold::Testing::RunProgram(
+            "--screenshot " + shot.string() + data, Lanehold::Testing::Stderr::Captured,
+            Lanehold::Testing::Display::Inherited, "trap '' XFSZ; ulimit -f 8; ");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
+        EXPECT_EQ(std::filesystem::file_size(shot), before);
+        Engine::RgbaImage picture;
+        std::string error;
+        EXPECT_TRUE(Engine::ReadPng(shot, picture, error)) << error;
+        EXPECT_EQ(picture.width, 90);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+                << entry.path();
+        }
+    }
+}
+
 }  // namespace

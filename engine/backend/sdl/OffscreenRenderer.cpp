@@ -89,11 +89,9 @@ void OffscreenRenderer::ReadPixels(RgbaImage& out) const {
 }
 
 bool OffscreenRenderer::SavePng(const std::filesystem::path& file, std::string& error) const {
-    if (IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    RgbaImage image;
+    ReadPixels(image);
+    return WritePng(file, image, error);
 }
 
 }  // namespace Engine

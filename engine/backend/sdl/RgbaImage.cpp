@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/io/FileWriter.h"
+
 namespace Engine {
 
 bool ReadPng(const std::filesystem::path& file, RgbaImage& out, std::string& error) {
@@ -34,6 +36,41 @@ bool ReadPng(const std::filesystem::path& file, RgbaImage& out, std::string& err
     return true;
 }
 
+namespace {
+
+// An SDL stream that appends to a byte string, so a PNG is encoded whole in memory before
+// anything of it reaches a file.
+SDL_RWops* OpenMemoryWriter(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only telling the end is needed: everything is appended.
+        const auto size =
+            static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return (whence == RW_SEEK_END || whence == RW_SEEK_CUR) && offset == 0 ? size : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::string& error) {
     if (image.Empty()) {
         error = "no picture to write to " + file.string();
@@ -46,12 +83,16 @@ bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::st
         error = std::string("cannot wrap the picture: ") + SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    std::string png;
+    SDL_RWops* out = OpenMemoryWriter(png);
+    const bool encoded = out && IMG_SavePNG_RW(s, out, 1) == 0;
     SDL_FreeSurface(s);
-    if (!ok) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    if (!encoded) {
+        error = "cannot encode the picture for " + file.string() + ": " + IMG_GetError();
+        return false;
     }
-    return ok;
+    // A full disk or a failed close is an error, never a short or empty picture left behind.
+    return FileWriter::Replace(file, png, error);
 }
 
 }  // namespace Engine
