@@ -23,6 +23,14 @@ struct Child {
     int output = -1;  // read end of the child's standard output
 };
 
+inline int Occurrences(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (size_t at = 0; (at = text.find(word, at)) != std::string::npos; at += word.size()) {
+        ++count;
+    }
+    return count;
+}
+
 inline Child StartHelper(const std::string& command, std::vector<std::string> args) {
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -56,15 +64,17 @@ inline Child StartHelper(const std::string& command, std::vector<std::string> ar
     return child;
 }
 
-// Reads what the child prints until `ready` has been printed (when given) and `delay` has
-// passed after that, then kills it and reads the rest. Returns all it printed.
+// Reads what the child prints until `ready` has been printed `readyCount` times (when given) and
+// `delay` has passed after that, then kills it and reads the rest. Returns all it printed.
+// Waiting for what the child reports, not for a time from its start, puts the kill at the same
+// point of its work on a fast machine and on a slow, loaded one.
 inline std::string RunUntilKilled(Child child, std::chrono::milliseconds delay,
-                                  const std::string& ready = "") {
+                                  const std::string& ready = "", int readyCount = 1) {
     std::string text;
     char buffer[4096];
     auto deadline = std::chrono::steady_clock::now() + delay;
     bool started = ready.empty();
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= (started ? deadline : give_up)) {
@@ -79,7 +89,7 @@ inline std::string RunUntilKilled(Child child, std::chrono::milliseconds delay,
                 break;  // the child ended on its own: a failure the status shows
             }
             text.append(buffer, static_cast<size_t>(n));
-            if (!started && text.find(ready) != std::string::npos) {
+            if (!started && Occurrences(text, ready) >= readyCount) {
                 started = true;
                 deadline = std::chrono::steady_clock::now() + delay;
             }

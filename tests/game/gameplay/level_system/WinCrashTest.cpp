@@ -77,7 +77,12 @@ TEST(WinCrashTest, AKilledWinStoresItsChapterRewardsAndGoldTogetherOrNotAtAll) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> runMilliseconds(0, 25);
+    // Each round is killed a short random while after the child reported something: after one
+    // to three stored wins (kills while it plays or stores the next), or just as it starts
+    // storing a win.
+    std::uniform_int_distribution<int> runMilliseconds(0, 12);
+    std::uniform_int_distribution<int> afterReports(1, 3);
+    std::bernoulli_distribution whileStoring(0.4);
     Engine::LogCapture quiet;
     Engine::ContentReport report;
     const TemplateSystems::ProgressionTables tables =
@@ -92,8 +97,10 @@ TEST(WinCrashTest, AKilledWinStoresItsChapterRewardsAndGoldTogetherOrNotAtAll) {
         HelperTesting::Child child = HelperTesting::StartHelper(
             "win-crash", {file.string(), LANEHOLD_CONTENT_DIR, std::to_string(random())});
         ASSERT_GT(child.pid, 0);
+        const bool atStore = whileStoring(random);
         const Report said = Parse(HelperTesting::RunUntilKilled(
-            child, std::chrono::milliseconds(runMilliseconds(random)), "state "));
+            child, std::chrono::milliseconds(runMilliseconds(random)), atStore ? "next " : "state ",
+            atStore ? 1 : afterReports(random)));
         ASSERT_FALSE(CorruptFileSetAside(dir.Path())) << "the save no longer parsed";
         const Stored now = Read(file, tables);
         ASSERT_EQ(quiet.Count(Engine::LogLevel::Error), 0u) << quiet.Entries().back().text;

@@ -15,9 +15,9 @@
 #include "engine/io/TempDirectory.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/template/core/PlayerPrefsManager.h"
-#include "game/template/progression/CrashChild.h"
 #include "game/template/progression/ItemId.h"
 #include "game/template/progression/ProgressionTestSupport.h"
+#include "tools/HelperChild.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(ScreensCrashTest, AKilledMenuNeitherLosesNorDoublesItemsOrCoins) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> runMilliseconds(150, 600);
+    std::uniform_int_distribution<int> runMilliseconds(0, 450);
     Engine::LogCapture quiet;
     Engine::ContentReport report;
     const auto content = Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report);
@@ -124,11 +124,13 @@ TEST(ScreensCrashTest, AKilledMenuNeitherLosesNorDoublesItemsOrCoins) {
 
     int done = 0;
     for (int round = 0; round < 12; ++round) {
-        CrashTesting::Child child = CrashTesting::Start("screens-crash", file, random());
+        HelperTesting::Child child = HelperTesting::StartHelper(
+            "screens-crash", {file.string(), LANEHOLD_CONTENT_DIR, std::to_string(random())});
         ASSERT_GT(child.pid, 0);
-        const int reported = CrashTesting::RunUntilKilled(
-            child,
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(runMilliseconds(random)),
+        // Killed a while after its first completed action, so every round has one to check.
+        const int reported = HelperTesting::Occurrences(
+            HelperTesting::RunUntilKilled(child, std::chrono::milliseconds(runMilliseconds(random)),
+                                          "done\n"),
             "done\n");
 
         ASSERT_TRUE(Prefs::Open(file));

@@ -23,11 +23,7 @@ using Engine::Prefs;
 
 // The number of purchases the child reported.
 int Bought(const std::string& text) {
-    int bought = 0;
-    for (size_t at = 0; (at = text.find("bought\n", at)) != std::string::npos; at += 7) {
-        ++bought;
-    }
-    return bought;
+    return HelperTesting::Occurrences(text, "bought\n");
 }
 
 struct Tally {
