@@ -16,7 +16,8 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
-#include "game/template/screens/SkillCardButtons.h"
+#include "game/template/screens/MenuGame.h"
+#include "game/template/screens/SkillCardUI.h"
 
 namespace Lanehold {
 
@@ -44,11 +45,19 @@ void Autoplayer::OnCreate() {
             self->EndLevel("lost");
         }
     });
+    // The cards are dealt by the card screen's own handler of the same notification: they are
+    // counted once the frame's handlers have run.
+    offered_ = UIManager::onMenuGameSet.Add([self] {
+        if (self) {
+            self->offerPending_ = true;
+        }
+    });
 }
 
 void Autoplayer::OnDestroyed() {
     UIManager::onLevelCompleteSet.Remove(won_);
     UIManager::onGameoverSet.Remove(lost_);
+    UIManager::onMenuGameSet.Remove(offered_);
 }
 
 bool Autoplayer::Press(const Engine::SceneObject& object) {
@@ -87,12 +96,25 @@ void Autoplayer::OnFrame() {
     if (!inLevel_ && LevelController::IsLevelRunning()) {
         StartLevel();
     }
+    if (offerPending_) {
+        offerPending_ = false;
+        const auto* cards = FindCards();
+        if (cards && inLevel_ && !levels_.empty()) {
+            levels_.back().cardsOffered += static_cast<int>(cards->Shown().size());
+        }
+    }
     switch (UIManager::gameState) {
         case GameState::GAME:
-            Tap();
+            // The pause press goes alone: a tap sent with it would land on the pause screen.
+            if (!PauseOnce()) {
+                Tap();
+            }
             return;
         case GameState::MENUGAME:
             PickCard();
+            break;
+        case GameState::MENUPAUSE:
+            PressScreenButton("MENUPAUSE", "Resume Button");
             break;
         case GameState::MENU:
             if (!MetaStep()) {
@@ -137,13 +159,35 @@ void Autoplayer::Tap() {
     }
 }
 
+const MenuGame* Autoplayer::FindCards() const {
+    const Engine::SceneObject* screen = Object().GetWorld().FindObject("MENUGAME");
+    return screen ? screen->GetComponent<MenuGame>() : nullptr;
+}
+
+bool Autoplayer::PauseOnce() {
+    if (pausedThisLevel_ || !inLevel_ || !Ready() ||
+        Engine::Clock::TimeExact() - levelStart_ < kPauseAfter) {
+        return false;
+    }
+    // One try a level, found or not.
+    pausedThisLevel_ = true;
+    const Engine::SceneObject* game = Object().GetWorld().FindObject("GAME");
+    const Engine::SceneObject* button = game ? game->FindDescendant("Pause Button") : nullptr;
+    if (!button || !Press(*button)) {
+        Engine::Log::Warning("[Autoplay] No Pause Button on GAME");
+        return false;
+    }
+    ++pauses_;
+    pressedAt_ = Engine::Clock::TimeExact();
+    return true;
+}
+
 void Autoplayer::PickCard() {
     if (!Ready()) {
         return;
     }
-    const Engine::SceneObject* screen = Object().GetWorld().FindObject("MENUGAME");
-    const auto* cards = screen ? screen->GetComponent<UISystems::SkillCardButtons>() : nullptr;
-    if (!cards || cards->Shown().empty()) {
+    const MenuGame* cards = FindCards();
+    if (!cards || cards->Shown().empty() || cards->ChoiceTaken()) {
         return;
     }
     // What the screen shows, read as a person reads it.
@@ -157,7 +201,9 @@ void Autoplayer::PickCard() {
             pick = static_cast<size_t>(hero - shown.begin());
         }
     }
-    const Engine::Ui::Button* button = cards->cards[pick].button.Get();
+    const SkillCardUI* card =
+        pick < cards->skillCardUIs.size() ? cards->skillCardUIs[pick].Get() : nullptr;
+    const Engine::Ui::Button* button = card ? card->cardButton.Get() : nullptr;
     if (button && Press(button->Object())) {
         ++cards_;
         pressedAt_ = Engine::Clock::TimeExact();
@@ -205,6 +251,7 @@ void Autoplayer::PressScreenButton(const char* screen, const char* name) {
 
 void Autoplayer::StartLevel() {
     inLevel_ = true;
+    pausedThisLevel_ = false;
     levelStart_ = Engine::Clock::TimeExact();
     LevelPlayed level;
     level.chapter = LevelController::CurrentChapterIndex() + 1;

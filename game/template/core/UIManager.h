@@ -17,6 +17,10 @@
 #include "game/gameplay/ui/UILevelComplete.h"
 #include "game/template/core/GameState.h"
 
+class MenuGame;
+class UIMenuPause;
+class UIRewardHero;
+
 namespace UISystems {
 
 // The one screen controller of the game scene. Every screen is a canvas group under it; it
@@ -94,6 +98,10 @@ class UIManager : public Engine::Component {
     // Found at creation on the LEVELCOMPLETE and GAMEOVER screens.
     Engine::Ref<UILevelComplete> UILevelWin;
     Engine::Ref<UILevelComplete> UILevelLose;
+    // Found at creation on MENUGAME, MENUPAUSE and REWARDITEM.
+    Engine::Ref<MenuGame> MenuGameCtr;
+    Engine::Ref<UIMenuPause> UIPauseCtr;
+    Engine::Ref<UIRewardHero> uIRewardHero;
 
     // --- screen operations ---------------------------------------------------------------------
     void SetMenu();
