@@ -94,6 +94,8 @@ SkillCardUI& BuildCard(Engine::Component& parent, int index,
     Image& well = UiKit::Picture("Icon Frame", face, "ui/circle_frame.png", kTop, {0.0f, -140.0f},
                                  {200.0f, 200.0f});
     Image& icon = UiKit::Picture("Icon", well, "", kMiddle, {0.0f, 0.0f}, {168.0f, 168.0f});
+    // Shown once its picture has loaded: never a blank square.
+    icon.Object().SetActive(false);
     card.iconImage = &icon;
 
     // The element of the hero a card summons, on the frame's lower right.

@@ -145,8 +145,13 @@ void MenuGame::LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> im
 
 Engine::Routine MenuGame::LoadIconInto(std::string address, Engine::Ref<Engine::Ui::Image> image,
                                        uint64_t tag) {
-    const Engine::SpriteRef sprite =
-        co_await (iconSource ? iconSource(address) : Engine::AssetLoader::LoadSprite(address));
+    Engine::Task<Engine::SpriteRef> load;
+    if (iconSource) {
+        load = iconSource(address);
+    } else {
+        load = Engine::AssetLoader::LoadSprite(address);
+    }
+    const Engine::SpriteRef sprite = co_await load;
     // Gone meanwhile, or a newer request for the same image was made: that one shows.
     if (!image || !IconRequestTag::IsLatest(image->Object(), tag)) {
         co_return;

@@ -1,0 +1,137 @@
+#include "game/template/screens/UIMenuPause.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
+#include "engine/ui/Label.h"
+#include "game/gameplay/skills/SkillManager.h"
+#include "game/template/core/PlayerPrefsManager.h"
+#include "game/template/core/UIManager.h"
+#include "game/template/menu/Hero3dUI.h"
+#include "game/template/menu/UIStarCtr.h"
+#include "game/template/progression/DataManager.h"
+#include "game/template/screens/ListViewItem.h"
+#include "game/template/screens/ListViewManager.h"
+#include "game/template/screens/MenuGame.h"
+#include "game/template/screens/SpawnHeroAction.h"
+#include "game/template/screens/UIRewardHero.h"
+#include "tests/game/scene/GameSceneFixture.h"
+
+namespace {
+
+using Korvex::SkillManager;
+using UISystems::GameState;
+using UISystems::UIManager;
+
+struct PauseSummary : GameSceneFixture {
+    PauseSummary() {
+        Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
+        UISystems::PlayerPrefsManager::SaveTutorial(0);
+        pause = world.FindObject("MENUPAUSE")->GetComponent<UIMenuPause>();
+        cards = world.FindObject("MENUGAME")->GetComponent<MenuGame>();
+    }
+    // A card picked as the card screen picks it.
+    void Pick(const std::string& id) {
+        SkillCardData card;
+        card.cardId = id;
+        cards->ExecuteSkillAction(card);
+    }
+    static int StarsShown(const ListViewItem& item) {
+        int shown = 0;
+        for (const auto& star : item.uIStarCtr->starImages) {
+            shown += star->Object().ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+    std::vector<std::string> Ids(const ListViewManager& list) {
+        std::vector<std::string> ids;
+        for (const auto& item : list.items) {
+            ids.push_back(item->id);
+        }
+        return ids;
+    }
+    UIMenuPause* pause = nullptr;
+    MenuGame* cards = nullptr;
+};
+
+TEST_F(PauseSummary, ThePauseScreenListsEachLearnedSkillOnceWithItsPicksAsStars) {
+    ASSERT_NE(pause, nullptr);
+    Pick("skill_attack_power");
+    Pick("hero_archer");
+    Pick("hero_archer");
+    Pick("skill_max_health");
+    Pick("skill_attack_power");
+    Pick("hero_archer");
+    UIManager::instance->SetMenuPause();
+    Seconds(0.1);
+    ASSERT_EQ(UIManager::gameState, GameState::MENUPAUSE);
+    const ListViewManager& heroes = *pause->listViewHeros;
+    const ListViewManager& skills = *pause->listViewSkills;
+    EXPECT_EQ(Ids(heroes), std::vector<std::string>{"hero_archer"});
+    EXPECT_EQ(Ids(skills), (std::vector<std::string>{"skill_attack_power", "skill_max_health"}));
+    EXPECT_EQ(heroes.items[0]->countStar, 3);
+    EXPECT_EQ(StarsShown(*heroes.items[0]), 3);
+    EXPECT_EQ(StarsShown(*skills.items[0]), 2);
+    EXPECT_EQ(StarsShown(*skills.items[1]), 1);
+    EXPECT_EQ(skills.items[1]->iconImage->Sprite(), "icons/skill_max_health.png");
+    EXPECT_TRUE(skills.items[1]->iconImage->Object().ActiveInHierarchy());
+
+    // Shown again, the lists are rebuilt, not added to.
+    UIManager::instance->CloseMenu();
+    UIManager::instance->SetMenuPause();
+    Seconds(0.1);
+    EXPECT_EQ(heroes.items.size(), 1u);
+    EXPECT_EQ(skills.items.size(), 2u);
+    EXPECT_EQ(pause->listViewSkills->content->Object().GetTransform().ChildCount(), 2u)
+        << "the old rows are gone";
+}
+
+TEST_F(PauseSummary, AnEmptyListEmptiesTheStrip) {
+    Pick("skill_attack_power");
+    pause->ShowUI({}, {"skill_attack_power"});
+    Seconds(0.1);
+    ASSERT_EQ(pause->listViewSkills->items.size(), 1u);
+    pause->ShowUI({}, {});
+    Seconds(0.1);
+    EXPECT_TRUE(pause->listViewSkills->items.empty());
+    EXPECT_EQ(pause->listViewSkills->content->Object().GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(PauseSummary, TheNewHeroPanelShowsTheHeroAndClosesToTheMenu) {
+    auto* reward = world.FindObject("REWARDITEM")->GetComponent<UIRewardHero>();
+    ASSERT_NE(reward, nullptr);
+    Engine::LogCapture log;
+    UIManager::instance->SetRewardHero("1");
+    EXPECT_EQ(UIManager::gameState, GameState::REWARDITEM);
+    EXPECT_EQ(reward->txtName->Text(),
+              TemplateSystems::DataManager::Instance()->GetInfoDataHero("1")->Name);
+    const Hero3dUI* view = Hero3dUI::Instance();
+    ASSERT_NE(view, nullptr);
+    for (const auto& hero : view->heroObjects) {
+        EXPECT_EQ(hero->ActiveSelf(), hero->Name() == "1") << hero->Name();
+    }
+    // An empty id only warns; an unknown one says so and shows no name.
+    reward->ShowRewardHeroById("");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Hero ID is null or empty!"), 1u);
+    EXPECT_FALSE(reward->txtName->Text().empty());
+    reward->ShowRewardHeroById("nobody");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "nobody"));
+    EXPECT_TRUE(reward->txtName->Text().empty());
+    reward->OnClose();
+    EXPECT_EQ(UIManager::gameState, GameState::MENU);
+}
+
+TEST(SpawnHeroActionTest, ExecutingItOnlyNamesTheHero) {
+    Engine::LogCapture log;
+    SpawnHeroAction action("3");
+    ISkillAction& asAction = action;
+    asAction.Execute();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Spawn Hero with ID: 3"), 1u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info), 1u);
+}
+
+}  // namespace
