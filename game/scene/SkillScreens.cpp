@@ -98,9 +98,9 @@ SkillCardUI& BuildCard(Engine::Component& parent, int index,
     icon.Object().SetActive(false);
     card.iconImage = &icon;
 
-    // The element of the hero a card summons, on the frame's lower right.
+    // The element of the hero a card summons, on the frame's upper right.
     Rectangle& badge = Engine::Ui::CreateElement("Element", well);
-    badge.Place({1.0f, 0.0f}, {0.0f, 0.0f}, {72.0f, 72.0f});
+    badge.Place({1.0f, 1.0f}, {8.0f, 8.0f}, {72.0f, 72.0f});
     Image& elementIcon = UiKit::Picture("Icon", badge, "", kMiddle, {0.0f, 0.0f}, {72.0f, 72.0f});
     auto& elemental = badge.Object().AddComponent<UIElemental>();
     elemental.rectTransform = &badge;
@@ -168,14 +168,14 @@ const Engine::ObjectTemplate& SkillScreens::LearnedSkillCell() {
     static const Engine::ObjectTemplate t("LearnedSkillCell", [](Engine::SceneObject& root) {
         root.SetLayer(Engine::LayerTable::NameToLayer("UI"));
         Rectangle& rect = root.AddComponent<Rectangle>();
-        rect.SetSize({138.0f, 186.0f});
+        rect.SetSize({170.0f, 196.0f});
         auto& item = root.AddComponent<ListViewItem>();
         Image& frame = UiKit::Picture("Frame", rect, "ui/circle_frame.png", kTop, {0.0f, 0.0f},
-                                      {132.0f, 132.0f});
+                                      {140.0f, 140.0f});
         item.iconImage =
-            &UiKit::Picture("Icon", frame, "", kMiddle, {0.0f, 0.0f}, {112.0f, 112.0f});
+            &UiKit::Picture("Icon", frame, "", kMiddle, {0.0f, 0.0f}, {118.0f, 118.0f});
         std::vector<Engine::Ref<Image>> stars;
-        item.uIStarCtr = &StarRow(rect, -140.0f, 24.0f, stars);
+        item.uIStarCtr = &StarRow(rect, -150.0f, 30.0f, stars);
         item.uIStarCtr->groupStar = &item.uIStarCtr->Object();
     });
     return t;

@@ -23,6 +23,7 @@
 #include "game/template/menu/UIStarCtr.h"
 #include "game/template/screens/SkillCardUI.h"
 #include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/template/screens/ScreenPicture.h"
 
 namespace {
 
@@ -323,6 +324,26 @@ TEST_F(CardScreen, SetActionKeepsOneActionPerSkillType) {
     menu->skillActions[SkillType::Resource](SkillCardData{});
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Half the canvas's units: where the middle card's parts fall in a 540 x 960 picture.
+TEST_F(CardScreen, APictureOfAnOfferShowsColouredCardsWithTheirIcons) {
+    TapToLevelUp();
+    const Engine::RgbaImage picture = ScreenPicture(world, "card_offer.png");
+    ASSERT_EQ(picture.width, 540);
+    // The hero card's header in its type's warm orange, the passive ones' in blue.
+    EXPECT_GT(PixelsNear(picture, 20, 340, 180, 390, {0xE0, 0x70, 0x3A}), 1500);
+    EXPECT_GT(PixelsNear(picture, 200, 340, 340, 390, {0x3E, 0x8E, 0xD0}), 1500);
+    // The icon is a drawn picture, not a blank square.
+    EXPECT_LT(PixelsNear(picture, 228, 413, 312, 497, {0xFF, 0xFF, 0xFF}), 84 * 84 / 4);
+    EXPECT_GT(PixelsNear(picture, 228, 413, 312, 497, {0x2A, 0x35, 0x47}) +
+                  PixelsNear(picture, 228, 413, 312, 497, {0x3A, 0x48, 0x60}),
+              600)
+        << "the rounded slate frame of a passive skill";
 }
 
 }  // namespace

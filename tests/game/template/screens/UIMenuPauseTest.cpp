@@ -20,6 +20,7 @@
 #include "game/template/screens/SpawnHeroAction.h"
 #include "game/template/screens/UIRewardHero.h"
 #include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/template/screens/ScreenPicture.h"
 
 namespace {
 
@@ -88,6 +89,24 @@ TEST_F(PauseSummary, ThePauseScreenListsEachLearnedSkillOnceWithItsPicksAsStars)
     EXPECT_EQ(skills.items.size(), 2u);
     EXPECT_EQ(pause->listViewSkills->content->Object().GetTransform().ChildCount(), 2u)
         << "the old rows are gone";
+}
+
+TEST_F(PauseSummary, APictureOfThePauseShowsTheLearnedIconsAndTheirStars) {
+    Pick("hero_archer");
+    Pick("hero_archer");
+    Pick("skill_attack_power");
+    Pick("skill_max_health");
+    UIManager::instance->SetMenuPause();
+    Seconds(0.8);
+    const Engine::RgbaImage picture = ScreenPicture(world, "pause_summary.png");
+    ASSERT_EQ(picture.width, 540);
+    // Lit stars (gold) under the hero and the skills.
+    EXPECT_GT(PixelsNear(picture, 0, 300, 540, 420, {0xF5, 0xC5, 0x42}), 20);
+    EXPECT_GT(PixelsNear(picture, 0, 470, 540, 590, {0xF5, 0xC5, 0x42}), 20);
+    // The archer's round badge, in its element's green.
+    EXPECT_GT(PixelsNear(picture, 200, 240, 340, 380, {0x3D, 0x81, 0x44}) +
+                  PixelsNear(picture, 200, 240, 340, 380, {0x5F, 0xD0, 0x68}),
+              300);
 }
 
 TEST_F(PauseSummary, AnEmptyListEmptiesTheStrip) {
