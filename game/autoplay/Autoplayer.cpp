@@ -114,6 +114,10 @@ void Autoplayer::OnFrame() {
             PickCard();
             break;
         case GameState::MENUPAUSE:
+            if (!pausedThisLevel_) {
+                pausedThisLevel_ = true;
+                ++pauses_;
+            }
             PressScreenButton("MENUPAUSE", "Resume Button");
             break;
         case GameState::MENU:
@@ -169,15 +173,15 @@ bool Autoplayer::PauseOnce() {
         Engine::Clock::TimeExact() - levelStart_ < kPauseAfter) {
         return false;
     }
-    // One try a level, found or not.
-    pausedThisLevel_ = true;
     const Engine::SceneObject* game = Object().GetWorld().FindObject("GAME");
     const Engine::SceneObject* button = game ? game->FindDescendant("Pause Button") : nullptr;
     if (!button || !Press(*button)) {
         Engine::Log::Warning("[Autoplay] No Pause Button on GAME");
+        pausedThisLevel_ = true;
         return false;
     }
-    ++pauses_;
+    // Done once the pause screen shows: a card screen coming up in the same frame takes the
+    // press, and the pause is asked again back in play.
     pressedAt_ = Engine::Clock::TimeExact();
     return true;
 }

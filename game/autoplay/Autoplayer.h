@@ -25,8 +25,9 @@ class Autoplayer : public Engine::Component {
   public:
     // A person's pause between a screen showing up and pressing on it, in game seconds.
     static constexpr double kReaction = 0.5;
-    // Game seconds into a level before its one look at the pause screen.
-    static constexpr double kPauseAfter = 3.0;
+    // Game seconds into a level before its one look at the pause screen: late enough for a
+    // few skills to be listed there.
+    static constexpr double kPauseAfter = 20.0;
 
     struct LevelPlayed {
         int chapter = 0;  // as shown, from 1
@@ -56,6 +57,7 @@ class Autoplayer : public Engine::Component {
     int TapsSent() const { return taps_; }
     int CardsPicked() const { return cards_; }
     int ScreenButtonsPressed() const { return screenButtons_; }
+    // Levels in which it saw the pause screen it asked for.
     int PausesTaken() const { return pauses_; }
     // The level in progress, if any, is recorded as it stands ("unfinished").
     void Finish();
