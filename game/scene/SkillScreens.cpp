@@ -229,7 +229,7 @@ void SkillScreens::BuildPause(Engine::Ui::CanvasGroup& screen, UISystems::UIMana
 
 void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {
     auto& reward = screen.Object().AddComponent<UIRewardHero>();
-    Image& panel = Quiet(UiKit::Panel("Reward Panel", screen, Style::Panel, kMiddle, {0.0f, 80.0f},
+    Image& panel = Quiet(UiKit::Panel("Reward Panel", screen, Style::Panel, kMiddle, {0.0f, 40.0f},
                                       {900.0f, 1080.0f}));
     UiKit::Text("Caption", panel, "A new hero joins the fight", UiKit::kBody, kTop, {0.0f, -40.0f},
                 {840.0f, 80.0f})

@@ -133,6 +133,10 @@ TEST_F(PauseSummary, TheNewHeroPanelShowsTheHeroAndClosesToTheMenu) {
     for (const auto& hero : view->heroObjects) {
         EXPECT_EQ(hero->ActiveSelf(), hero->Name() == "1") << hero->Name();
     }
+    Seconds(0.8);
+    const Engine::RgbaImage picture = ScreenPicture(world, "new_hero.png");
+    // The name in gold under the hero.
+    EXPECT_GT(PixelsNear(picture, 60, 640, 480, 720, {0xF5, 0xC5, 0x42}), 400);
     // An empty id only warns; an unknown one says so and shows no name.
     reward->ShowRewardHeroById("");
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Hero ID is null or empty!"), 1u);
