@@ -154,10 +154,10 @@ ListViewManager& LearnedList(Engine::Component& parent, const char* caption, flo
     Rectangle& row = Engine::Ui::CreateElement(std::string(caption) + " List", parent);
     row.Place(kTop, {0.0f, y - 90.0f}, {900.0f, 190.0f});
     auto& layout = row.Object().AddComponent<Engine::Ui::HorizontalLayout>();
-    layout.SetSpacing(12.0f);
+    layout.SetSpacing(8.0f);
     layout.SetChildAlignment(Engine::Ui::Align::Center);
     auto& list = row.Object().AddComponent<ListViewManager>();
-    list.listViewItemTemplate = &SkillScreens::LearnedSkillCell();
+    list.listViewItemTemplate = SkillScreens::LearnedSkillCell();
     list.content = &row;
     return list;
 }
@@ -168,14 +168,15 @@ const Engine::ObjectTemplate& SkillScreens::LearnedSkillCell() {
     static const Engine::ObjectTemplate t("LearnedSkillCell", [](Engine::SceneObject& root) {
         root.SetLayer(Engine::LayerTable::NameToLayer("UI"));
         Rectangle& rect = root.AddComponent<Rectangle>();
-        rect.SetSize({170.0f, 196.0f});
+        // Six fit across the pause summary.
+        rect.SetSize({144.0f, 190.0f});
         auto& item = root.AddComponent<ListViewItem>();
         Image& frame = UiKit::Picture("Frame", rect, "ui/circle_frame.png", kTop, {0.0f, 0.0f},
-                                      {140.0f, 140.0f});
+                                      {132.0f, 132.0f});
         item.iconImage =
-            &UiKit::Picture("Icon", frame, "", kMiddle, {0.0f, 0.0f}, {118.0f, 118.0f});
+            &UiKit::Picture("Icon", frame, "", kMiddle, {0.0f, 0.0f}, {112.0f, 112.0f});
         std::vector<Engine::Ref<Image>> stars;
-        item.uIStarCtr = &StarRow(rect, -150.0f, 30.0f, stars);
+        item.uIStarCtr = &StarRow(rect, -142.0f, 26.0f, stars);
         item.uIStarCtr->groupStar = &item.uIStarCtr->Object();
     });
     return t;

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/System.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
@@ -67,18 +69,22 @@ TEST_F(PauseSummary, ThePauseScreenListsEachLearnedSkillOnceWithItsPicksAsStars)
     Pick("skill_max_health");
     Pick("skill_attack_power");
     Pick("hero_archer");
+    // Learned without a card: listed, with no pick to count.
+    SkillManager::Instance()->LearnSkill("skill_projectile_speed");
     UIManager::instance->SetMenuPause();
     Seconds(0.1);
     ASSERT_EQ(UIManager::gameState, GameState::MENUPAUSE);
     const ListViewManager& heroes = *pause->listViewHeros;
     const ListViewManager& skills = *pause->listViewSkills;
     EXPECT_EQ(Ids(heroes), std::vector<std::string>{"hero_archer"});
-    EXPECT_EQ(Ids(skills), (std::vector<std::string>{"skill_attack_power", "skill_max_health"}));
+    EXPECT_EQ(Ids(skills), (std::vector<std::string>{"skill_attack_power", "skill_max_health",
+                                                     "skill_projectile_speed"}));
+    EXPECT_EQ(StarsShown(*skills.items[2]), 0);
     EXPECT_EQ(heroes.items[0]->countStar, 3);
     EXPECT_EQ(StarsShown(*heroes.items[0]), 3);
     EXPECT_EQ(StarsShown(*skills.items[0]), 2);
     EXPECT_EQ(StarsShown(*skills.items[1]), 1);
-    EXPECT_EQ(skills.items[1]->iconImage->Sprite(), "icons/skill_max_health.png");
+    EXPECT_EQ(skills.items[1]->iconImage->Sprite(), "icons/skill/skill_max_health.png");
     EXPECT_TRUE(skills.items[1]->iconImage->Object().ActiveInHierarchy());
 
     // Shown again, the lists are rebuilt, not added to.
@@ -86,8 +92,8 @@ TEST_F(PauseSummary, ThePauseScreenListsEachLearnedSkillOnceWithItsPicksAsStars)
     UIManager::instance->SetMenuPause();
     Seconds(0.1);
     EXPECT_EQ(heroes.items.size(), 1u);
-    EXPECT_EQ(skills.items.size(), 2u);
-    EXPECT_EQ(pause->listViewSkills->content->Object().GetTransform().ChildCount(), 2u)
+    EXPECT_EQ(skills.items.size(), 3u);
+    EXPECT_EQ(pause->listViewSkills->content->Object().GetTransform().ChildCount(), 3u)
         << "the old rows are gone";
 }
 
@@ -96,8 +102,24 @@ TEST_F(PauseSummary, APictureOfThePauseShowsTheLearnedIconsAndTheirStars) {
     Pick("hero_archer");
     Pick("skill_attack_power");
     Pick("skill_max_health");
+    // Six passive skills, as many as are learned before the offer narrows to them.
+    for (const char* id : {"skill_auto_click", "skill_resource_on_kill", "skill_resource_per_tap",
+                           "skill_damage_reduction"}) {
+        Pick(id);
+    }
     UIManager::instance->SetMenuPause();
     Seconds(0.8);
+    // All six cells lie inside the summary's panel.
+    Engine::Ui::System::UpdateLayout();
+    const auto* panel = world.FindObject("Summary")->GetComponent<Engine::Ui::Rectangle>();
+    ASSERT_EQ(pause->listViewSkills->items.size(), 6u);
+    for (const auto& item : pause->listViewSkills->items) {
+        const Engine::Ui::Bounds cell =
+            item->Object().GetComponent<Engine::Ui::Rectangle>()->ScreenBounds();
+        const Engine::Ui::Bounds box = panel->ScreenBounds();
+        EXPECT_GE(cell.min.x, box.min.x);
+        EXPECT_LE(cell.max.x, box.max.x);
+    }
     const Engine::RgbaImage picture = ScreenPicture(world, "pause_summary.png");
     ASSERT_EQ(picture.width, 540);
     // Lit stars (gold) under the hero and the skills.
