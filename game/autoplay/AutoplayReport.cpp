@@ -32,6 +32,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
         level["gold"] = played.gold;
         level["kills"] = played.kills;
         level["player_level"] = played.playerLevel;
+        level["cards_offered"] = played.cardsOffered;
         level["heroes"] = played.heroes;
         Value skills = Value::object();
         for (const auto& [id, skillLevel] : played.skills) {

@@ -16,7 +16,8 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
-#include "game/template/screens/SkillCardButtons.h"
+#include "game/template/screens/MenuGame.h"
+#include "game/template/screens/SkillCardUI.h"
 #include "game/template/tutorial/TutorialManager.h"
 #include "game/template/tutorial/TutorialPointer.h"
 
@@ -51,11 +52,19 @@ void Autoplayer::OnCreate() {
             self->EndLevel("lost");
         }
     });
+    // The cards are dealt by the card screen's own handler of the same notification: they are
+    // counted once the frame's handlers have run.
+    offered_ = UIManager::onMenuGameSet.Add([self] {
+        if (self) {
+            self->offerPending_ = true;
+        }
+    });
 }
 
 void Autoplayer::OnDestroyed() {
     UIManager::onLevelCompleteSet.Remove(won_);
     UIManager::onGameoverSet.Remove(lost_);
+    UIManager::onMenuGameSet.Remove(offered_);
 }
 
 bool Autoplayer::Press(const Engine::SceneObject& object) {
@@ -94,6 +103,13 @@ void Autoplayer::OnFrame() {
     if (!inLevel_ && LevelController::IsLevelRunning()) {
         StartLevel();
     }
+    if (offerPending_) {
+        offerPending_ = false;
+        const auto* cards = FindCards();
+        if (cards && inLevel_ && !levels_.empty()) {
+            levels_.back().cardsOffered += static_cast<int>(cards->Shown().size());
+        }
+    }
     NoteTutorialProgress();
     if (FollowTutorial()) {
         nextTap_ = now;
@@ -101,10 +117,20 @@ void Autoplayer::OnFrame() {
     }
     switch (UIManager::gameState) {
         case GameState::GAME:
-            Tap();
+            // The pause press goes alone: a tap sent with it would land on the pause screen.
+            if (!PauseOnce()) {
+                Tap();
+            }
             return;
         case GameState::MENUGAME:
             PickCard();
+            break;
+        case GameState::MENUPAUSE:
+            if (!pausedThisLevel_) {
+                pausedThisLevel_ = true;
+                ++pauses_;
+            }
+            PressScreenButton("MENUPAUSE", "Resume Button");
             break;
         case GameState::MENU:
             if (!MetaStep()) {
@@ -149,13 +175,35 @@ void Autoplayer::Tap() {
     }
 }
 
+const MenuGame* Autoplayer::FindCards() const {
+    const Engine::SceneObject* screen = Object().GetWorld().FindObject("MENUGAME");
+    return screen ? screen->GetComponent<MenuGame>() : nullptr;
+}
+
+bool Autoplayer::PauseOnce() {
+    if (pausedThisLevel_ || !inLevel_ || !Ready() ||
+        Engine::Clock::TimeExact() - levelStart_ < kPauseAfter) {
+        return false;
+    }
+    const Engine::SceneObject* game = Object().GetWorld().FindObject("GAME");
+    const Engine::SceneObject* button = game ? game->FindDescendant("Pause Button") : nullptr;
+    if (!button || !Press(*button)) {
+        Engine::Log::Warning("[Autoplay] No Pause Button on GAME");
+        pausedThisLevel_ = true;
+        return false;
+    }
+    // Done once the pause screen shows: a card screen coming up in the same frame takes the
+    // press, and the pause is asked again back in play.
+    pressedAt_ = Engine::Clock::TimeExact();
+    return true;
+}
+
 void Autoplayer::PickCard() {
     if (!Ready()) {
         return;
     }
-    const Engine::SceneObject* screen = Object().GetWorld().FindObject("MENUGAME");
-    const auto* cards = screen ? screen->GetComponent<UISystems::SkillCardButtons>() : nullptr;
-    if (!cards || cards->Shown().empty()) {
+    const MenuGame* cards = FindCards();
+    if (!cards || cards->Shown().empty() || cards->ChoiceTaken()) {
         return;
     }
     // What the screen shows, read as a person reads it.
@@ -169,7 +217,9 @@ void Autoplayer::PickCard() {
             pick = static_cast<size_t>(hero - shown.begin());
         }
     }
-    const Engine::Ui::Button* button = cards->cards[pick].button.Get();
+    const SkillCardUI* card =
+        pick < cards->skillCardUIs.size() ? cards->skillCardUIs[pick].Get() : nullptr;
+    const Engine::Ui::Button* button = card ? card->cardButton.Get() : nullptr;
     if (button && Press(button->Object())) {
         ++cards_;
         pressedAt_ = Engine::Clock::TimeExact();
@@ -258,6 +308,7 @@ void Autoplayer::PressScreenButton(const char* screen, const char* name) {
 
 void Autoplayer::StartLevel() {
     inLevel_ = true;
+    pausedThisLevel_ = false;
     levelStart_ = Engine::Clock::TimeExact();
     LevelPlayed level;
     level.chapter = LevelController::CurrentChapterIndex() + 1;

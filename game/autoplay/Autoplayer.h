@@ -13,12 +13,14 @@
 namespace Engine {
 class SceneObject;
 }
+class MenuGame;
 
 namespace Lanehold {
 
 // Plays the game as a person would, through the real screens: it presses the tap button a
 // number of times a game second, takes a card at every level-up (a hero card first while a
-// hero slot is free, else the first card), presses play on the menu and home on an end screen.
+// hero slot is free, else the first card), pauses once a level (and resumes), presses play on
+// the menu and home on an end screen.
 // Every press is a pointer press and release at the button's rectangle, queued for the user
 // interface's pointer dispatch of the next frame, exactly as the backend queues a touch. It
 // records what each level came to.
@@ -26,6 +28,9 @@ class Autoplayer : public Engine::Component {
   public:
     // A person's pause between a screen showing up and pressing on it, in game seconds.
     static constexpr double kReaction = 0.5;
+    // Game seconds into a level before its one look at the pause screen: late enough for a
+    // few skills to be listed there.
+    static constexpr double kPauseAfter = 20.0;
 
     struct LevelPlayed {
         int chapter = 0;  // as shown, from 1
@@ -34,6 +39,8 @@ class Autoplayer : public Engine::Component {
         int gold = 0;
         int kills = 0;
         int playerLevel = 0;
+        // Cards dealt on the card screen in the level, every level-up's offer counted.
+        int cardsOffered = 0;
         std::vector<std::string> heroes;
         std::vector<std::pair<std::string, int>> skills;
         float baseHealthLeft = 0;
@@ -55,6 +62,8 @@ class Autoplayer : public Engine::Component {
     int ScreenButtonsPressed() const { return screenButtons_; }
     // The tutorial steps stored as done during the run, in the order they were done.
     const std::vector<int>& TutorialStepsDone() const { return tutorialDone_; }
+    // Levels in which it saw the pause screen it asked for.
+    int PausesTaken() const { return pauses_; }
     // The level in progress, if any, is recorded as it stands ("unfinished").
     void Finish();
 
@@ -69,10 +78,13 @@ class Autoplayer : public Engine::Component {
     void Snapshot(LevelPlayed& level) const;
     void Tap();
     void PickCard();
+    // Presses pause once a level; true in the frame it pressed.
+    bool PauseOnce();
     void PressScreenButton(const char* screen, const char* button);
     // Queues a touch at the centre of the object's rectangle; false when it has none.
     static bool Press(const Engine::SceneObject& object);
     bool Ready() const;
+    const MenuGame* FindCards() const;
     // One step of the between-levels plan; false once it is done for this visit.
     bool MetaStep();
     // While a tutorial step is on show, a first-time player does what it says: waits for its
@@ -90,6 +102,8 @@ class Autoplayer : public Engine::Component {
     double stateSince_ = 0;
     double pressedAt_ = -1;
     bool inLevel_ = false;
+    bool pausedThisLevel_ = false;
+    bool offerPending_ = false;
     bool killsPending_ = false;
     double levelStart_ = 0;
     std::vector<LevelPlayed> levels_;
@@ -99,8 +113,10 @@ class Autoplayer : public Engine::Component {
     std::vector<int> tutorialDone_;
     std::vector<bool> tutorialStored_;
     Engine::Ref<TutorialStep> shownStep_;
+    int pauses_ = 0;
     Engine::Event<int>::Subscription won_ = 0;
     Engine::Event<>::Subscription lost_ = 0;
+    Engine::Event<>::Subscription offered_ = 0;
 };
 
 }  // namespace Lanehold

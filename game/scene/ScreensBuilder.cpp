@@ -24,10 +24,10 @@
 #include "game/scene/MenuTemplates.h"
 #include "game/scene/SettingsScreen.h"
 #include "game/scene/TutorialBuilder.h"
+#include "game/scene/SkillScreens.h"
 #include "game/scene/UiParts.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
-#include "game/template/screens/SkillCardButtons.h"
 
 namespace Lanehold {
 
@@ -101,30 +101,6 @@ Label& AddCoinLabel(Engine::Component& screen) {
     return coins;
 }
 
-// Three cards as plain buttons, top down: the name over the card's text. None lies where the
-// tap button is, so quick taps going on as the screen opens pick no card.
-void BuildSkillCards(CanvasGroup& screen) {
-    auto& cards = screen.Object().AddComponent<UISystems::SkillCardButtons>();
-    for (int i = 0; i < UISystems::SkillCardButtons::kCards; ++i) {
-        const std::string name = "Card " + std::to_string(i + 1);
-        Engine::Ui::Button& button = UiParts::AddButton(
-            name.c_str(), screen, "", {0.5f, 0.5f}, {0.0f, 420.0f - 305.0f * static_cast<float>(i)},
-            [] {}, {900.0f, 290.0f}, UiParts::kPanelColor);
-        button.Object().AddComponent<Engine::Ui::KeyShortcut>(
-            ScreensBuilder::kCardKeys[static_cast<size_t>(i)]);
-        auto& card = cards.cards[static_cast<size_t>(i)];
-        card.button = &button;
-        // The caption is the card's name; its text goes under it.
-        Label* caption = button.Object().GetComponentInChildren<Label>(true);
-        caption->Rect()->Place({0.5f, 1.0f}, {0.0f, -20.0f}, {860.0f, 110.0f});
-        caption->SetColor(UiParts::kWhite);
-        card.nameText = caption;
-        Label& text = UiParts::AddLabel("Text", button, "", 46, {0.5f, 0.0f}, {0.0f, 30.0f},
-                                        {860.0f, 130.0f});
-        card.descriptionText = &text;
-    }
-}
-
 // The shop is a panel of its own, shown by activating its object.
 void BuildShop(Engine::Component& canvas, UIManager& manager) {
     Rectangle& shop = Engine::Ui::CreateElement(std::string(ScreensBuilder::kShopName), canvas);
@@ -171,14 +147,11 @@ void AddRewards(CanvasGroup& screen) {
 }
 
 void FillMenuGame(CanvasGroup& screen, UIManager&) {
-    BuildSkillCards(screen);
+    SkillScreens::BuildCards(screen);
 }
 
 void FillMenuPause(CanvasGroup& screen, UIManager& manager) {
-    BindBackKey(AddScreenButton("Resume Button", screen, "Resume", {0.0f, 760.0f}, manager,
-                                &UIManager::CloseMenu));
-    AddScreenButton("Settings Button", screen, "Settings", {0.0f, 560.0f}, manager,
-                    &UIManager::SetSettings);
+    SkillScreens::BuildPause(screen, manager);
 }
 
 void FillLevelComplete(CanvasGroup& screen, UIManager& manager) {
@@ -195,9 +168,8 @@ void FillGameOver(CanvasGroup& screen, UIManager& manager) {
     AddScreenButton("Home Button", screen, "Home", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
 }
 
-void FillRewardItem(CanvasGroup& screen, UIManager& manager) {
-    BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
-                                &UIManager::SetMenu));
+void FillRewardItem(CanvasGroup& screen, UIManager&) {
+    SkillScreens::BuildRewardHero(screen);
 }
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {

@@ -27,6 +27,15 @@ struct ArtContext {
     std::vector<EquipmentFamily> equipment;
     int chapterBackgrounds = 5;
     int shopItems = 9;
+    // Every skill once, in table order: its Id and what picks its silhouette (the summoned
+    // hero's type and element for a hero skill, the raised stat for a passive one).
+    struct Skill {
+        std::string id;
+        bool hero = false;
+        std::string kind;
+        std::string element = "None";
+    };
+    std::vector<Skill> skills;
 };
 
 // A family of pictures sharing a look. Adding a family (skill icons, element icons...) is one

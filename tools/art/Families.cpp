@@ -219,17 +219,25 @@ void Equipment(const ArtContext& context, std::vector<Artwork>& out) {
 
 // --- currencies and marks --------------------------------------------------------------------
 
+void Coin(Paint& p) {
+    p.Icon(Circle({64, 64}, 52), Hex(0xF5C542));
+    p.Outline(Circle({64, 64}, 38), 5.0f, Hex(0xB8861A));
+    p.Fill(RoundedBox({64, 64}, {8, 22}, 4), Hex(0xB8861A));
+}
+
+void Gem(Paint& p) {
+    p.Icon(Polygon({{36, 24}, {92, 24}, {116, 52}, {64, 112}, {12, 52}}), Hex(0x52D1E8));
+    p.Fill(Polygon({{36, 24}, {92, 24}, {76, 52}, {52, 52}}), vec4(1, 1, 1, 0.35f));
+}
+
 void Marks(const ArtContext&, std::vector<Artwork>& out) {
-    out.push_back({"icons/1.png", 128, 128, [](Paint& p) {
-                       p.Icon(Circle({64, 64}, 52), Hex(0xF5C542));
-                       p.Outline(Circle({64, 64}, 38), 5.0f, Hex(0xB8861A));
-                       p.Fill(RoundedBox({64, 64}, {8, 22}, 4), Hex(0xB8861A));
-                   }});
-    out.push_back(
-        {"icons/2.png", 128, 128, [](Paint& p) {
-             p.Icon(Polygon({{36, 24}, {92, 24}, {116, 52}, {64, 112}, {12, 52}}), Hex(0x52D1E8));
-             p.Fill(Polygon({{36, 24}, {92, 24}, {76, 52}, {52, 52}}), vec4(1, 1, 1, 0.35f));
-         }});
+    // The currencies, by their item Ids (1 gold, 2 gems) and by name.
+    for (const char* address : {"icons/1.png", "icons/coin.png"}) {
+        out.push_back({address, 128, 128, Coin});
+    }
+    for (const char* address : {"icons/2.png", "icons/gem.png"}) {
+        out.push_back({address, 128, 128, Gem});
+    }
     out.push_back({"ui/star.png", 64, 64, [](Paint& p) {
                        p.Icon(Star({32, 34}, 28, 12, 5), Hex(0xF5C542), 3.0f);
                    }});
@@ -399,12 +407,234 @@ void Shop(const ArtContext& context, std::vector<Artwork>& out) {
     }
 }
 
+// --- elements: a shape and a colour each --------------------------------------------------------
+
+Shape Flame() {
+    return Subtract(
+        Union(Circle({64, 82}, 32), Polygon({{34, 70}, {60, 10}, {70, 40}, {84, 26}, {96, 72}})),
+        Polygon({{52, 116}, {64, 78}, {76, 116}}));
+}
+Shape Snowflake() {
+    std::vector<Shape> arms;
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * kPi / 3.0f + kPi / 2.0f;
+        const vec2 d(std::cos(a), std::sin(a));
+        const vec2 n(-d.y, d.x);
+        arms.push_back(Capsule({64, 64}, vec2(64, 64) + d * 48.0f, 7));
+        const vec2 fork = vec2(64, 64) + d * 32.0f;
+        arms.push_back(Capsule(fork, fork + (d + n) * 12.0f, 5));
+        arms.push_back(Capsule(fork, fork + (d - n) * 12.0f, 5));
+    }
+    return Union(std::move(arms));
+}
+Shape Bolt() {
+    return Polygon({{74, 8}, {30, 70}, {58, 70}, {46, 120}, {98, 52}, {68, 52}, {86, 8}});
+}
+Shape Swirl() {
+    return Union({Arc({64, 64}, 44, 12, kPi * 0.9f, kPi * 2.4f),
+                  Arc({64, 64}, 24, 10, kPi * 1.6f, kPi * 2.9f), Capsule({20, 60}, {8, 40}, 6),
+                  Circle({64, 64}, 8)});
+}
+Shape PlainRing() {
+    return Subtract(Circle({64, 64}, 46), Circle({64, 64}, 24));
+}
+
+struct ElementLook {
+    const char* name;
+    unsigned colour;
+    Shape (*shape)();
+};
+const ElementLook kElements[] = {{"None", 0xA0A0A0, PlainRing},
+                                 {"Fire", 0xFF5A1F, Flame},
+                                 {"Ice", 0x9FD8FF, Snowflake},
+                                 {"Electric", 0xB98CFF, Bolt},
+                                 {"Wind", 0x5FD068, Swirl}};
+
+vec4 ElementColour(const std::string& name) {
+    for (const ElementLook& look : kElements) {
+        if (name == look.name) {
+            return Hex(look.colour);
+        }
+    }
+    return Hex(0xA0A0A0);
+}
+
+void Elements(const ArtContext&, std::vector<Artwork>& out) {
+    for (const ElementLook& look : kElements) {
+        const Shape shape = look.shape();
+        const vec4 colour = Hex(look.colour);
+        const bool electric = std::string(look.name) == "Electric";
+        out.push_back({std::string("icons/element/") + look.name + ".png", 128, 128,
+                       [shape, colour, electric](Paint& p) {
+                           // The electric bolt is yellow on a violet disc.
+                           if (electric) {
+                               p.Icon(Circle({64, 64}, 60), colour, 4.0f);
+                               p.Icon(shape, Hex(0xFFE04A), 4.0f);
+                           } else {
+                               p.Icon(shape, colour);
+                           }
+                       }});
+    }
+}
+
+// --- skills: hero skills in a round badge of their hero's element, passive skills in a rounded
+// square; each skill its own silhouette -----------------------------------------------------------
+
+// Shapes drawn in the badge's middle (about 24..104).
+Shape BowShape() {
+    return Union({Arc({40, 64}, 44, 8, -kPi * 0.42f, kPi * 0.42f),
+                  Capsule({58, 22}, {58, 106}, 2.5f), Capsule({34, 64}, {108, 64}, 4),
+                  Polygon({{104, 52}, {120, 64}, {104, 76}}),
+                  Polygon({{30, 56}, {40, 64}, {30, 72}, {22, 64}})});
+}
+Shape Staff(Shape head) {
+    return Union(Capsule({34, 114}, {74, 50}, 8), std::move(head));
+}
+Shape FireStaff() {
+    const Shape flame = Flame();
+    return Staff([flame](vec2 q) { return flame((q - vec2(46, -2)) / 0.55f) * 0.55f; });
+}
+Shape IceStaff() {
+    return Staff(Polygon({{84, 10}, {102, 34}, {84, 62}, {66, 34}}));
+}
+Shape LightningStaff() {
+    const Shape bolt = Bolt();
+    return Staff([bolt](vec2 q) { return bolt((q - vec2(52, 2)) / 0.45f) * 0.45f; });
+}
+Shape ShurikenShape() {
+    return Subtract(Star({64, 64}, 50, 14, 4, kPi / 4.0f), Circle({64, 64}, 8));
+}
+Shape KnifeShape() {
+    return Union({Polygon({{100, 16}, {84, 70}, {66, 58}}), Capsule({56, 56}, {86, 78}, 6),
+                  Capsule({64, 70}, {34, 108}, 8)});
+}
+Shape SwordShape() {
+    return Union({Polygon({{104, 18}, {110, 24}, {54, 86}, {42, 74}}),
+                  Capsule({32, 66}, {62, 96}, 6), Capsule({46, 82}, {24, 104}, 7)});
+}
+Shape SpeedArrow() {
+    return Union({Capsule({30, 64}, {92, 64}, 7), Polygon({{84, 40}, {116, 64}, {84, 88}}),
+                  Capsule({14, 40}, {52, 40}, 4), Capsule({14, 88}, {52, 88}, 4)});
+}
+Shape Hourglass() {
+    return Union({RoundedBox({64, 18}, {36, 7}, 3), RoundedBox({64, 110}, {36, 7}, 3),
+                  Polygon({{34, 24}, {94, 24}, {70, 64}, {94, 104}, {34, 104}, {58, 64}})});
+}
+Shape Tower() {
+    return Subtract(Union({RoundedBox({64, 76}, {34, 40}, 2), RoundedBox({38, 30}, {8, 10}, 1),
+                           RoundedBox({64, 30}, {8, 10}, 1), RoundedBox({90, 30}, {8, 10}, 1)}),
+                    Union(RoundedBox({64, 100}, {10, 16}, 8), RoundedBox({64, 60}, {5, 9}, 2)));
+}
+Shape Heart() {
+    return Union(
+        {Circle({44, 50}, 24), Circle({84, 50}, 24), Polygon({{22, 60}, {106, 60}, {64, 110}})});
+}
+Shape HeartPlus() {
+    return Subtract(Heart(),
+                    Union(RoundedBox({64, 62}, {6, 20}, 2), RoundedBox({64, 62}, {20, 6}, 2)));
+}
+Shape ShieldShape() {
+    return Subtract(Polygon({{64, 12}, {106, 26}, {100, 78}, {64, 116}, {28, 78}, {22, 26}}),
+                    Polygon({{64, 28}, {64, 98}, {40, 74}, {36, 36}}));
+}
+Shape TapShape() {
+    return Union({Circle({64, 64}, 16), Arc({64, 64}, 32, 6, 0, 2 * kPi),
+                  Arc({64, 64}, 48, 5, -kPi * 0.8f, -kPi * 0.2f),
+                  Arc({64, 64}, 48, 5, kPi * 0.2f, kPi * 0.8f)});
+}
+Shape Gear() {
+    return Subtract(Union(Star({64, 64}, 52, 40, 8, kPi / 8.0f), Circle({64, 64}, 42)),
+                    Circle({64, 64}, 16));
+}
+Shape Skull() {
+    return Subtract(
+        Union(Circle({64, 54}, 40), RoundedBox({64, 96}, {24, 16}, 6)),
+        Union({Circle({48, 54}, 11), Circle({80, 54}, 11), Polygon({{64, 70}, {70, 82}, {58, 82}}),
+               RoundedBox({56, 106}, {2, 8}, 1), RoundedBox({72, 106}, {2, 8}, 1)}));
+}
+Shape Chevrons() {
+    return Union(Polygon({{64, 14}, {110, 58}, {92, 58}, {64, 32}, {36, 58}, {18, 58}}),
+                 Polygon({{64, 56}, {110, 100}, {92, 100}, {64, 74}, {36, 100}, {18, 100}}));
+}
+Shape Clock() {
+    return Subtract(Circle({64, 64}, 50),
+                    Subtract(Circle({64, 64}, 40), Union(Capsule({64, 64}, {64, 36}, 5),
+                                                         Capsule({64, 64}, {86, 72}, 5))));
+}
+Shape Diamond() {
+    return Polygon({{64, 14}, {110, 64}, {64, 114}, {18, 64}});
+}
+
+struct SkillLook {
+    const char* kind;  // a hero type or a stat
+    Shape (*shape)();
+    unsigned colour;  // passive skills: the silhouette's colour
+};
+const SkillLook kSkillLooks[] = {
+    {"Archer", BowShape, 0},
+    {"Mage", FireStaff, 0},
+    {"IceMage", IceStaff, 0},
+    {"Ninja", ShurikenShape, 0},
+    {"Assassin", KnifeShape, 0},
+    {"LightningMaster", LightningStaff, 0},
+    {"AttackPower", SwordShape, 0xE8ECF2},
+    {"ProjectileSpeed", SpeedArrow, 0x8CD1F2},
+    {"SkillDuration", Hourglass, 0xF0D070},
+    {"MaxHealth", Tower, 0xC8A878},
+    {"HealthRegeneration", HeartPlus, 0xE0524A},
+    {"DamageReduction", ShieldShape, 0x9AA6B8},
+    {"ResourcePerTap", TapShape, 0xF2A33A},
+    {"AutoClick", Gear, 0xB7BCC6},
+    {"ResourceOnKill", Skull, 0xE8E0C8},
+    {"ResourceMultiplier", Chevrons, 0x9FD36B},
+    {"ResourcePerSecond", Clock, 0x52D1E8},
+};
+
+void SkillIcon(Paint& p, const ArtContext::Skill& skill) {
+    Shape (*make)() = Diamond;
+    unsigned colour = 0xF5C542;
+    for (const SkillLook& look : kSkillLooks) {
+        if (skill.kind == look.kind) {
+            make = look.shape;
+            colour = look.colour ? look.colour : colour;
+        }
+    }
+    const Shape shape = make();
+    if (skill.hero) {
+        const vec4 element = ElementColour(skill.element);
+        p.Fill(Circle({64, 64}, 63), Hex(0x141B26));
+        p.FillGradient(Circle({64, 64}, 58), Shade(element, 0.75f), Shade(element, 0.4f), 6, 122);
+        p.Outline(Circle({64, 64}, 58), 4.0f, Shade(element, 1.2f));
+        // Drawn at 80 % around the middle so the round frame keeps a margin.
+        p.Icon([shape](vec2 q) { return shape((q - vec2(64)) / 0.8f + vec2(64)) * 0.8f; },
+               Hex(0xF4F1E8), 4.0f);
+        return;
+    }
+    const Shape frame = RoundedBox({64, 64}, {62, 62}, 22);
+    p.Fill(frame, Hex(0x141B26));
+    p.FillGradient(RoundedBox({64, 64}, {57, 57}, 18), Hex(0x3A4860), Hex(0x2A3547), 7, 121);
+    p.Outline(RoundedBox({64, 64}, {57, 57}, 18), 4.0f, Hex(0x5B6E90));
+    p.Icon([shape](vec2 q) { return shape((q - vec2(64)) / 0.78f + vec2(64)) * 0.78f; },
+           Hex(colour), 4.0f);
+}
+
+void Skills(const ArtContext& context, std::vector<Artwork>& out) {
+    for (const ArtContext::Skill& skill : context.skills) {
+        // By the card's address ("icons/<Id>") and in the skills' own folder.
+        for (const std::string& address :
+             {"icons/" + skill.id + ".png", "icons/skill/" + skill.id + ".png"}) {
+            out.push_back({address, 128, 128, [skill](Paint& p) { SkillIcon(p, skill); }});
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
         {"interface", Interface}, {"rarity frames", Frames},    {"equipment", Equipment},
         {"marks", Marks},         {"backgrounds", Backgrounds}, {"shop", Shop},
+        {"elements", Elements},   {"skills", Skills},
     };
     return families;
 }

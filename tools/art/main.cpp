@@ -3,6 +3,7 @@
 // writes is committed.
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -11,6 +12,54 @@
 #include "tools/art/Artwork.h"
 
 namespace {
+
+nlohmann::json ReadJson(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        return nlohmann::json();
+    }
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    return doc.is_discarded() ? nlohmann::json() : doc;
+}
+
+// The skills and, for a hero skill, its hero's element from the hero records.
+bool ReadSkills(const std::string& contentDir, Art::ArtContext& context, std::string& error) {
+    const std::string file = contentDir + "/skills.json";
+    const nlohmann::json doc = ReadJson(file);
+    if (!doc.is_object() || !doc.contains("skilldatabase") || !doc["skilldatabase"].is_array()) {
+        error = file + ": not a skill table";
+        return false;
+    }
+    std::map<std::string, std::string> elements;
+    const nlohmann::json heroes = ReadJson(contentDir + "/heroes.json");
+    if (heroes.is_object() && heroes.contains("characters") && heroes["characters"].is_array()) {
+        for (const auto& hero : heroes["characters"]) {
+            if (hero.is_object()) {
+                elements[hero.value("type", std::string())] =
+                    hero.value("elementType", std::string("None"));
+            }
+        }
+    }
+    for (const auto& row : doc["skilldatabase"]) {
+        if (!row.is_object() || !row.contains("effects") || !row["effects"].is_array() ||
+            row["effects"].empty() || !row["effects"][0].is_object()) {
+            continue;  // the content check reports it
+        }
+        const nlohmann::json& effect = row["effects"][0];
+        Art::ArtContext::Skill skill;
+        skill.id = row.value("Id", std::string());
+        skill.hero = effect.contains("heroeType");
+        skill.kind = effect.value(skill.hero ? "heroeType" : "statType", std::string());
+        if (skill.hero && elements.contains(skill.kind)) {
+            skill.element = elements[skill.kind];
+        }
+        // An Id that could leave the icon folder gets no picture (the content check names it).
+        if (!skill.id.empty() && skill.id.find_first_of("/\\.") == std::string::npos) {
+            context.skills.push_back(skill);
+        }
+    }
+    return true;
+}
 
 bool ReadContext(const std::string& contentDir, Art::ArtContext& context, std::string& error) {
     const std::string file = contentDir + "/progression/equipment.json";
@@ -44,7 +93,7 @@ bool ReadContext(const std::string& contentDir, Art::ArtContext& context, std::s
             context.shopItems = static_cast<int>(shop["items"].size());
         }
     }
-    return true;
+    return ReadSkills(contentDir, context, error);
 }
 
 }  // namespace

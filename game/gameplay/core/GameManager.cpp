@@ -1,5 +1,8 @@
 #include "game/gameplay/core/GameManager.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Saturating.h"
 #include "game/gameplay/core/ClickerController.h"
 #include "game/gameplay/core/PlayerController.h"
@@ -8,6 +11,7 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/screens/UIMenuPause.h"
 
 namespace Korvex {
 
@@ -144,8 +148,22 @@ void GameManager::ResumeGame() {
 }
 
 void GameManager::InitUIPause() {
-    // TODO(skills, pause screen): the Ids of the learned Hero skills, then of the Passive ones,
-    // to the pause screen's ShowUI once both exist.
+    std::vector<std::string> idHeros;
+    std::vector<std::string> idSkills;
+    if (SkillManager::IsInstanceValid()) {
+        const SkillManager& skills = *SkillManager::Instance();
+        for (const SkillSpec* spec : skills.GetListSkillWithType(AbilityType::Hero)) {
+            idHeros.push_back(spec->skillData->Id);
+        }
+        for (const SkillSpec* spec : skills.GetListSkillWithType(AbilityType::Passive)) {
+            idSkills.push_back(spec->skillData->Id);
+        }
+    }
+    if (UIManager* screens = UIManager::Instance()) {
+        if (UIMenuPause* pause = screens->UIPauseCtr.Get()) {
+            pause->ShowUI(idHeros, idSkills);
+        }
+    }
 }
 
 }  // namespace Korvex

@@ -12,6 +12,7 @@
 #include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/gameplay/data/loaders/SceneLayoutLoader.h"
 #include "game/gameplay/data/loaders/ShopLoader.h"
+#include "game/gameplay/data/loaders/SkillTypeColorsLoader.h"
 #include "game/gameplay/data/loaders/SkillsLoader.h"
 #include "game/gameplay/data/loaders/SoundsLoader.h"
 #include "game/gameplay/data/loaders/WeaponsLoader.h"
@@ -33,6 +34,7 @@ constexpr ContentLoaderEntry kContentLoaders[] = {
     {"heroes.json", LoadHeroesContent},
     {"progression/*.json", LoadProgressionContent},
     {"skills.json", LoadSkillsContent},
+    {"skill_type_colors.json", LoadSkillTypeColorsContent},
     {"progression/shop.json", LoadShopContent},
     {"player_stats.json", LoadPlayerStatsContent},
     {"particles.json", LoadParticlesContent},

@@ -16,6 +16,7 @@
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
 #include "game/template/core/SoundsTable.h"
 #include "game/template/progression/ProgressionTables.h"
+#include "game/template/screens/SkillTypeColors.h"
 #include "game/template/shop/ShopContent.h"
 
 namespace Korvex {
@@ -37,6 +38,7 @@ struct GameContent {
     FloatingTextsDatabase floatingTextsDatabase;           // floating_texts.json
     SceneLayout sceneLayout;                               // scene.json
     SkillDatabase skillDatabase;                           // skills.json
+    ::SkillTypeColors skillTypeColors;                     // skill_type_colors.json
     SoundsTable soundsTable;                               // sounds.json
     ShopContent shopContent;                               // progression/shop.json
 

@@ -13,6 +13,9 @@
 #include "game/template/core/TYPELEVEL.h"
 #include "game/template/core/Utils.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/screens/MenuGame.h"
+#include "game/template/screens/UIMenuPause.h"
+#include "game/template/screens/UIRewardHero.h"
 
 namespace UISystems {
 
@@ -43,8 +46,16 @@ void UIManager::OnCreate() {
     if (!instance) {
         instance = this;
     }
-    // The screens' own controllers are taken from their canvas groups (card screen, HUD, pause
-    // summary and hero reward once they exist).
+    // The screens' own controllers are taken from their canvas groups.
+    if (MENUGAME) {
+        MenuGameCtr = MENUGAME->Object().GetComponent<MenuGame>();
+    }
+    if (MENUPAUSE) {
+        UIPauseCtr = MENUPAUSE->Object().GetComponent<UIMenuPause>();
+    }
+    if (REWARDITEM) {
+        uIRewardHero = REWARDITEM->Object().GetComponent<UIRewardHero>();
+    }
     if (LEVELCOMPLETE) {
         UILevelWin = LEVELCOMPLETE->Object().GetComponent<UILevelComplete>();
     }
@@ -188,10 +199,12 @@ void UIManager::SetGameover() {
     PlaySound("Game_Over");
 }
 
-void UIManager::SetRewardHero(const std::string& /*id*/) {
+void UIManager::SetRewardHero(const std::string& id) {
     gameState = GameState::REWARDITEM;
     ShowOnly(REWARDITEM);
-    // TODO(hero reward): hand the id to the reward screen's ShowRewardHeroById once it exists.
+    if (uIRewardHero) {
+        uIRewardHero->ShowRewardHeroById(id);
+    }
 }
 
 void UIManager::SetSettings() {

@@ -18,6 +18,9 @@
 #include "game/template/core/GameState.h"
 
 class ProgressUIManager;
+class MenuGame;
+class UIMenuPause;
+class UIRewardHero;
 
 namespace UISystems {
 
@@ -98,6 +101,10 @@ class UIManager : public Engine::Component {
     // Found at creation on the LEVELCOMPLETE and GAMEOVER screens.
     Engine::Ref<UILevelComplete> UILevelWin;
     Engine::Ref<UILevelComplete> UILevelLose;
+    // Found at creation on MENUGAME, MENUPAUSE and REWARDITEM.
+    Engine::Ref<MenuGame> MenuGameCtr;
+    Engine::Ref<UIMenuPause> UIPauseCtr;
+    Engine::Ref<UIRewardHero> uIRewardHero;
 
     // --- screen operations ---------------------------------------------------------------------
     void SetMenu();

@@ -11,7 +11,6 @@
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
-#include "game/template/screens/SkillCardButtons.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace {
@@ -43,11 +42,8 @@ TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
     Lanehold::AutoplaySession session(world, 5.0);
     Lanehold::Autoplayer& player = *session.Player();
     ClickCount taps(world.FindObject("Tap Button"));
-    auto* cards = world.FindObject("MENUGAME")->GetComponent<UISystems::SkillCardButtons>();
-    int cardClicks = 0;
-    for (auto& card : cards->cards) {
-        card.button->Clicked().Add([&] { ++cardClicks; });
-    }
+    ClickCount pause(Find("GAME", "Pause Button"));
+    ClickCount resume(Find("MENUPAUSE", "Resume Button"));
     ClickCount homeAfterWin(Find("LEVELCOMPLETE", "Home Button"));
     ClickCount homeAfterLoss(Find("GAMEOVER", "Home Button"));
     ClickCount play(Find("MENU", "Play Button"));
@@ -72,7 +68,13 @@ TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
         learnedLevels += skillLevel;
     }
     EXPECT_GT(learnedLevels, 0);
-    EXPECT_EQ(learnedLevels, cardClicks);
+    EXPECT_EQ(learnedLevels, player.CardsPicked());
+    // Three cards an offer, and one offer for each level gained.
+    EXPECT_EQ(level.cardsOffered, 3 * (level.playerLevel - 1));
+    // One look at the pause screen in the level, and back to play.
+    EXPECT_EQ(pause.count, 1);
+    EXPECT_EQ(resume.count, 1);
+    EXPECT_EQ(player.PausesTaken(), 1);
     // The end screen's home button, then play on the menu.
     EXPECT_EQ(homeAfterWin.count + homeAfterLoss.count, 1);
     EXPECT_EQ(level.result == "won" ? homeAfterWin.count : homeAfterLoss.count, 1);
@@ -105,7 +107,7 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     ASSERT_GE(report["levels"].size(), 1u);
     const auto& level = report["levels"][0];
     for (const char* member : {"chapter", "result", "seconds", "gold", "kills", "player_level",
-                               "heroes", "skills", "base_health_left"}) {
+                               "heroes", "skills", "base_health_left", "cards_offered"}) {
         EXPECT_TRUE(level.contains(member)) << member;
     }
     EXPECT_EQ(level["chapter"], 1);

@@ -14,7 +14,8 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/core/PlayerPrefsManager.h"
-#include "game/template/screens/SkillCardButtons.h"
+#include "game/template/screens/MenuGame.h"
+#include "game/template/screens/SkillCardUI.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct PlayScreenTest : GameSceneFixture {
         // The combo tutorial step is not what these tests are about.
         UISystems::PlayerPrefsManager::SaveTutorial(0);
         tap = world.FindObject("Tap Button")->GetComponent<Engine::Ui::Button>();
-        cards = world.FindObject("MENUGAME")->GetComponent<UISystems::SkillCardButtons>();
+        cards = world.FindObject("MENUGAME")->GetComponent<MenuGame>();
     }
     // Taps a second apart (no combo) until the base levels up.
     void TapToLevelUp() {
@@ -45,7 +46,14 @@ struct PlayScreenTest : GameSceneFixture {
     static Korvex::PlayerStatsManager& Stats() { return *PlayerControllerSeam::StatsManager(); }
 
     Engine::Ui::Button* tap = nullptr;
-    UISystems::SkillCardButtons* cards = nullptr;
+    Engine::Ui::Button& CardButton(size_t i) { return *cards->skillCardUIs[i]->cardButton; }
+    // A picked card is learned once its press animation has run.
+    void Press(size_t i) {
+        ASSERT_TRUE(Engine::Ui::System::Click(CardButton(i)));
+        Seconds(0.25);
+    }
+
+    MenuGame* cards = nullptr;
 };
 
 TEST_F(PlayScreenTest, TapsFillTheBarAndALevelUpOffersThreeCardsThatTeachASkill) {
@@ -62,7 +70,7 @@ TEST_F(PlayScreenTest, TapsFillTheBarAndALevelUpOffersThreeCardsThatTeachASkill)
     // A hero card first (the archer or the mage in the first chapter), then two passive ones.
     EXPECT_EQ(cards->Shown()[0].skillType, ::SkillType::SpawnHero);
     for (size_t i = 0; i < 3; ++i) {
-        const auto& card = cards->cards[i];
+        const SkillCardUI& card = *cards->skillCardUIs[i];
         EXPECT_EQ(card.nameText->Text(), cards->Shown()[i].cardName);
         EXPECT_FALSE(card.descriptionText->Text().empty());
     }
@@ -73,9 +81,10 @@ TEST_F(PlayScreenTest, TapsFillTheBarAndALevelUpOffersThreeCardsThatTeachASkill)
     EXPECT_EQ(Stats().CurrentExperience(), experience);
     EXPECT_EQ(UIManager::gameState, GameState::MENUGAME);
     const std::string picked = cards->Shown()[1].cardId;
-    ASSERT_TRUE(Engine::Ui::System::Click(*cards->cards[1].button));
+    ASSERT_TRUE(Engine::Ui::System::Click(CardButton(1)));
     // A second press of the same showing does nothing.
-    cards->Pick(1);
+    Engine::Ui::System::Click(CardButton(1));
+    Seconds(0.25);
     const auto& learned = SkillManager::Instance()->GetSkills();
     ASSERT_EQ(learned.size(), 1u);
     EXPECT_EQ(learned[0].skillData->Id, picked);
@@ -98,7 +107,7 @@ TEST_F(PlayScreenTest, ALevelUpWithNothingToOfferGoesBackToPlay) {
 
 TEST_F(PlayScreenTest, ANewLevelForgetsTheSkillsAndTheCombo) {
     TapToLevelUp();
-    ASSERT_TRUE(Engine::Ui::System::Click(*cards->cards[0].button));
+    Press(0);
     Seconds(0.7);
     for (int i = 0; i < 8; ++i) {
         Engine::Ui::System::Click(*tap);
@@ -126,7 +135,7 @@ TEST_F(PlayScreenTest, SpaceTapsAndADigitKeyPicksItsCard) {
     Seconds(0.7);
     const std::string picked = cards->Shown()[2].cardId;
     KeyShortcut::Queue(ScreensBuilder::kCardKeys[2]);
-    Seconds(0.1);
+    Seconds(0.35);
     const auto& learned = SkillManager::Instance()->GetSkills();
     ASSERT_EQ(learned.size(), 1u);
     EXPECT_EQ(learned[0].skillData->Id, picked);

@@ -25,7 +25,8 @@
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/core/Vibration_Manager.h"
-#include "game/template/screens/SkillCardButtons.h"
+#include "game/template/screens/MenuGame.h"
+#include "game/template/screens/SkillCardUI.h"
 #include "tests/game/template/core/StartUpFixture.h"
 
 namespace {
@@ -178,12 +179,15 @@ TEST_F(StartUp, ATapChimesAndAPickedCardClicksAndGivesALightPulse) {
     }
     ASSERT_EQ(UIManager::gameState, UISystems::GameState::MENUGAME);
     Seconds(0.7);
-    auto* cards = world.FindObject("MENUGAME")->GetComponent<UISystems::SkillCardButtons>();
+    auto* cards = world.FindObject("MENUGAME")->GetComponent<MenuGame>();
     ASSERT_NE(cards, nullptr);
     SoundsAsked();
     device.lengths.clear();
-    ASSERT_TRUE(Engine::Ui::System::Click(*cards->cards[0].button));
+    ASSERT_TRUE(Engine::Ui::System::Click(*cards->skillCardUIs[0]->cardButton));
     EXPECT_EQ(Count(SoundsAsked(), "Click"), 1);
+    // The pulse comes as the card is learned, after its press animation.
+    EXPECT_TRUE(device.lengths.empty());
+    Seconds(0.25);
     EXPECT_EQ(
         device.lengths,
         std::vector<int>{Engine::Haptics::Pattern(Engine::HapticType::LightImpact).durationMs});

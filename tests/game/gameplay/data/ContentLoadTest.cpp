@@ -276,6 +276,18 @@ TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
         {"an ice variant of a bolt", "heroes.json",
          [](Value& v) { v["projectiles"][0]["isIce"] = true; }, "projectiles[0].isIce",
          "only a LavaBulletBehavior has an ice variant"},
+        {"a skill type without a card colour", "skill_type_colors.json",
+         [](Value& v) { v["colorMapping"].erase(3); }, "colorMapping",
+         "no colour for skill type SpecialAbility"},
+        {"two colours for one skill type", "skill_type_colors.json",
+         [](Value& v) { v["colorMapping"][1]["type"] = "SpawnHero"; }, "colorMapping[1].type",
+         "SpawnHero already has its colour in colorMapping[0]"},
+        {"an unknown skill type", "skill_type_colors.json",
+         [](Value& v) { v["colorMapping"][0]["type"] = "Teleport"; }, "colorMapping[0].type",
+         "unknown value \"Teleport\""},
+        {"an invisible card colour", "skill_type_colors.json",
+         [](Value& v) { v["colorMapping"][2]["color"] = "#3E8ED000"; }, "colorMapping[2].color",
+         "fully transparent"},
     };
     ExpectEachFault(cases);
     EXPECT_TRUE(Load().Ok()) << Load().ToString();
