@@ -44,6 +44,9 @@ void UIManager::OnCreate() {
     }
     // The screens' own controllers are taken from their canvas groups (card screen, HUD, pause
     // summary and hero reward once they exist).
+    if (GAME) {
+        UIGameplayCtr = GAME->Object().GetComponent<UIGameCtr>();
+    }
     if (LEVELCOMPLETE) {
         UILevelWin = LEVELCOMPLETE->Object().GetComponent<UILevelComplete>();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
@@ -48,9 +49,16 @@ TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
     for (auto& card : cards->cards) {
         card.button->Clicked().Add([&] { ++cardClicks; });
     }
+    ClickCount nextAfterWin(Find("LEVELCOMPLETE", "Next Button"));
     ClickCount homeAfterWin(Find("LEVELCOMPLETE", "Home Button"));
     ClickCount homeAfterLoss(Find("GAMEOVER", "Home Button"));
     ClickCount play(Find("MENU", "Play Button"));
+    // The next button is pressed once its entrance has ended, 1.4 s after the win at least.
+    double wonAt = -1, nextAt = -1;
+    UIManager::onLevelCompleteSet.Add([&](int) { wonAt = Engine::Clock::TimeExact(); });
+    Find("LEVELCOMPLETE", "Next Button")->GetComponent<Engine::Ui::Button>()->Clicked().Add([&] {
+        nextAt = Engine::Clock::TimeExact();
+    });
 
     // Until the first level has ended and the next one has begun from the menu.
     for (int i = 0; i < 400 * 60 && player.Levels().size() < 2; ++i) {
@@ -73,10 +81,18 @@ TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
     }
     EXPECT_GT(learnedLevels, 0);
     EXPECT_EQ(learnedLevels, cardClicks);
-    // The end screen's home button, then play on the menu.
-    EXPECT_EQ(homeAfterWin.count + homeAfterLoss.count, 1);
-    EXPECT_EQ(level.result == "won" ? homeAfterWin.count : homeAfterLoss.count, 1);
-    EXPECT_EQ(play.count, 1);
+    // Without the menus to play, a win goes straight on with next; a loss goes home, then
+    // play on the menu.
+    EXPECT_EQ(homeAfterWin.count, 0);
+    if (level.result == "won") {
+        EXPECT_EQ(nextAfterWin.count, 1);
+        EXPECT_GE(nextAt - wonAt, 1.4);
+        EXPECT_EQ(homeAfterLoss.count + play.count, 0);
+    } else {
+        EXPECT_EQ(nextAfterWin.count, 0);
+        EXPECT_EQ(homeAfterLoss.count, 1);
+        EXPECT_EQ(play.count, 1);
+    }
     EXPECT_TRUE(LevelController::IsLevelRunning());
 
     // A tap button covered by something else is not pressed: the presses go where a finger
