@@ -36,11 +36,11 @@ constexpr glm::vec4 kBadgeColor{0.95f, 0.77f, 0.26f, 1.0f};
 // above where the zombies come in.
 void BuildExperienceBar(Engine::Component& screen, Korvex::ClickerController& clicker) {
     Engine::Ui::Slider& bar = UiParts::AddBar("Experience Bar", screen, {0.5f, 1.0f},
-                                              {40.0f, -(HudBuilder::kBandBottom + 12.0f)},
-                                              {860.0f, 56.0f}, kExperienceColor);
+                                              {40.0f, -(HudBuilder::kBandBottom + 10.0f)},
+                                              {860.0f, 50.0f}, kExperienceColor);
     clicker._experienceSlider = &bar;
-    Label& text = UiParts::AddLabel("Experience", bar, "0 / 720", 36, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                    {840.0f, 56.0f});
+    Label& text = UiParts::AddLabel("Experience", bar, "0 / 720", 34, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                    {840.0f, 50.0f});
     text.SetBold(true);
     clicker._experienceText = &text;
 
@@ -49,7 +49,7 @@ void BuildExperienceBar(Engine::Component& screen, Korvex::ClickerController& cl
     badge.SetCatchesTouches(false);
     badge.Rect()->Place({0.5f, 1.0f}, {-430.0f, -(HudBuilder::kBandBottom - 6.0f)}, {92.0f, 92.0f});
     Label& level =
-        UiParts::AddLabel("Level", badge, "1", 50, {0.5f, 0.5f}, {0.0f, 0.0f}, {92.0f, 92.0f});
+        UiParts::AddLabel("Level", badge, "1", 48, {0.5f, 0.5f}, {0.0f, 0.0f}, {86.0f, 86.0f});
     level.SetBold(true);
     level.SetColor(UiParts::kButtonTextColor);
     clicker._levelText = &level;

@@ -20,7 +20,7 @@ namespace Lanehold {
 class HudBuilder {
   public:
     // The band's lower edge, in canvas units from the top; the experience bar sits under it.
-    static constexpr float kBandBottom = 250.0f;
+    static constexpr float kBandBottom = 230.0f;
     static constexpr glm::vec2 kPauseSize{140.0f, 140.0f};
     // The strip's cells, four to a row.
     static constexpr glm::vec2 kSkillCellSize{82.0f, 108.0f};
