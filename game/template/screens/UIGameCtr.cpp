@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/Audio_Manager.h"
@@ -114,6 +115,10 @@ std::string UIGameCtr::FormatTime(float seconds) {
 
 void UIGameCtr::Reset() {
     StopTimer();
+    // The level's skills go with it.
+    if (listViewSkills) {
+        listViewSkills->UpdateList({});
+    }
 }
 
 void UIGameCtr::ResetComplete(int /*count*/) {
@@ -122,7 +127,10 @@ void UIGameCtr::ResetComplete(int /*count*/) {
 
 std::vector<std::string> UIGameCtr::SelectedSkills() {
     std::vector<std::string> ids;
-    if (Korvex::SkillManager::IsInstanceValid()) {
+    // Between levels the skill manager still holds the last level's skills until the next one
+    // starts: none of them belongs to the level about to begin.
+    if (Korvex::LevelSystem::LevelController::IsLevelRunning() &&
+        Korvex::SkillManager::IsInstanceValid()) {
         for (const Korvex::SkillSpec& spec : Korvex::SkillManager::Instance()->GetSkills()) {
             if (spec.skillData) {
                 ids.push_back(spec.skillData->Id);

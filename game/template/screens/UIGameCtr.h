@@ -46,7 +46,7 @@ class UIGameCtr : public Engine::Component {
     // The time played so far ("mm:ss").
     std::string GetSurvivalTime() const;
     void OnTimerComplete();
-    // Stopped at "00:00" (the learned skills are forgotten when the next level starts).
+    // Stopped at "00:00", the skill strip emptied.
     void Reset();
     void ResetComplete(int count);
     // The strip shows the skills learned in this level.
@@ -61,7 +61,8 @@ class UIGameCtr : public Engine::Component {
 
     // "mm:ss" of whole minutes and seconds, at least two digits each ("02:05", "100:00").
     static std::string FormatTime(float seconds);
-    // The ids of the skills learned in this level, in learning order.
+    // The ids of the skills learned in the running level, in learning order; none between
+    // levels.
     static std::vector<std::string> SelectedSkills();
 
   protected:

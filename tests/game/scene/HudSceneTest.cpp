@@ -13,6 +13,7 @@
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/level_system/LevelController.h"
+#include "game/gameplay/skills/SkillManager.h"
 #include "game/template/screens/UIGameCtr.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
@@ -91,6 +92,31 @@ TEST_F(GameSceneFixture, HomeAfterAWinShowsTheHeroTheClearedChapterUnlocks) {
                                                ->GetComponent<Engine::Ui::Button>()));
     // Chapter 1 cleared offers the Ice Mage from chapter 2 on.
     EXPECT_EQ(UIManager::gameState, GameState::REWARDITEM);
+}
+
+TEST_F(GameSceneFixture, TheSkillStripShowsThisLevelsSkillsAndStartsTheNextLevelEmpty) {
+    Seconds(0.1);
+    Korvex::SkillManager& skills = *Korvex::SkillManager::Instance();
+    skills.LearnSkill("skill_attack_power");
+    skills.LearnSkill("skill_attack_power");
+    skills.LearnSkill("skill_max_health");
+    UIManager& screens = *UIManager::instance;
+    screens.SetGame();
+    const ListViewManager& strip = *screens.UIGameplayCtr->ListViewSkills();
+    ASSERT_EQ(strip.items.size(), 2u);
+    EXPECT_EQ(strip.items[0]->id, "skill_attack_power");
+    EXPECT_EQ(strip.items[0]->countStar, 2) << "taken twice";
+    EXPECT_EQ(strip.items[1]->countStar, 1);
+    Korvex::PlayerStatsManager stats;
+    stats.TakeDamage(1e6f);
+    ASSERT_EQ(UIManager::gameState, GameState::GAMEOVER);
+    Seconds(1.1);
+    // Retry: the play screen comes back before the new level has forgotten the old skills.
+    ASSERT_TRUE(Engine::Ui::System::Click(*world.FindObject("GAMEOVER")
+                                               ->FindDescendant("Retry Button")
+                                               ->GetComponent<Engine::Ui::Button>()));
+    EXPECT_TRUE(Korvex::LevelSystem::LevelController::IsLevelRunning());
+    EXPECT_TRUE(strip.items.empty());
 }
 
 TEST_F(GameSceneFixture, TheLevelsTimeFillsTheBarUnderTheTimer) {
