@@ -49,11 +49,11 @@ Rectangle& Caption(Engine::Component& screen, UILevelComplete& end, const std::s
     end._txtChapter =
         &UiKit::Text("Chapter", box, "", UiKit::kHeader, kTop, {0.0f, 0.0f}, {900.0f, 90.0f}, true);
     Label& caption =
-        UiKit::Text("Time Caption", box, timeCaption, UiKit::kBody, kTop, {-120.0f, -110.0f},
+        UiKit::Text("Time Caption", box, timeCaption, UiKit::kBody, kTop, {-175.0f, -110.0f},
                     {400.0f, 70.0f}, false, Engine::Ui::Align::Right);
     caption.SetColor(UiKit::kMuted);
     end._textClearTime =
-        &UiKit::Text("Clear Time", box, "00:00", UiKit::kHeader, kTop, {160.0f, -102.0f},
+        &UiKit::Text("Clear Time", box, "00:00", UiKit::kHeader, kTop, {165.0f, -102.0f},
                      {260.0f, 80.0f}, true, Engine::Ui::Align::Left);
     return box;
 }
