@@ -115,13 +115,13 @@ const Engine::ObjectTemplate& HudBuilder::SkillCell() {
         cell.iconImage = &Decoration(
             UiKit::Picture("Icon", circle, "", {0.5f, 0.5f}, {0.0f, 0.0f}, {62.0f, 62.0f}));
         Rectangle& stars = Engine::Ui::CreateElement("Stars", rect);
-        stars.Place({0.5f, 0.0f}, {0.0f, 0.0f}, {82.0f, 22.0f});
+        stars.Place({0.5f, 0.0f}, {0.0f, 0.0f}, {82.0f, 24.0f});
         auto& starCtr = stars.Object().AddComponent<UIStarCtr>();
         starCtr.groupStar = &stars.Object();
         for (int i = 0; i < 5; ++i) {
             starCtr.starImages.emplace_back(&Decoration(
                 UiKit::Picture("Star", stars, "ui/star.png", {0.5f, 0.5f},
-                               {(static_cast<float>(i) - 2.0f) * 16.0f, 0.0f}, {20.0f, 20.0f})));
+                               {(static_cast<float>(i) - 2.0f) * 15.0f, 0.0f}, {24.0f, 24.0f})));
         }
         Image& evo = Decoration(UiKit::Picture("Evo Star", rect, "ui/evo_star.png", {0.5f, 0.0f},
                                                {0.0f, -2.0f}, {30.0f, 30.0f}));
