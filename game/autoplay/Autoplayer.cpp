@@ -201,8 +201,12 @@ void Autoplayer::PressScreenButton(const char* screen, const char* name) {
         return;
     }
     const Engine::SceneObject* parent = Object().GetWorld().FindObject(screen);
+    if (!parent) {
+        // The game scene is still loading: nothing to press yet.
+        return;
+    }
     // Buttons may sit inside the screen's pages (the menu's play button is on its home page).
-    const Engine::SceneObject* button = parent ? parent->FindDescendant(name) : nullptr;
+    const Engine::SceneObject* button = parent->FindDescendant(name);
     if (button && !FullyShown(*button)) {
         // Its entrance still runs: a person waits for the button to settle.
         return;

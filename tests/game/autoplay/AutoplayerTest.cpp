@@ -11,8 +11,10 @@
 #include "game/autoplay/AutoplaySession.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/screens/SkillCardButtons.h"
+#include "game/template/screens/UIGameCtr.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace {
@@ -112,6 +114,11 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     Lanehold::AutoplaySession session(world, 5.0);
     Seconds(40.0);
     session.Player()->Finish();
+    // What the HUD shows is what the report holds at the same moment.
+    const Lanehold::Autoplayer::LevelPlayed& playing = session.Player()->Levels().back();
+    const UIGameCtr& hud = *UIManager::instance->UIGameplayCtr;
+    EXPECT_EQ(hud._textGoldReward->Text(), Korvex::PeopleText(playing.gold));
+    EXPECT_EQ(hud._textEnemyKill->Text(), Korvex::PeopleText(playing.kills));
     const Engine::Json::Value report =
         Lanehold::AutoplayReport::Build(*session.Player(), {7, 5.0, 40.0, 0.25});
     EXPECT_EQ(report["seed"], 7);
