@@ -50,6 +50,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
         levels.push_back(std::move(level));
     }
     report["levels"] = std::move(levels);
+    report["tutorial_steps_done"] = player.TutorialStepsDone();
     if (run.meta) {
         Value before = Value::object();
         for (const auto& [kind, count] : player.PurchasesBeforeFirstLevel()) {

@@ -19,6 +19,8 @@
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/screens/SkillCardButtons.h"
+#include "game/template/tutorial/TutorialManager.h"
+#include "game/template/tutorial/TutorialPointer.h"
 
 namespace Lanehold {
 
@@ -31,9 +33,14 @@ using UISystems::UIManager;
 namespace {
 // The autoplayer's own finger: the backend's mouse is pointer 0.
 constexpr int kPointer = 7;
+// The tutorial ids looked at for the report.
+constexpr int kTutorialIds = 12;
 }  // namespace
 
 void Autoplayer::OnCreate() {
+    for (int id = 0; id < kTutorialIds; ++id) {
+        tutorialStored_.push_back(TutorialManager::GetTutorial(id) != 0);
+    }
     // The end of a level is caught as it happens: the gold then is what the level credits.
     const Engine::Ref<Autoplayer> self(this);
     won_ = UIManager::onLevelCompleteSet.Add([self](int) {
@@ -94,6 +101,11 @@ void Autoplayer::OnFrame() {
     }
     if (!inLevel_ && LevelController::IsLevelRunning()) {
         StartLevel();
+    }
+    NoteTutorialProgress();
+    if (FollowTutorial()) {
+        nextTap_ = now;
+        return;
     }
     switch (UIManager::gameState) {
         case GameState::GAME:
@@ -171,6 +183,47 @@ void Autoplayer::PickCard() {
         ++cards_;
         pressedAt_ = Engine::Clock::TimeExact();
     }
+}
+
+void Autoplayer::NoteTutorialProgress() {
+    for (int id = 0; id < kTutorialIds; ++id) {
+        const auto at = static_cast<size_t>(id);
+        if (!tutorialStored_[at] && TutorialManager::GetTutorial(id) != 0) {
+            tutorialStored_[at] = true;
+            tutorialDone_.push_back(id);
+        }
+    }
+}
+
+bool Autoplayer::FollowTutorial() {
+    const TutorialManager* tutorial = TutorialManager::instance.Get();
+    TutorialStep* step = tutorial ? tutorial->ShownStep() : nullptr;
+    if (!step) {
+        return false;
+    }
+    // A step's own reaction time: from when it shows, as with a screen.
+    if (shownStep_ != step) {
+        shownStep_ = step;
+        stateSince_ = Engine::Clock::TimeExact();
+    }
+    if (tutorial->IsLocked() || !Ready()) {
+        return true;
+    }
+    const auto* pointer = step->Object().GetComponent<TutorialPointer>();
+    if (pointer && pointer->TargetIsControl()) {
+        if (Press(pointer->Target()->Object())) {
+            pressedAt_ = Engine::Clock::TimeExact();
+            if (pointer->Target()->Object().Name() == "Tap Button") {
+                ++taps_;
+            }
+        }
+    } else if (!pointer || !pointer->Target()) {
+        // No control to point at: the step's own area closes it.
+        if (step->clickableArea && Press(step->clickableArea->Object())) {
+            pressedAt_ = Engine::Clock::TimeExact();
+        }
+    }
+    return true;
 }
 
 bool Autoplayer::MetaStep() {

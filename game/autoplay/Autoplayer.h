@@ -7,6 +7,9 @@
 #include "engine/core/Event.h"
 #include "game/autoplay/MetaPolicy.h"
 
+#include "engine/core/Ref.h"
+#include "game/template/tutorial/TutorialStep.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -51,6 +54,8 @@ class Autoplayer : public Engine::Component {
     int TapsSent() const { return taps_; }
     int CardsPicked() const { return cards_; }
     int ScreenButtonsPressed() const { return screenButtons_; }
+    // The tutorial steps stored as done during the run, in the order they were done.
+    const std::vector<int>& TutorialStepsDone() const { return tutorialDone_; }
     // The level in progress, if any, is recorded as it stands ("unfinished").
     void Finish();
 
@@ -73,6 +78,11 @@ class Autoplayer : public Engine::Component {
     bool Ready() const;
     // One step of the between-levels plan; false once it is done for this visit.
     bool MetaStep();
+    // While a tutorial step is on show, a first-time player does what it says: waits for its
+    // hole to close in, then presses the control the hand points at (or waits when it points at
+    // no control). False when no step is on show.
+    bool FollowTutorial();
+    void NoteTutorialProgress();
 
     double tapsPerSecond_;
     bool meta_;
@@ -89,6 +99,9 @@ class Autoplayer : public Engine::Component {
     int taps_ = 0;
     int cards_ = 0;
     int screenButtons_ = 0;
+    std::vector<int> tutorialDone_;
+    std::vector<bool> tutorialStored_;
+    Engine::Ref<TutorialStep> shownStep_;
     Engine::Event<int>::Subscription won_ = 0;
     Engine::Event<>::Subscription lost_ = 0;
 };

@@ -218,6 +218,9 @@ bool MetaPolicy::StepItemPopup(Engine::SceneObject& object) {
         Expect("equip");
         return Press(popup->equipButton->Object());
     }
+    if (pending == Pending::Unequip && popup->isEquipped && Usable(popup->equipButton.Get())) {
+        return Press(popup->equipButton->Object());  // a step towards a merge, not a purchase
+    }
     if (pending == Pending::LevelUp && Usable(popup->levelUpButton.Get()) &&
         DataManager::COINS >= popup->price) {
         Expect("level_up");
@@ -283,7 +286,57 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
         return it == slots.end() ? nullptr : it->second;
     };
 
-    // 1. The best item for each slot.
+    // 1. Three equal items into one, counting the one the hero wears: a worn copy is taken off
+    // first, since the merged item keeps the highest level of the three and the next grade
+    // beats it. Merging comes before equipping, so that the equip step puts on the result
+    // instead of wearing one of the three.
+    std::map<std::string, int> counts;
+    for (const EquipmentItemRef& item : store.BagEquipmentData()) {
+        if (item && item->Rarity != TemplateSystems::TypeRarity::Immortal2) {
+            ++counts[item->Id];
+        }
+    }
+    for (const auto& [id, count] : counts) {
+        const std::string next = MergeUI::GetNewItemId(id);
+        if (next.empty() || !store.GetEquipmentInfo(next)) {
+            continue;
+        }
+        if (count >= 3) {
+            if (ShowTab(world, 1)) {
+                return true;
+            }
+            const Engine::SceneObject* open = world.FindObject("Merge Button");
+            if (!open) {
+                return false;
+            }
+            mergeId_ = id;
+            return Press(*open);
+        }
+        if (count == 2 && record != store.HeroEquipmentData().end() && record->second) {
+            for (const auto& [slot, item] : record->second->Equipment) {
+                if (!item || item->Id != id) {
+                    continue;
+                }
+                if (ShowTab(world, 1)) {
+                    return true;
+                }
+                const EquipmentUI* page = FindComponent<EquipmentUI>(world, "Page Equipment");
+                if (!page || page->currentHeroId != hero) {
+                    return false;
+                }
+                for (const auto& side : {page->leftSlots, page->rightSlots}) {
+                    for (const auto& cell : side) {
+                        if (cell && cell->ItemEquipmentData() == item) {
+                            pending_ = Pending::Unequip;
+                            return Press(cell->Object());
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // 2. The best item for each slot.
     for (const EquipmentItemRef& item :
          DataManager::SortBagEquipmentData(store.BagEquipmentData())) {
         if (Score(item) > Score(worn(item))) {
@@ -301,28 +354,6 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
                 }
             }
             break;
-        }
-    }
-
-    // 2. Three equal items into one.
-    std::map<std::string, int> counts;
-    for (const EquipmentItemRef& item : store.BagEquipmentData()) {
-        if (item && item->Rarity != TemplateSystems::TypeRarity::Immortal2) {
-            ++counts[item->Id];
-        }
-    }
-    for (const auto& [id, count] : counts) {
-        const std::string next = MergeUI::GetNewItemId(id);
-        if (count >= 3 && !next.empty() && store.GetEquipmentInfo(next)) {
-            if (ShowTab(world, 1)) {
-                return true;
-            }
-            const Engine::SceneObject* open = world.FindObject("Merge Button");
-            if (!open) {
-                return false;
-            }
-            mergeId_ = id;
-            return Press(*open);
         }
     }
 

@@ -12,8 +12,9 @@ class World;
 
 namespace Lanehold {
 
-// What the autoplayer does between levels, through the menu's real buttons: it equips the best
-// item of the bag for each of the main hero's slots, merges any three equal items, and then,
+// What the autoplayer does between levels, through the menu's real buttons: it merges any three
+// equal items (taking off a worn copy that makes the third), equips the best item of the bag for
+// each of the main hero's slots, and then,
 // cheapest first while the coins last, levels up worn items, buys talents, stat levels and
 // random unlocks (each shop offer once a visit). One press per call; the caller paces the
 // presses as a person would.
@@ -31,7 +32,7 @@ class MetaPolicy {
     Counts TakeCounts();
 
   private:
-    enum class Pending { None, Equip, LevelUp };
+    enum class Pending { None, Equip, Unequip, LevelUp };
 
     bool StepMergeScreen(Engine::World& world, Engine::SceneObject& merge);
     bool StepItemPopup(Engine::SceneObject& popup);

@@ -422,6 +422,8 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     EquipmentUI& equipment = BuildEquipmentPage(*pages[1]);
     BuildHomePage(*pages[2], manager, tabs);
     BuildTalentsPage(*pages[3]);
+    // Shown by its tab only: opening it asks for its tutorial step.
+    pages[3]->Object().SetActive(false);
     for (size_t i : {size_t(0), size_t(4)}) {
         PageTitle(*pages[i], "Coming soon", -300.0f);
     }

@@ -20,7 +20,9 @@
 #include "game/scene/HudBuilder.h"
 #include "game/scene/MenuBuilder.h"
 #include "game/scene/SettingsScreen.h"
+#include "game/scene/TutorialBuilder.h"
 #include "game/scene/UiParts.h"
+#include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/screens/SkillCardButtons.h"
 
@@ -39,6 +41,8 @@ Label& AddTitle(Engine::Component& screen, std::string_view title) {
     Label& label = UiParts::AddLabel("Title", screen, std::string(title), 88, {0.5f, 1.0f},
                                      {0.0f, -240.0f}, {1000.0f, 130.0f});
     label.SetBold(true);
+    // It pops in whenever its screen comes up.
+    label.Object().AddComponent<PopOut>(true);
     return label;
 }
 
@@ -180,7 +184,7 @@ constexpr ScreensBuilder::Screen kScreens[] = {
     // The shop panel is drawn here: over the full screens, under the overlays.
     {"SETTINGS", "Settings", kPlainBackground, &UIManager::SETTINGS, FillSettings},
     {"NOTIBOX", "Notice", kPlainBackground, &UIManager::NOTIBOX, nullptr},
-    {"TUTORIAL", "", kNoBackground, &UIManager::TUTORIAL, nullptr},
+    {"TUTORIAL", "", kNoBackground, &UIManager::TUTORIAL, TutorialBuilder::Fill},
     {"LOADING", "Loading", {0.05f, 0.05f, 0.07f, 1.0f}, &UIManager::LOADING, nullptr},
 };
 constexpr std::string_view kFirstOverlay = "SETTINGS";

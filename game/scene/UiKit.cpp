@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/ScrollView.h"
+#include "game/template/core/AnimatedElement.h"
 
 namespace Lanehold::UiKit {
 
@@ -92,6 +93,8 @@ Engine::Ui::Button& Button(const std::string& name, Engine::Component& parent, S
                            glm::vec2 size, std::function<void()> onClick, float textSize) {
     Engine::Ui::Image& image = Panel(name, parent, style, anchor, position, size);
     auto& button = image.Object().AddComponent<Engine::Ui::Button>();
+    // It gives under the finger.
+    image.Object().AddComponent<UISystems::AnimatedElement>();
     if (onClick) {
         button.Clicked().Add(std::move(onClick));
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/template/core/AnimatedElement.h"
 
 namespace Lanehold {
 
@@ -30,6 +31,8 @@ Engine::Ui::Button& UiParts::AddButton(const char* name, Engine::Component& pare
     image.SetColor(color);
     image.Rect()->Place(anchor, position, size);
     auto& button = image.Object().AddComponent<Engine::Ui::Button>();
+    // It gives under the finger.
+    image.Object().AddComponent<UISystems::AnimatedElement>();
     button.Clicked().Add(std::move(onClick));
     Label& label = AddLabel("Caption", image, caption, 64, {0.5f, 0.5f}, {0.0f, 0.0f},
                             size - glm::vec2(20.0f, 10.0f));

@@ -8,6 +8,7 @@
 
 #include "app/ProgramRun.h"
 #include "engine/io/TempDirectory.h"
+#include "tests/game/TutorialSteps.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ TEST(CommandLine, HeadlessRunsWithTheSameSeedPrintTheSameBytes) {
 
 TEST(CommandLine, AHeadlessRunLogsHowItsChapterEndedAndItsKills) {
     Engine::Testing::TempDirectory data;
+    // No one is there to tap through the first step, which would hold the level.
+    Lanehold::Testing::WriteTutorialDone(data.Path());
     const ProgramRun run =
         RunLanehold("--headless --seconds 400 --seed 3 --data-dir " + data.Path().string());
     ASSERT_EQ(run.status, 0) << run.output;

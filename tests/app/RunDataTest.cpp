@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/ProgramRun.h"
+#include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
@@ -104,6 +107,47 @@ TEST(RunData, CheckContentSaysSoInOneLine) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(std::count(missing.output.begin(), missing.output.end(), '\n'), 1) << missing.output;
     EXPECT_NE(missing.output.find((dir / "nowhere").string()), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A first launch on a fresh data folder, played by the autoplayer: the tutorial's steps in the
+// order a new player meets them, each stored; the next launch shows none.
+TEST(TutorialRuns, AFirstLaunchGoesThroughEveryStepOnceAndTheNextShowsNone) {
+    Engine::Testing::TempDirectory dir;
+    const std::string common = "--headless --autoplay --seconds 400 --seed 2 --data-dir " +
+                               (dir / "data").string() + " --report ";
+    const Lanehold::Testing::ProgramRun first =
+        Lanehold::Testing::RunProgram(common + (dir / "first.json").string());
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::vector<int> shown;
+    const std::regex line(R"(\[info\] Tutorial step ([0-9]+) shown)");
+    for (auto it = std::sregex_iterator(first.output.begin(), first.output.end(), line);
+         it != std::sregex_iterator(); ++it) {
+        shown.push_back(std::stoi((*it)[1]));
+    }
+    // Play's steps come as play brings them (the tap step first, the combo step at once after
+    // it); the menu's chain follows in its own order. Each comes once.
+    ASSERT_EQ(shown.size(), 10u) << first.output;
+    EXPECT_EQ(shown[0], 0);
+    EXPECT_EQ(shown[1], 10);
+    EXPECT_EQ(std::vector<int>(shown.begin() + 4, shown.end()),
+              (std::vector<int>{3, 4, 5, 6, 7, 8}));
+    std::vector<int> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{0, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    std::ifstream report(dir / "first.json");
+    const Engine::Json::Value json = Engine::Json::Value::parse(report);
+    EXPECT_EQ(json["tutorial_steps_done"], Engine::Json::Value(shown));
+
+    const Lanehold::Testing::ProgramRun second =
+        Lanehold::Testing::RunProgram(common + (dir / "second.json").string());
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(second.output.find("Tutorial step"), std::string::npos) << second.output;
+    std::ifstream secondReport(dir / "second.json");
+    EXPECT_TRUE(Engine::Json::Value::parse(secondReport)["tutorial_steps_done"].empty());
 }
 
 }  // namespace

@@ -246,6 +246,14 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                     Hex(0xB7BCC6));
              p.Fill(Capsule({64, 74}, {64, 90}, 5), Hex(0x2A3547));
          }});
+    // The tutorial's pointing hand: the index finger up, its tip near the top left.
+    out.push_back(
+        {"ui/hand.png", 128, 128, [](Paint& p) {
+             p.Icon(Union({Capsule({40, 14}, {40, 64}, 11), Capsule({60, 50}, {60, 70}, 10),
+                           Capsule({79, 54}, {79, 74}, 10), Capsule({96, 60}, {96, 80}, 9),
+                           Capsule({22, 78}, {34, 96}, 9), RoundedBox({66, 90}, {38, 30}, 16)}),
+                    Hex(0xF7DCC0), 5.0f);
+         }});
     out.push_back({"ui/arrow_left.png", 96, 96, [](Paint& p) {
                        p.Icon(Polygon({{66, 14}, {66, 82}, {22, 48}}), Hex(0xF2A33A), 4.0f);
                    }});

@@ -1,6 +1,7 @@
 // "store-crash <prefs file> <content dir> <seed>": plays with the progression store until it is
 // killed. It equips, unequips and levels up items at random, the way the equipment screen does,
-// and prints "bought" (flushed) after every completed purchase so the test can count them.
+// and prints "ready" once the store is loaded and "bought" (flushed) after every completed
+// purchase so the test can count them.
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,8 @@ int Run(const std::vector<std::string>& args) {
     DataManager store(std::move(tables));
     store.LoadData();
     const std::vector<std::string> heroes = {"0", "1"};
+    std::fputs("ready\n", stdout);  // the kill's delay counts from here, past the slow start-up
+    std::fflush(stdout);
 
     for (;;) {
         const std::string& hero = heroes[Engine::Random::Range(0, static_cast<int>(heroes.size()))];

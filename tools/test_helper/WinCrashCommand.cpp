@@ -24,11 +24,15 @@
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
+#include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
 #include "tools/test_helper/TestHelperCommands.h"
 
 namespace {
+
+// Tutorial ids run from 0 to 11.
+constexpr int kTutorialSteps = 12;
 
 using Korvex::LevelSystem::ActiveRoom;
 using Korvex::LevelSystem::LevelController;
@@ -87,6 +91,10 @@ int Run(const std::vector<std::string>& args) {
     Korvex::GameContent::SetCurrent(QuickChapters());
     if (!Engine::Prefs::Open(args[0])) {
         return 2;
+    }
+    // A player past the tutorial: no step holds the levels.
+    for (int id = 0; id < kTutorialSteps; ++id) {
+        UISystems::PlayerPrefsManager::SaveTutorial(id);
     }
     Engine::Random::Seed(std::strtoull(args[2].c_str(), nullptr, 10));
     Engine::World world;

@@ -7,6 +7,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/io/AssetLoader.h"
 #include "engine/routine/Waits.h"
+#include "game/template/ProgressUIManager.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/TYPELEVEL.h"
@@ -292,6 +293,18 @@ void UIManager::CloseTutorialElement() {
 void UIManager::UpdateProgressBar(float value) {
     if (progressBar) {
         progressBar->SetValue(value);
+    }
+}
+
+void UIManager::InitProgressBarNot(int count) {
+    if (progressNot) {
+        progressNot->SetupProgress(count);
+    }
+}
+
+void UIManager::UpdateProgressBarNot(int index) {
+    if (progressNot) {
+        progressNot->UpdateProgress(index);
     }
 }
 

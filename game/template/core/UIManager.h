@@ -18,6 +18,8 @@
 #include "game/template/core/GameState.h"
 #include "game/template/screens/UIGameCtr.h"
 
+class ProgressUIManager;
+
 namespace UISystems {
 
 // The one screen controller of the game scene. Every screen is a canvas group under it; it
@@ -89,6 +91,8 @@ class UIManager : public Engine::Component {
     bool isShowStart = true;
     Engine::Ref<Engine::Ui::Slider> progressBar;
     Engine::Ref<Engine::Ui::Label> levelText;
+    // The node strip (the element guide's pages).
+    Engine::Ref<ProgressUIManager> progressNot;
     // Seconds of the loading screen between a finished level and the next; 0 or less: none.
     float timerLoading = 0;
     std::vector<Engine::Ref<Engine::ParticleSystem>> effectCompletes;
@@ -121,6 +125,9 @@ class UIManager : public Engine::Component {
     void SetTutorialElement();
     void CloseTutorialElement();
     void UpdateProgressBar(float value);
+    // Forwarded to the node strip, when there is one.
+    void InitProgressBarNot(int count);
+    void UpdateProgressBarNot(int index);
 
     static bool IsGame() { return gameState == GameState::GAME; }
     static bool IsLevelComplete() { return gameState == GameState::LEVELCOMPLETE; }

@@ -1,6 +1,10 @@
 #include "game/template/core/Utils.h"
 
+#include <vector>
+
+#include "engine/core/SceneObject.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/template/core/PopOut.h"
 
 namespace UISystems {
 
@@ -17,7 +21,13 @@ void Utils::EnableCG(Engine::Ui::CanvasGroup* group, bool blocksRaycasts) {
     Fade(*group, 1.0f, true);
     group->SetInteractable(true);
     group->SetBlocksTouches(blocksRaycasts);
-    // The screen's pop-in effects and authored tween animations start here once they exist.
+    // The screen's elements pop in as it comes up (those shown now; hidden ones pop when they
+    // are shown themselves, if at all).
+    std::vector<PopOut*> pops;
+    group->Object().GetComponentsInChildren(pops);
+    for (PopOut* pop : pops) {
+        pop->PlayShowAnim();
+    }
 }
 
 void Utils::DisableCG(Engine::Ui::CanvasGroup* group) {

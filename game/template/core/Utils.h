@@ -11,8 +11,9 @@ class Utils {
   public:
     static constexpr float kFadeSeconds = 0.6f;
 
-    // Fades the group in over 0.6 s of real time and makes it take touches (blocking them when
-    // `blocksRaycasts`). A group that is not set is left alone.
+    // Fades the group in over 0.6 s of real time, makes it take touches (blocking them when
+    // `blocksRaycasts`) and pops in every active PopOut under it. A group that is not set is
+    // left alone.
     static void EnableCG(Engine::Ui::CanvasGroup* group, bool blocksRaycasts);
     // Fades the group out over 0.6 s of game time; it stops taking touches at once, so a screen
     // on its way out cannot be pressed.

@@ -56,7 +56,13 @@ void SkillCardButtons::InitUI() {
             card.descriptionText->SetText(shown_[i].description);
         }
     }
-    if (shown_.empty()) {
+    if (!shown_.empty()) {
+        if (UIManager* screens = UIManager::instance.Get()) {
+            screens->SetTutorial(kCardTutorialStep);
+        }
+        return;
+    }
+    {
         // Both pools are empty: a screen with no card would have no way out.
         Engine::Log::Warning("[Skill Cards] No skill to offer at this level-up: back to play");
         if (UIManager* screens = UIManager::instance.Get()) {
@@ -77,6 +83,7 @@ void SkillCardButtons::Pick(int index) {
         SkillManager::Instance()->LearnSkill(shown_[static_cast<size_t>(index)].cardId);
     }
     if (UIManager* screens = UIManager::instance.Get()) {
+        screens->CloseTutorial(kCardTutorialStep);
         screens->CloseMenu();
     }
     if (Vibration_Manager* vibration = Vibration_Manager::instance) {

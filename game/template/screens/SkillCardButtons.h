@@ -18,6 +18,8 @@ namespace UISystems {
 class SkillCardButtons : public Engine::Component {
   public:
     static constexpr int kCards = 3;
+    // The tutorial step that shows how to take a card.
+    static constexpr int kCardTutorialStep = 11;
 
     struct Card {
         Engine::Ref<Engine::Ui::Button> button;

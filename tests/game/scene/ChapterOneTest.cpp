@@ -1,6 +1,7 @@
 // Chapter 1 played by its heroes alone, headless, on one seed: the main hero cannot hold it on
-// its own, and with the two heroes chapter 1 offers (the Archer and the Mage) it is won, every
-// enemy shot down (no booming zombie reaches the base).
+// its own, nor can the two heroes chapter 1 offers (the Archer and the Mage) as they are first
+// summoned; with both raised to their last weapon stage, as a player who keeps tapping raises
+// them, it is won with every enemy shot down (no booming zombie reaches the base).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,8 @@
 #include "game/gameplay/enemy/BoomingEnemyBehavior.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
-#include "tests/game/scene/GameSceneFixture.h"
 #include "game/template/core/UIManager.h"
+#include "tests/game/scene/GameSceneFixture.h"
 
 namespace {
 
@@ -39,9 +40,12 @@ struct Outcome {
 struct ChapterOne : GameSceneFixture {
     ChapterOne() : GameSceneFixture(false, kSeed) {}
 
-    Outcome Play(std::vector<HeroeType> summoned) {
+    Outcome Play(std::vector<HeroeType> summoned, int upgrades = 0) {
         for (HeroeType type : summoned) {
             PlayerController::Instance()->SpawnCharacter(type);
+            for (int i = 0; i < upgrades; ++i) {
+                PlayerController::Instance()->UpgradeCharacter(type);
+            }
         }
         Outcome outcome;
         outcome.lowestHealth = PlayerController::StatsManager()->CurrentHealth();
@@ -79,8 +83,13 @@ TEST_F(ChapterOne, TheMainHeroAloneCannotHoldIt) {
     EXPECT_GT(outcome.kills, 0) << "the main hero shoots";
 }
 
-TEST_F(ChapterOne, TheMainHeroWithTheArcherAndTheMageWinsItByShootingEveryEnemy) {
+TEST_F(ChapterOne, TheArcherAndTheMageAsFirstSummonedCannotHoldIt) {
     const Outcome outcome = Play({HeroeType::Archer, HeroeType::Mage});
+    EXPECT_TRUE(outcome.lost);
+}
+
+TEST_F(ChapterOne, TheMainHeroWithTheArcherAndTheMageAtTheirLastStageWinsItByShootingEveryEnemy) {
+    const Outcome outcome = Play({HeroeType::Archer, HeroeType::Mage}, 4);
     EXPECT_TRUE(outcome.won);
     EXPECT_EQ(outcome.explosions, 0);
     EXPECT_EQ(PlayerController::Instance()->Characters().size(), 3u);

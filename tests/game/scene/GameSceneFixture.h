@@ -18,17 +18,23 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/template/core/UIManager.h"
 #include "tests/ProcessTest.h"
+#include "tests/game/TutorialSteps.h"
 
 // The game scene as a run builds it, with the user interface and its tweens in the loop and
-// nothing stored yet (a first launch) unless a test stores something first. With a seed, the
-// run's random draws are those of `--seed`.
+// nothing stored yet (a first launch) unless a test stores something first; the tutorial is
+// stored as done unless `firstTimeTutorial`. With a seed, the run's random draws are those of
+// `--seed`.
 struct GameSceneFixture : ProcessTest {
     explicit GameSceneFixture(bool returningPlayer = false,
-                              std::optional<uint64_t> seed = std::nullopt) {
+                              std::optional<uint64_t> seed = std::nullopt,
+                              bool firstTimeTutorial = false) {
         if (seed) {
             Engine::Random::Seed(*seed);
         }
         Engine::Prefs::DeleteAll();
+        if (!firstTimeTutorial) {
+            Lanehold::Testing::StoreTutorialDone();
+        }
         if (returningPlayer) {
             Engine::Prefs::SetInt("First", 1);
         }

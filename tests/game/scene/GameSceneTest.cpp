@@ -41,6 +41,7 @@
 #include "game/scene/GameSceneFixture.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/template/core/UIManager.h"
+#include "tests/game/TutorialSteps.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace {
@@ -249,6 +250,8 @@ TEST_F(ReturningPlayerScene, ThePlayButtonStartsTheGameAndThePauseButtonPausesIt
 // The real program, twice on one data folder: the first run stores that the game was launched.
 TEST(StartScreenRuns, FirstLaunchShowsTheGameAndTheNextOneTheMenu) {
     Engine::Testing::TempDirectory dir;
+    // The screens themselves, without the tutorial's steps over them.
+    Lanehold::Testing::WriteTutorialDone(dir / "data");
     auto run = [&](const char* file) {
         const Lanehold::Testing::ProgramRun shot = Lanehold::Testing::RunProgram(
             "--screenshot " + (dir / file).string() + " --frames " +

@@ -52,8 +52,9 @@ TEST_F(PlayScreenTest, TapsFillTheBarAndALevelUpOffersThreeCardsThatTeachASkill)
     ASSERT_EQ(UIManager::gameState, GameState::GAME);
     ASSERT_NE(cards, nullptr);
     ASSERT_TRUE(Engine::Ui::System::Click(*tap));
+    // Level 1 costs the base experience times the growth factor of content/game_config.json.
     EXPECT_EQ(world.FindObject("Experience")->GetComponent<Engine::Ui::Label>()->Text(),
-              "60 / 720");
+              "60 / 870");
     TapToLevelUp();
     EXPECT_EQ(UIManager::gameState, GameState::MENUGAME);
     EXPECT_TRUE(Korvex::GameManager::Instance()->IsGamePaused());

@@ -30,6 +30,7 @@
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/template/core/UIManager.h"
+#include "tests/game/TutorialSteps.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ using Korvex::LevelSystem::ActiveRoom;
 class ZombiePicture : public ProcessTest {
   protected:
     ZombiePicture() {
+        // The element guide would cover them at the first hit.
+        Lanehold::Testing::StoreTutorialDone();
         Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
         EXPECT_TRUE(Korvex::LoadContentAtStartUp().Ok());
         Lanehold::InstallFrameSystems(loop, physics);

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "tests/game/TutorialSteps.h"
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -15,9 +16,11 @@
 namespace Lanehold::Testing {
 
 // A run's set-up before its first scene: the shipped content and the sounds the build made,
-// every frame system, the game's scenes registered. Nothing is stored yet.
+// every frame system, the game's scenes registered. Nothing is stored yet but the tutorial,
+// done.
 struct GameRun {
     GameRun() {
+        StoreTutorialDone();
         Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
         Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
         EXPECT_TRUE(Korvex::LoadContentAtStartUp().Ok());

@@ -138,6 +138,7 @@ TEST(SettingsAcrossRestarts, TheSwitchesComeBackAsTheyWereLeft) {
     {
         Lanehold::Testing::Relaunch first;
         ASSERT_TRUE(Engine::Prefs::Open(file));
+        Lanehold::Testing::StoreTutorialDone();
         UISetting& setting = OpenSettings(first);
         ASSERT_TRUE(Tap(*setting._toggleSwitchSound));
         ASSERT_TRUE(Tap(*setting._toggleSwitchMusic));
@@ -146,6 +147,7 @@ TEST(SettingsAcrossRestarts, TheSwitchesComeBackAsTheyWereLeft) {
     {
         Lanehold::Testing::Relaunch second;
         ASSERT_TRUE(Engine::Prefs::Open(file));
+        Lanehold::Testing::StoreTutorialDone();
         UISetting& setting = OpenSettings(second);
         EXPECT_TRUE(Shows(*setting._toggleSwitchSound, false));
         EXPECT_TRUE(Shows(*setting._toggleSwitchMusic, false));

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "tests/game/TutorialSteps.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@ struct MenuFixture : ::testing::Test {
         UISystems::UIManager::gameState = UISystems::GameState::MENU;
         TemplateSystems::DataManager::COINS = 0;
         Engine::Prefs::SetInt("First", 1);
+        Lanehold::Testing::StoreTutorialDone();
         Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
         Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
         const Engine::ContentReport report = Korvex::LoadContentAtStartUp();

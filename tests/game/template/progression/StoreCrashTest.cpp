@@ -95,7 +95,7 @@ TEST(StoreCrashTest, AKilledStoreNeitherDuplicatesNorLosesItemsOrCoins) {
             "store-crash", {file.string(), LANEHOLD_CONTENT_DIR, std::to_string(random())});
         ASSERT_GT(child.pid, 0);
         const int reported = Bought(HelperTesting::RunUntilKilled(
-            child, std::chrono::milliseconds(runMilliseconds(random))));
+            child, std::chrono::milliseconds(runMilliseconds(random)), "ready\n"));
 
         ASSERT_TRUE(Prefs::Open(file));
         ASSERT_FALSE(Prefs::HasKey("HeroEquipment.corrupt")) << "round " << round;

@@ -1,0 +1,6 @@
+#pragma once
+#include <cstdint>
+
+enum class GuideType : int32_t {
+    Element = 0,
+};
