@@ -5,10 +5,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/System.h"
+#include "engine/ui/tween/Tweens.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
@@ -78,6 +80,12 @@ bool Autoplayer::Press(const Engine::SceneObject& object) {
     return true;
 }
 
+bool Autoplayer::FullyShown(const Engine::SceneObject& object) {
+    const glm::vec3 scale = object.GetTransform().LossyScale();
+    return object.ActiveInHierarchy() && scale.x >= 0.999f && scale.y >= 0.999f &&
+           !Engine::Ui::Tweens::IsTweening(object);
+}
+
 bool Autoplayer::Ready() const {
     const double now = Engine::Clock::TimeExact();
     return now - stateSince_ >= kReaction && (pressedAt_ < 0 || now - pressedAt_ >= kReaction);
@@ -143,7 +151,8 @@ void Autoplayer::OnFrame() {
             }
             break;
         case GameState::LEVELCOMPLETE:
-            PressScreenButton("LEVELCOMPLETE", "Home Button");
+            // Straight on to the next chapter, unless the menus come first.
+            PressScreenButton("LEVELCOMPLETE", meta_ ? "Home Button" : "Next Button");
             break;
         case GameState::GAMEOVER:
             PressScreenButton("GAMEOVER", "Home Button");
@@ -295,8 +304,16 @@ void Autoplayer::PressScreenButton(const char* screen, const char* name) {
         return;
     }
     const Engine::SceneObject* parent = Object().GetWorld().FindObject(screen);
+    if (!parent) {
+        // The game scene is still loading: nothing to press yet.
+        return;
+    }
     // Buttons may sit inside the screen's pages (the menu's play button is on its home page).
-    const Engine::SceneObject* button = parent ? parent->FindDescendant(name) : nullptr;
+    const Engine::SceneObject* button = parent->FindDescendant(name);
+    if (button && !FullyShown(*button)) {
+        // Its entrance still runs: a person waits for the button to settle.
+        return;
+    }
     if (button && Press(*button)) {
         ++screenButtons_;
         pressedAt_ = Engine::Clock::TimeExact();

@@ -20,7 +20,8 @@ namespace Lanehold {
 // Plays the game as a person would, through the real screens: it presses the tap button a
 // number of times a game second, takes a card at every level-up (a hero card first while a
 // hero slot is free, else the first card), pauses once a level (and resumes), presses play on
-// the menu and home on an end screen.
+// the menu, next after a win (home when it also plays the menus) and home after a loss, once the
+// button has settled.
 // Every press is a pointer press and release at the button's rectangle, queued for the user
 // interface's pointer dispatch of the next frame, exactly as the backend queues a touch. It
 // records what each level came to.
@@ -83,6 +84,8 @@ class Autoplayer : public Engine::Component {
     void PressScreenButton(const char* screen, const char* button);
     // Queues a touch at the centre of the object's rectangle; false when it has none.
     static bool Press(const Engine::SceneObject& object);
+    // Shown at its full size, its entrance over.
+    static bool FullyShown(const Engine::SceneObject& object);
     bool Ready() const;
     const MenuGame* FindCards() const;
     // One step of the between-levels plan; false once it is done for this visit.

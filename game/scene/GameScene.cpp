@@ -8,8 +8,6 @@
 #include "engine/media/Material.h"
 #include "engine/media/Mesh.h"
 #include "engine/media/MeshRenderer.h"
-#include "engine/ui/Factory.h"
-#include "engine/ui/Label.h"
 #include "game/GameMain.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/scene/HeroViewBuilder.h"
@@ -81,19 +79,6 @@ void BuildEnvironment(Engine::World& world, const SceneLayout& layout) {
     AddMesh(base, Engine::Mesh::Box(layout.base.size), layout.base.color, 0);
 }
 
-void BuildTitle(Engine::World& world, const SceneLayout::TitleLayout& t) {
-    Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
-    auto& label = Engine::Ui::Create<Engine::Ui::Label>("Title", canvas);
-    label.SetText(t.text);
-    label.SetFontSize(t.fontSize);
-    label.SetColor(t.color);
-    label.SetBold(true);
-    label.Rect()->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    label.Rect()->SetPivot({0.5f, 1.0f});
-    label.Rect()->SetAnchoredPosition({0.0f, -t.top});
-    label.Rect()->SetSize({0.0f, t.height});
-}
-
 }  // namespace
 
 void GameScene::Build(Engine::World& world) {
@@ -107,7 +92,6 @@ void GameScene::Build(Engine::World& world) {
         .AddComponent<TemplateSystems::DataManager>(content->progressionTables);
     LevelObjects::Build(world, layout);
     HeroViewBuilder::Build(world);
-    BuildTitle(world, layout.title);
     ScreensBuilder::Build(world);
     Engine::Log::Info("Game scene loaded");
 }

@@ -17,6 +17,7 @@
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
 #include "game/scene/FloatingTextTemplates.h"
+#include "game/scene/HudBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiParts.h"
 
@@ -31,22 +32,24 @@ constexpr float kPi = 3.14159265f;
 constexpr glm::vec4 kExperienceColor{0.36f, 0.62f, 0.95f, 1.0f};
 constexpr glm::vec4 kBadgeColor{0.95f, 0.77f, 0.26f, 1.0f};
 
-// The bar across the width under the top band, the level in a badge at its left end.
+// The bar across the width under the top band, the level in a badge at its left end; both end
+// above where the zombies come in.
 void BuildExperienceBar(Engine::Component& screen, Korvex::ClickerController& clicker) {
     Engine::Ui::Slider& bar = UiParts::AddBar("Experience Bar", screen, {0.5f, 1.0f},
-                                              {40.0f, -500.0f}, {860.0f, 56.0f}, kExperienceColor);
+                                              {40.0f, -(HudBuilder::kBandBottom + 10.0f)},
+                                              {860.0f, 50.0f}, kExperienceColor);
     clicker._experienceSlider = &bar;
-    Label& text = UiParts::AddLabel("Experience", bar, "0 / 720", 36, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                    {840.0f, 56.0f});
+    Label& text = UiParts::AddLabel("Experience", bar, "0 / 720", 34, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                    {840.0f, 50.0f});
     text.SetBold(true);
     clicker._experienceText = &text;
 
     auto& badge = Engine::Ui::Create<Image>("Level Badge", screen);
     badge.SetColor(kBadgeColor);
     badge.SetCatchesTouches(false);
-    badge.Rect()->Place({0.5f, 1.0f}, {-430.0f, -486.0f}, {110.0f, 110.0f});
+    badge.Rect()->Place({0.5f, 1.0f}, {-430.0f, -(HudBuilder::kBandBottom - 6.0f)}, {92.0f, 92.0f});
     Label& level =
-        UiParts::AddLabel("Level", badge, "1", 56, {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+        UiParts::AddLabel("Level", badge, "1", 48, {0.5f, 0.5f}, {0.0f, 0.0f}, {86.0f, 86.0f});
     level.SetBold(true);
     level.SetColor(UiParts::kButtonTextColor);
     clicker._levelText = &level;

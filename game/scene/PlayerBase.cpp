@@ -15,8 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/GameContent.h"
-#include "game/scene/HeroTemplates.h"
 #include "game/gameplay/data/SceneLayout.h"
+#include "game/scene/HeroTemplates.h"
 
 namespace Lanehold {
 

@@ -14,17 +14,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
-#include "engine/ui/Slider.h"
-#include "game/gameplay/ui/UIItemList.h"
-#include "game/gameplay/ui/UILevelComplete.h"
+#include "game/scene/EndScreensBuilder.h"
 #include "game/scene/GameScreenWidgets.h"
+#include "game/scene/HudBuilder.h"
 #include "game/scene/MenuBuilder.h"
-#include "game/scene/MenuTemplates.h"
 #include "game/scene/SettingsScreen.h"
-#include "game/scene/TutorialBuilder.h"
 #include "game/scene/SkillScreens.h"
+#include "game/scene/TutorialBuilder.h"
 #include "game/scene/UiParts.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
@@ -90,17 +87,6 @@ CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& 
     return group;
 }
 
-Label& AddCoinLabel(Engine::Component& screen) {
-    // Above the game's name, in the top right corner.
-    Label& caption = UiParts::AddLabel("Coins Caption", screen, "Coins", 40, {1.0f, 1.0f},
-                                       {-260.0f, -36.0f}, {160.0f, 56.0f});
-    caption.SetAlignment(Engine::Ui::Align::Right);
-    Label& coins = UiParts::AddLabel("Coins", screen, "0", 44, {1.0f, 1.0f}, {-86.0f, -36.0f},
-                                     {160.0f, 56.0f});
-    coins.SetAlignment(Engine::Ui::Align::Left);
-    return coins;
-}
-
 // The shop is a panel of its own, shown by activating its object.
 void BuildShop(Engine::Component& canvas, UIManager& manager) {
     Rectangle& shop = Engine::Ui::CreateElement(std::string(ScreensBuilder::kShopName), canvas);
@@ -114,36 +100,12 @@ void BuildShop(Engine::Component& canvas, UIManager& manager) {
 }
 
 void FillGame(CanvasGroup& screen, UIManager& manager) {
-    manager.coinsTexts.emplace_back(&AddCoinLabel(screen));
-    manager.levelText = &UiParts::AddLabel("Level", screen, "Level 1", 60, {0.5f, 1.0f},
-                                           {0.0f, -350.0f}, {600.0f, 80.0f});
+    HudBuilder::Build(screen, manager);
     GameScreenWidgets::Build(screen);
-    manager.progressBar = &UiParts::AddBar("Progress Bar", screen, {0.5f, 1.0f}, {0.0f, -420.0f},
-                                           {900.0f, 36.0f}, {0.36f, 0.82f, 0.36f, 1.0f});
-    // In the bottom-left corner: the tap button owns the bottom centre.
-    BindBackKey(AddScreenButton("Pause Button", screen, "Pause", {40.0f, 40.0f}, manager,
-                                &UIManager::SetMenuPause, {0.0f, 0.0f}, {260.0f, 120.0f}));
 }
 
 void FillMenu(CanvasGroup& screen, UIManager& manager) {
     MenuBuilder::Build(screen, manager);
-}
-
-// The chapter and the rewards of a level's end.
-void AddRewards(CanvasGroup& screen) {
-    auto& end = screen.Object().AddComponent<UILevelComplete>();
-    end._txtChapter = &UiParts::AddLabel("Chapter", screen, "", 64, {0.5f, 1.0f}, {0.0f, -380.0f},
-                                         {900.0f, 90.0f});
-    Rectangle& row = Engine::Ui::CreateElement("Rewards", screen);
-    row.Place({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 240.0f});
-    auto& layout = row.Object().AddComponent<Engine::Ui::HorizontalLayout>();
-    layout.SetSpacing(24.0f);
-    layout.SetChildAlignment(Engine::Ui::Align::Center);
-    auto& list = row.Object().AddComponent<UIItemList>();
-    list._container = &row;
-    list._itemTemplate = MenuTemplates::RewardCell();
-    list._layoutGroup = &layout;
-    end._itemList = &list;
 }
 
 void FillMenuGame(CanvasGroup& screen, UIManager&) {
@@ -155,17 +117,11 @@ void FillMenuPause(CanvasGroup& screen, UIManager& manager) {
 }
 
 void FillLevelComplete(CanvasGroup& screen, UIManager& manager) {
-    AddRewards(screen);
-    AddScreenButton("Next Button", screen, "Next", {0.0f, 560.0f}, manager,
-                    &UIManager::RetryButtonCallback);
-    AddScreenButton("Home Button", screen, "Home", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
+    EndScreensBuilder::BuildWin(screen, manager);
 }
 
 void FillGameOver(CanvasGroup& screen, UIManager& manager) {
-    AddRewards(screen);
-    AddScreenButton("Retry Button", screen, "Retry", {0.0f, 560.0f}, manager,
-                    &UIManager::RetryButtonCallback);
-    AddScreenButton("Home Button", screen, "Home", {0.0f, 360.0f}, manager, &UIManager::SetMenu);
+    EndScreensBuilder::BuildLoss(screen, manager);
 }
 
 void FillRewardItem(CanvasGroup& screen, UIManager&) {
@@ -180,10 +136,12 @@ void FillSettings(CanvasGroup& screen, UIManager& manager) {
 
 constexpr glm::vec4 kNoBackground{0.0f};
 constexpr glm::vec4 kPlainBackground{0.08f, 0.09f, 0.12f, 0.88f};
+constexpr glm::vec4 kEndBackground{0.106f, 0.141f, 0.2f, 0.94f};
 
 // Drawing order, bottom first.
 constexpr ScreensBuilder::Screen kScreens[] = {
-    {"GAME", "Game", kNoBackground, &UIManager::GAME, FillGame},
+    // Nothing over play but the HUD.
+    {"GAME", "", kNoBackground, &UIManager::GAME, FillGame},
     {"MENU", "Menu", {0.11f, 0.16f, 0.24f, 0.94f}, &UIManager::MENU, FillMenu},
     {"MENUGAME",
      "Choose a Skill",
@@ -191,12 +149,9 @@ constexpr ScreensBuilder::Screen kScreens[] = {
      &UIManager::MENUGAME,
      FillMenuGame},
     {"MENUPAUSE", "Paused", kPlainBackground, &UIManager::MENUPAUSE, FillMenuPause},
-    {"LEVELCOMPLETE",
-     "Level Complete",
-     {0.10f, 0.30f, 0.16f, 0.90f},
-     &UIManager::LEVELCOMPLETE,
-     FillLevelComplete},
-    {"GAMEOVER", "Game Over", {0.35f, 0.08f, 0.08f, 0.90f}, &UIManager::GAMEOVER, FillGameOver},
+    // The end screens carry their titles in their ribbons.
+    {"LEVELCOMPLETE", "", kEndBackground, &UIManager::LEVELCOMPLETE, FillLevelComplete},
+    {"GAMEOVER", "", kEndBackground, &UIManager::GAMEOVER, FillGameOver},
     {"REWARDITEM", "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
     // The shop panel is drawn here: over the full screens, under the overlays.
     {"SETTINGS", "Settings", kPlainBackground, &UIManager::SETTINGS, FillSettings},

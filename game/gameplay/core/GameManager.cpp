@@ -11,6 +11,7 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/screens/UIGameCtr.h"
 #include "game/template/screens/UIMenuPause.h"
 
 namespace Korvex {
@@ -139,12 +140,17 @@ void GameManager::RestartLevel() {
 }
 
 void GameManager::PauseGame() {
-    // TODO(HUD): TogglePauseTimer(true) once the HUD exists.
     isGamePaused = true;
+    if (UIGameCtr* hud = UIGameCtr::Current()) {
+        hud->TogglePauseTimer(true);
+    }
 }
 
 void GameManager::ResumeGame() {
     isGamePaused = false;
+    if (UIGameCtr* hud = UIGameCtr::Current()) {
+        hud->TogglePauseTimer(false);
+    }
 }
 
 void GameManager::InitUIPause() {

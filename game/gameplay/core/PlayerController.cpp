@@ -12,6 +12,7 @@
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/screens/UIGameCtr.h"
 
 namespace Korvex {
 
@@ -239,8 +240,10 @@ void PlayerController::OnStatsManagerChanged() {
             healthText->SetText("0/0");
         }
     }
-    // 2. TODO(HUD): the HUD's UpdateResourcePerSecUI(resourceMultiplier × resourcePerSecond)
-    // once the HUD exists.
+    // 2. The income label.
+    if (UIGameCtr* hud = UIGameCtr::Current()) {
+        hud->UpdateResourcePerSecUI(stats->resourceMultiplier * stats->resourcePerSecond);
+    }
     // 3.
     OnStatsChanged.Invoke();
 }

@@ -1,13 +1,11 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 namespace Korvex {
 
 // The layout numbers of the game scene (content/scene.json): the portrait camera behind and
-// above the base, the lane, the base, the side walls and the title. Every member has a default,
+// above the base, the lane, the base and the side walls. Every member has a default,
 // so a missing member keeps it. The scene builders read the checked record from GameContent.
 struct SceneLayout {
     struct CameraLayout {
@@ -36,19 +34,10 @@ struct SceneLayout {
         float thickness = 0.6f;
         glm::vec4 color{0.48f, 0.42f, 0.33f, 1.0f};
     };
-    struct TitleLayout {
-        std::string text = "Lanehold";
-        float fontSize = 96.0f;
-        glm::vec4 color{1.0f};
-        float top = 70.0f;  // canvas units from the canvas's top edge
-        float height = 140.0f;
-    };
-
     CameraLayout camera;
     LaneLayout lane;
     BaseLayout base;
     WallLayout walls;
-    TitleLayout title;
 };
 
 }  // namespace Korvex

@@ -17,6 +17,7 @@
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
+#include "game/template/screens/UIGameCtr.h"
 
 namespace Korvex::LevelSystem {
 
@@ -212,7 +213,10 @@ void ActiveRoom::SpawnEnemyBoss() {
             "[Active Room] Boss round: " + std::to_string(round.enemyEntities.size()) + " enemies");
         break;
     }
-    // TODO(HUD): ToggleUIBossWarning(true) here (boss round or not) once the HUD exists.
+    // Boss round or not, the warning shows.
+    if (UIGameCtr* hud = UIGameCtr::Current()) {
+        hud->ToggleUIBossWarning(true);
+    }
 }
 
 void ActiveRoom::ClearEnemies() {

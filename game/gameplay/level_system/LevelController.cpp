@@ -22,6 +22,7 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/screens/UIGameCtr.h"
 
 namespace Korvex::LevelSystem {
 
@@ -55,7 +56,10 @@ void LevelController::StartGameplay() {
     levelStarted = true;
     levelStartTime = Engine::Clock::Time();
     LoadCurrentLevel();
-    // TODO(HUD): SetupTimer(totalLevelTime / 1000) once the HUD exists.
+    // The timer shows the planned length in whole seconds; reaching zero ends nothing.
+    if (UIGameCtr* hud = UIGameCtr::Current()) {
+        hud->SetupTimer(static_cast<float>(currentChapterData.TotalLevelTime() / 1000));
+    }
     if (UIManager* screens = UIManager::Instance()) {
         screens->SetTutorial(0);
     }
@@ -130,6 +134,8 @@ void LevelController::OnWinLevel() {
     // The next chapter, the rewards and the gold reach storage in one write: a crash in between
     // must neither lose the win nor pay it twice.
     DataManager::Change change;
+    // The level-complete screen resets the HUD's timer: the time played is read before.
+    const std::string clearTime = UILevelComplete::HudSurvivalTime();
     if (GameManager* game = GameManager::IsInstanceValid() ? GameManager::Instance() : nullptr) {
         game->CompleteLevel();
     }
@@ -137,7 +143,7 @@ void LevelController::OnWinLevel() {
     const int gold = ActiveRoom::GoldCollect();
     if (UIManager* screens = UIManager::instance.Get(); screens && screens->UILevelWin) {
         UILevelComplete* win = screens->UILevelWin.Get();
-        win->SetInfo(GetCurrentAreaText(), currentChapterData.TotalLevelTime() / 1000);
+        win->SetInfo(GetCurrentAreaText(), currentChapterData.TotalLevelTime() / 1000, clearTime);
         win->SetupReward(gold, &rewards);
     }
     if (DataManager* store = DataManager::Instance()) {

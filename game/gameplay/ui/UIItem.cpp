@@ -6,6 +6,21 @@
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 
+namespace {
+
+// Whole amounts from a thousand on are grouped or shortened for people ("1,234", "12.5K");
+// anything else keeps its shortest exact form ("2.5").
+std::string QuantityText(double quantity) {
+    constexpr double kLargestWhole = 9e18;
+    if (std::fabs(quantity) >= 1000.0 && std::fabs(quantity) < kLargestWhole &&
+        std::floor(quantity) == quantity) {
+        return Korvex::PeopleText(static_cast<int64_t>(quantity));
+    }
+    return Korvex::ShortestText(quantity);
+}
+
+}  // namespace
+
 void UIItem::Setup(const ItemInfo& info) {
     Object().SetActive(true);
     id_ = info.Id;
@@ -26,7 +41,7 @@ void UIItem::Setup(const ItemInfo& info) {
     if (_txtQuantity) {
         const bool shown = std::fabs(static_cast<float>(quantity_)) >= _valueThreshold;
         _txtQuantity->Object().SetActive(shown);
-        std::string text = Korvex::ShortestText(quantity_);
+        std::string text = QuantityText(quantity_);
         if (quantity_ > 0) {
             text = _strPrefix + text + _strSuffix;
         }
@@ -53,6 +68,6 @@ void UIItem::SetupQuantity() {
     const bool shown = quantity_ >= _valueThreshold;
     _txtQuantity->Object().SetActive(shown);
     if (shown) {
-        _txtQuantity->SetText(_strPrefix + Korvex::ShortestText(quantity_) + _strSuffix);
+        _txtQuantity->SetText(_strPrefix + QuantityText(quantity_) + _strSuffix);
     }
 }

@@ -15,8 +15,16 @@ class UILevelComplete : public Engine::Component {
     Engine::Ref<Engine::Ui::Label> _txtChapter;
     Engine::Ref<Engine::Ui::Label> _textClearTime;
 
-    // The chapter caption; numSecond is not shown.
+    // The chapter caption and the HUD's survival time as it stands now; numSecond is not shown.
     void SetInfo(const std::string& info, int numSecond);
+    // The same with a clear time read earlier (a win reads it before the HUD is reset).
+    void SetInfo(const std::string& info, int numSecond, const std::string& clearTime);
     // The gold first ("1", a currency), then every equipment grade won.
     void SetupReward(int goldAmout, const std::vector<TemplateSystems::EquipmentInfData>* infDatas);
+    // The home button: after a win the hero the cleared chapter unlocks is shown, if any; a
+    // loss advances no chapter and goes to the menu.
+    void OnHomeClick();
+
+    // The HUD's survival time, "00:00" without a HUD.
+    static std::string HudSurvivalTime();
 };

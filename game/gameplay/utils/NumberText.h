@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace Korvex {
@@ -7,5 +8,10 @@ namespace Korvex {
 // double: the float 0.1 reads "0.1", not the digits of its double.
 std::string ShortestText(float value);
 std::string ShortestText(double value);
+
+// A count as a person reads it at a glance: thousands separated below ten thousand ("9,999"),
+// then one decimal of K, M or B, cut rather than rounded so a label never claims more than
+// there is ("12.5K", "10K", "1.2M").
+std::string PeopleText(int64_t value);
 
 }  // namespace Korvex

@@ -56,6 +56,9 @@ void UIManager::OnCreate() {
     if (REWARDITEM) {
         uIRewardHero = REWARDITEM->Object().GetComponent<UIRewardHero>();
     }
+    if (GAME) {
+        UIGameplayCtr = GAME->Object().GetComponent<UIGameCtr>();
+    }
     if (LEVELCOMPLETE) {
         UILevelWin = LEVELCOMPLETE->Object().GetComponent<UILevelComplete>();
     }

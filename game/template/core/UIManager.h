@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "game/gameplay/ui/UILevelComplete.h"
 #include "game/template/core/GameState.h"
+#include "game/template/screens/UIGameCtr.h"
 
 class ProgressUIManager;
 class MenuGame;
@@ -98,6 +99,8 @@ class UIManager : public Engine::Component {
     // Seconds of the loading screen between a finished level and the next; 0 or less: none.
     float timerLoading = 0;
     std::vector<Engine::Ref<Engine::ParticleSystem>> effectCompletes;
+    // Found at creation on the GAME screen: the HUD.
+    Engine::Ref<UIGameCtr> UIGameplayCtr;
     // Found at creation on the LEVELCOMPLETE and GAMEOVER screens.
     Engine::Ref<UILevelComplete> UILevelWin;
     Engine::Ref<UILevelComplete> UILevelLose;

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/template/TextNotiEffect.h"
+#include "game/template/core/Audio_Manager.h"
 #include "game/template/core/UIManager.h"
 
 using Engine::Ui::Tweens;
@@ -61,7 +62,9 @@ void TabMenu::SelectTab(int32_t selectedIndex) {
             screens->SetTutorial(4);
         }
     }
-    // TODO(audio): play "Popup" once the audio manager exists.
+    if (Audio_Manager* audio = Audio_Manager::instance) {
+        audio->play("Popup");
+    }
     for (int32_t j = 1; j <= count - 2; ++j) {
         const TabButton& tab = tabs[static_cast<size_t>(j)];
         const bool chosen = j == selectedIndex;

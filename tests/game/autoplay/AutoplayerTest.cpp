@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
@@ -10,7 +11,9 @@
 #include "game/autoplay/AutoplaySession.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/screens/UIGameCtr.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace {
@@ -44,9 +47,16 @@ TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
     ClickCount taps(world.FindObject("Tap Button"));
     ClickCount pause(Find("GAME", "Pause Button"));
     ClickCount resume(Find("MENUPAUSE", "Resume Button"));
+    ClickCount nextAfterWin(Find("LEVELCOMPLETE", "Next Button"));
     ClickCount homeAfterWin(Find("LEVELCOMPLETE", "Home Button"));
     ClickCount homeAfterLoss(Find("GAMEOVER", "Home Button"));
     ClickCount play(Find("MENU", "Play Button"));
+    // The next button is pressed once its entrance has ended, 1.4 s after the win at least.
+    double wonAt = -1, nextAt = -1;
+    UIManager::onLevelCompleteSet.Add([&](int) { wonAt = Engine::Clock::TimeExact(); });
+    Find("LEVELCOMPLETE", "Next Button")->GetComponent<Engine::Ui::Button>()->Clicked().Add([&] {
+        nextAt = Engine::Clock::TimeExact();
+    });
 
     // Until the first level has ended and the next one has begun from the menu.
     for (int i = 0; i < 400 * 60 && player.Levels().size() < 2; ++i) {
@@ -75,10 +85,18 @@ TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
     EXPECT_EQ(pause.count, 1);
     EXPECT_EQ(resume.count, 1);
     EXPECT_EQ(player.PausesTaken(), 1);
-    // The end screen's home button, then play on the menu.
-    EXPECT_EQ(homeAfterWin.count + homeAfterLoss.count, 1);
-    EXPECT_EQ(level.result == "won" ? homeAfterWin.count : homeAfterLoss.count, 1);
-    EXPECT_EQ(play.count, 1);
+    // Without the menus to play, a win goes straight on with next; a loss goes home, then
+    // play on the menu.
+    EXPECT_EQ(homeAfterWin.count, 0);
+    if (level.result == "won") {
+        EXPECT_EQ(nextAfterWin.count, 1);
+        EXPECT_GE(nextAt - wonAt, 1.4);
+        EXPECT_EQ(homeAfterLoss.count + play.count, 0);
+    } else {
+        EXPECT_EQ(nextAfterWin.count, 0);
+        EXPECT_EQ(homeAfterLoss.count, 1);
+        EXPECT_EQ(play.count, 1);
+    }
     EXPECT_TRUE(LevelController::IsLevelRunning());
 
     // A tap button covered by something else is not pressed: the presses go where a finger
@@ -98,6 +116,11 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     Lanehold::AutoplaySession session(world, 5.0);
     Seconds(40.0);
     session.Player()->Finish();
+    // What the HUD shows is what the report holds at the same moment.
+    const Lanehold::Autoplayer::LevelPlayed& playing = session.Player()->Levels().back();
+    const UIGameCtr& hud = *UIManager::instance->UIGameplayCtr;
+    EXPECT_EQ(hud._textGoldReward->Text(), Korvex::PeopleText(playing.gold));
+    EXPECT_EQ(hud._textEnemyKill->Text(), Korvex::PeopleText(playing.kills));
     const Engine::Json::Value report =
         Lanehold::AutoplayReport::Build(*session.Player(), {7, 5.0, 40.0, 0.25});
     EXPECT_EQ(report["seed"], 7);

@@ -46,7 +46,7 @@
 
 namespace {
 
-TEST_F(GameSceneFixture, HasTheLaneTheBaseTheCameraAndTheTitle) {
+TEST_F(GameSceneFixture, HasTheLaneTheBaseAndTheCamera) {
     EXPECT_NE(world.FindObject("[LEVEL]"), nullptr);
     for (const char* name : {"Ground", "Base", "Wall Left", "Wall Right"}) {
         const Engine::SceneObject* o = world.FindObject(name);
@@ -65,13 +65,9 @@ TEST_F(GameSceneFixture, HasTheLaneTheBaseTheCameraAndTheTitle) {
     EXPECT_GT(base.y, 600.0f);
     EXPECT_LT(farEnd.y, 250.0f);
     EXPECT_NEAR(farEnd.x, 270.0f, 1.0f);
-    const Engine::SceneObject* title = world.FindObject("Title");
-    ASSERT_NE(title, nullptr);
-    ASSERT_NE(title->GetComponent<Engine::Ui::Label>(), nullptr);
-    EXPECT_EQ(title->GetComponent<Engine::Ui::Label>()->Text(), "Lanehold");
 }
 
-TEST_F(GameSceneFixture, ItsPictureShowsTheLaneAndTheTitle) {
+TEST_F(GameSceneFixture, ItsPictureShowsTheLane) {
     std::string error;
     auto renderer = Engine::OffscreenRenderer::Create(540, 960, "", error);
     ASSERT_NE(renderer, nullptr) << error;
@@ -81,16 +77,6 @@ TEST_F(GameSceneFixture, ItsPictureShowsTheLaneAndTheTitle) {
     const glm::u8vec4 middle = picture.At(270, 480);
     EXPECT_GT(middle.g, middle.r);
     EXPECT_GT(middle.g, middle.b);
-    const Engine::Ui::Bounds titleRect =
-        world.FindObject("Title")->GetComponent<Engine::Ui::Rectangle>()->ScreenBounds();
-    int white = 0;
-    for (int y = static_cast<int>(titleRect.min.y); y < static_cast<int>(titleRect.max.y); ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const glm::u8vec4 c = picture.At(x, y);
-            white += (c.r > 220 && c.g > 220 && c.b > 220) ? 1 : 0;
-        }
-    }
-    EXPECT_GT(white, 200);
 }
 
 // The screens the player can see once the fades have ended.
@@ -116,16 +102,20 @@ struct TitleSeen {
     std::string text;
     int whitePixels = 0;
 };
+// The end screens carry theirs in their ribbon.
 TitleSeen TitleOf(const Engine::SceneObject& screen, const Engine::RgbaImage& picture) {
     TitleSeen seen;
     for (size_t i = 0; i < screen.GetTransform().ChildCount(); ++i) {
-        const Engine::SceneObject& child = screen.GetTransform().Child(i)->Object();
-        const auto* label = child.GetComponent<Engine::Ui::Label>();
-        if (child.Name() != "Title" || label == nullptr) {
+        const Engine::SceneObject* child = &screen.GetTransform().Child(i)->Object();
+        if (child->Name() == "Ribbon") {
+            child = child->FindDescendant("Title");
+        }
+        const auto* label = child ? child->GetComponent<Engine::Ui::Label>() : nullptr;
+        if (child == nullptr || child->Name() != "Title" || label == nullptr) {
             continue;
         }
         seen.text = label->Text();
-        const Engine::Ui::Bounds box = child.GetComponent<Engine::Ui::Rectangle>()->ScreenBounds();
+        const Engine::Ui::Bounds box = child->GetComponent<Engine::Ui::Rectangle>()->ScreenBounds();
         for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {
             for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
                 const glm::u8vec4 c = picture.At(x, y);
@@ -156,13 +146,15 @@ TEST_F(GameSceneFixture, EveryScreenIsACanvasGroupWithItsTitleUnderTheController
     for (const auto& group : screens->canvases) {
         ASSERT_TRUE(group) << "every screen is set";
         const TitleSeen title = TitleOf(group->Object(), picture);
-        EXPECT_FALSE(title.text.empty()) << group->Object().Name();
+        // Nothing but the HUD lies over play.
+        EXPECT_EQ(title.text.empty(), group == screens->GAME) << group->Object().Name();
     }
     ASSERT_TRUE(screens->TUTORIAL);
     ASSERT_NE(screens->shopManager, nullptr);
     EXPECT_FALSE(screens->shopManager->ActiveSelf()) << "the shop waits for its button";
     EXPECT_EQ(TitleOf(*screens->shopManager, picture).text, "Shop");
-    EXPECT_EQ(screens->coinsTexts.size(), 3u) << "menu, game screen and shop";
+    EXPECT_EQ(screens->coinsTexts.size(), 2u) << "menu and shop";
+    EXPECT_NE(screens->UIGameplayCtr, nullptr);
     EXPECT_NE(screens->progressBar, nullptr);
     EXPECT_NE(screens->levelText, nullptr);
 }
@@ -175,9 +167,21 @@ TEST_F(GameSceneFixture, TheFirstLaunchOpensOnTheGameScreen) {
     ASSERT_EQ(visible.size(), 1u);
     EXPECT_EQ(visible[0]->Name(), "GAME");
     const Engine::RgbaImage picture = Picture(world);
-    const TitleSeen title = TitleOf(*visible[0], picture);
-    EXPECT_EQ(title.text, "Game");
-    EXPECT_GT(title.whitePixels, 300) << "the title is drawn";
+    EXPECT_EQ(TitleOf(*visible[0], picture).text, "");
+    // The HUD's timer counts down the chapter's planned five minutes, and is drawn.
+    const auto* timer = world.FindObject("Timer")->GetComponent<Engine::Ui::Label>();
+    EXPECT_EQ(timer->Text(), "04:59");
+    EXPECT_NEAR(UISystems::UIManager::instance->UIGameplayCtr->GetRemainingTime(), 300.0f - 0.72f,
+                0.05f);
+    const Engine::Ui::Bounds box = timer->Rect()->ScreenBounds();
+    int white = 0;
+    for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {
+        for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
+            const glm::u8vec4 c = picture.At(x, y);
+            white += (c.r > 220 && c.g > 220 && c.b > 220) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 300);
     // The game screen leaves the lane in view.
     const glm::u8vec4 middle = picture.At(270, 480);
     EXPECT_GT(middle.g, middle.r);
@@ -264,10 +268,10 @@ TEST(StartScreenRuns, FirstLaunchShowsTheGameAndTheNextOneTheMenu) {
     const Engine::RgbaImage second = run("second.png");
     ASSERT_EQ(first.width, 540);
     ASSERT_EQ(second.width, 540);
-    // The screen titles sit in the same band at the top; each is white text.
-    auto whiteInTitleBand = [](const Engine::RgbaImage& p) {
+    // White text at the top: the game's timer, the menu's title.
+    auto whiteIn = [](const Engine::RgbaImage& p, int top, int bottom) {
         int white = 0;
-        for (int y = 120; y < 185; ++y) {
+        for (int y = top; y < bottom; ++y) {
             for (int x = 100; x < 440; ++x) {
                 const glm::u8vec4 c = p.At(x, y);
                 white += (c.r > 220 && c.g > 220 && c.b > 220) ? 1 : 0;
@@ -275,8 +279,8 @@ TEST(StartScreenRuns, FirstLaunchShowsTheGameAndTheNextOneTheMenu) {
         }
         return white;
     };
-    EXPECT_GT(whiteInTitleBand(first), 300);
-    EXPECT_GT(whiteInTitleBand(second), 300);
+    EXPECT_GT(whiteIn(first, 6, 62), 300);
+    EXPECT_GT(whiteIn(second, 120, 185), 300);
     const glm::u8vec4 lane = first.At(270, 480);
     EXPECT_GT(lane.g, lane.r) << "the game screen shows the lane";
     EXPECT_GT(lane.g, lane.b);

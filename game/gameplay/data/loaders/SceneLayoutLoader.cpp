@@ -56,16 +56,6 @@ void ReadWalls(const ContentValue& value, SceneLayout::WallLayout& w) {
     o.End();
 }
 
-void ReadTitle(const ContentValue& value, SceneLayout::TitleLayout& t) {
-    ContentObject o(value);
-    o.Read("text", t.text);
-    o.ReadChecked("fontSize", t.fontSize, Positive, "must be positive");
-    o.Read("color", t.color);
-    o.Read("top", t.top);
-    o.ReadChecked("height", t.height, Positive, "must be positive");
-    o.End();
-}
-
 void ReadSceneLayout(const ContentValue& root, SceneLayout& out) {
     ContentObject o(root);
     if (auto v = o.Member("camera")) {
@@ -79,9 +69,6 @@ void ReadSceneLayout(const ContentValue& root, SceneLayout& out) {
     }
     if (auto v = o.Member("walls")) {
         ReadWalls(*v, out.walls);
-    }
-    if (auto v = o.Member("title")) {
-        ReadTitle(*v, out.title);
     }
     o.End();
 }

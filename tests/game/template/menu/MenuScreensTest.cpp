@@ -102,6 +102,18 @@ TEST_F(MenuScreens, TheOuterTabsOnlySayComingSoon) {
     EXPECT_FALSE(TextNotiEffect::Instance()->textNoti->Object().ActiveInHierarchy());
 }
 
+TEST_F(MenuScreens, TheTabBarHasFiveTabsOverFivePagesAndTheInnerThreeShowTheirPage) {
+    TabMenu& tabs = Tabs();
+    ASSERT_EQ(tabs.tabs.size(), static_cast<size_t>(TabMenu::kTabCount));
+    for (int i = 0; i < TabMenu::kTabCount; ++i) {
+        EXPECT_TRUE(tabs.tabContents[static_cast<size_t>(i)]) << "page " << i;
+        EXPECT_TRUE(tabs.tabs[static_cast<size_t>(i)].button) << "tab " << i;
+    }
+    for (int i = 1; i < TabMenu::kTabCount - 1; ++i) {
+        EXPECT_TRUE(tabs.tabs[static_cast<size_t>(i)].tabContent) << "tab " << i;
+    }
+}
+
 TEST_F(MenuScreens, EquippingIntoAnOccupiedSlotSendsTheOldItemToTheEndOfTheBagInOneCommit) {
     const auto dagger = Item("100002", 0, 0, 5);
     const auto pistol = Item("100001", 2, 0, 6);

@@ -146,7 +146,8 @@ TEST_F(MetaParts, RewardCellQuantitiesFollowTheirThresholdAndPrefixRules) {
         const char* text;
     };
     for (const Case& c : {Case{150, true, "+150"}, Case{0, false, "0"}, Case{-5, true, "-5"},
-                          Case{2.5, true, "+2.5"}}) {
+                          Case{2.5, true, "+2.5"}, Case{1234, true, "+1,234"},
+                          Case{12500, true, "+12.5K"}, Case{1000.5, true, "+1000.5"}}) {
         cell.Setup(ItemInfo{"1", "Currency", c.quantity});
         EXPECT_EQ(cell._txtQuantity->Object().ActiveSelf(), c.shown) << c.quantity;
         EXPECT_EQ(cell._txtQuantity->Text(), c.text) << c.quantity;

@@ -45,7 +45,6 @@ TEST(SceneLayout, TheShippedLayoutReadsWithoutFaults) {
     EXPECT_LT(layout.camera.position.z, layout.base.center.z);
     EXPECT_GT(layout.camera.position.y, layout.base.size.y);
     EXPECT_GT(layout.lane.startZ + layout.lane.length, 15.0f);
-    EXPECT_EQ(layout.title.text, "Lanehold");
 }
 
 TEST(SceneLayout, BadValuesAreReportedByPathAndKeepTheirDefaults) {
