@@ -11,7 +11,7 @@
 namespace Korvex::Fuzz {
 
 // One input as enemies.json. Whatever the bytes, every record kept is found by its id, and its
-// stats are finite numbers.
+// stats are finite numbers and its damage can be drawn.
 inline std::string EnemiesContent(const uint8_t* data, size_t size,
                                   const std::filesystem::path& dir) {
     static const ContentInput input{"enemies.json", {}, {LoadEnemiesContent}};
@@ -26,6 +26,9 @@ inline std::string EnemiesContent(const uint8_t* data, size_t size,
                 Require(std::isfinite(stats.hp) && std::isfinite(stats.moveSpeed) &&
                             std::isfinite(stats.attackRange) && std::isfinite(stats.attackCooldown),
                         "record " + enemy->id + " has stats that are not finite");
+                for (int draw = 0; draw < 4; ++draw) {
+                    (void)stats.Damage().Random();
+                }
                 (void)enemies.GetEnemyData(enemy->EnemyType(), enemy->ElementType());
             }
         });
