@@ -17,7 +17,8 @@
 #include "tests/fuzz/ShopContentFuzz.h"
 #include "tests/fuzz/SkillsContentFuzz.h"
 #include "tests/fuzz/SoundsContentFuzz.h"
-#include "tests/fuzz/StoredTextsFuzz.h"
+#include "tests/fuzz/StoredBagFuzz.h"
+#include "tests/fuzz/StoredHeroesFuzz.h"
 #include "tests/fuzz/WeaponsContentFuzz.h"
 
 namespace Korvex::Fuzz {
