@@ -20,8 +20,13 @@ void ReadCamera(const ContentValue& value, SceneLayout::CameraLayout& c) {
     o.Read("clearColor", c.clearColor);
     if (c.farClip <= c.nearClip) {
         o.Fault("farClip must lie beyond nearClip");
-        const float defaultFar = SceneLayout::CameraLayout{}.farClip;
-        c.farClip = defaultFar > c.nearClip ? defaultFar : c.nearClip + 100.0f;
+        // The default far plane when it lies beyond the near one; else both defaults, as no
+        // float may lie beyond a huge near plane (3.5e19 + 100 is 3.5e19).
+        const SceneLayout::CameraLayout defaults;
+        if (defaults.farClip <= c.nearClip) {
+            c.nearClip = defaults.nearClip;
+        }
+        c.farClip = defaults.farClip;
     }
     o.End();
 }

@@ -73,6 +73,18 @@ TEST(SceneLayout, BadValuesAreReportedByPathAndKeepTheirDefaults) {
     EXPECT_EQ(layout.base.size, defaults.base.size);
 }
 
+// A near plane so far out that no float lies beyond it: both planes take their defaults, so the
+// camera kept still sees something.
+TEST(SceneLayout, ANearPlanePastEveryFarOneTakesBothDefaults) {
+    Engine::Testing::TempDirectory dir;
+    std::ofstream(dir / "scene.json") << R"({"camera": {"nearClip": 3.5e19}})";
+    Engine::ContentReport report;
+    const SceneLayout layout = Load(dir.Path(), report);
+    EXPECT_TRUE(HasFault(report, "camera")) << Faults(report);
+    EXPECT_EQ(layout.camera.nearClip, SceneLayout{}.camera.nearClip);
+    EXPECT_EQ(layout.camera.farClip, SceneLayout{}.camera.farClip);
+}
+
 TEST(SceneLayout, AMissingFileIsReportedAndEveryDefaultKept) {
     Engine::Testing::TempDirectory dir;
     Engine::ContentReport report;

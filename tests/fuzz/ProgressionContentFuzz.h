@@ -1,0 +1,71 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/gameplay/data/loaders/ProgressionLoader.h"
+#include "game/template/progression/DataManager.h"
+#include "game/template/progression/ProgressionContent.h"
+#include "tests/fuzz/ContentFuzz.h"
+
+namespace Korvex::Fuzz {
+
+using TemplateSystems::ProgressionContent;
+
+// The files the progression loader reads, in its order.
+inline const std::vector<std::string_view> kProgressionFiles = {
+    ProgressionContent::HEROS_INFO_FILE,   ProgressionContent::EQUIPMENT_FILE,
+    ProgressionContent::UPGRADE_COST_FILE, ProgressionContent::RANK_UP_FILE,
+    ProgressionContent::TALENTS_FILE,      ProgressionContent::RARITY_COLORS_FILE,
+};
+
+namespace Detail {
+
+// Whatever the tables hold, the store's price, bonus and colour rules answer for every level,
+// rarity, grade and hero, even far out of range.
+inline void CheckProgression(const GameContent& content, const Engine::ContentReport&) {
+    using namespace TemplateSystems;
+    const DataManager store(content.progressionTables);
+    for (int32_t level : {-1, 0, 1, 2, 10, 100, 1'000'000, INT32_MAX - 1, INT32_MAX}) {
+        (void)store.GetPriceInfo(level);
+        (void)store.FindPriceInfo(level);
+        (void)store.GetTalentPrice(level);
+        for (std::string_view type : {"HP", "Attack", "Defense", "Other"}) {
+            (void)store.GetTalentBonus(level, type);
+        }
+    }
+    for (int32_t rarity = -1; rarity <= TypeRarityCount; ++rarity) {
+        const auto type = static_cast<TypeRarity>(rarity);
+        (void)store.GetColor(type);
+        (void)DataManager::GetStar(type);
+        (void)store.GetRankUpBonusInfoData(type);
+    }
+    if (const auto& grades = store.EquipmentInfoData()) {
+        for (const EquipmentInfData& grade : grades->Data) {
+            Require(store.GetEquipmentInfo(grade.ID) != nullptr,
+                    "grade " + grade.ID + " not found");
+            (void)store.GetRelatedEquipmentInfDataList(grade);
+            (void)store.GetActiveAndLockedEquipmentInfData(grade);
+        }
+    }
+    if (const auto& heroes = store.HerosInfoData()) {
+        for (const HerosInfoData& hero : heroes->Data) {
+            (void)store.GetHeroHP(hero.Id);
+            (void)store.GetHeroAttack(hero.Id);
+        }
+    }
+}
+
+}  // namespace Detail
+
+// One input as one progression table (`file`, one of kProgressionFiles), the others shipped.
+inline std::string ProgressionContentFile(std::string_view file, const uint8_t* data, size_t size,
+                                          const std::filesystem::path& dir) {
+    const ContentInput input{file, kProgressionFiles, {LoadProgressionContent}};
+    return LoadContentInput(input, data, size, dir, Detail::CheckProgression);
+}
+
+}  // namespace Korvex::Fuzz
