@@ -15,6 +15,7 @@
 #include "tests/fuzz/ProgressionContentFuzz.h"
 #include "tests/fuzz/SceneLayoutFuzz.h"
 #include "tests/fuzz/ShopContentFuzz.h"
+#include "tests/fuzz/SkillTypeColorsContentFuzz.h"
 #include "tests/fuzz/SkillsContentFuzz.h"
 #include "tests/fuzz/SoundsContentFuzz.h"
 #include "tests/fuzz/StoredBagFuzz.h"
@@ -56,6 +57,7 @@ inline const Target kTargets[] = {
     LANEHOLD_PROGRESSION_TARGET("talents", TALENTS_FILE),
     LANEHOLD_PROGRESSION_TARGET("rarity_colors", RARITY_COLORS_FILE),
     {"skills", &SkillsContent},
+    {"skill_type_colors", &SkillTypeColorsContent},
     {"shop", &ShopContent},
     {"player_stats", &PlayerStatsContent},
     {"particles", &ParticlesContent},

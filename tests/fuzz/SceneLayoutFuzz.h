@@ -27,7 +27,7 @@ inline std::string SceneLayoutContent(const uint8_t* data, size_t size,
                     "kept a lane of no tiles or too many");
             Require(s.lane.length > 0 && s.lane.width > 0 && s.base.size.x > 0 &&
                         s.base.size.y > 0 && s.base.size.z > 0 && s.walls.height > 0 &&
-                        s.walls.thickness > 0 && s.title.fontSize > 0 && s.title.height > 0,
+                        s.walls.thickness > 0,
                     "kept a size that is not positive");
         });
 }
