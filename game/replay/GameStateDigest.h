@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace Engine {
+class StateDigest;
+}
+
+namespace Lanehold {
+
+// What a replay compares of the game, every time a recording keeps its state: the random
+// source, the screen, the chapter and level counters, the wave's counts, the stored coins, the
+// player's stats, and the position and health of every live enemy and the position of every
+// hero. Each is one part of the digest under a short code; Describe turns a code back into
+// words for the divergence message.
+class GameStateDigest {
+  public:
+    static void Fill(Engine::StateDigest& digest);
+    // "e17p" -> "enemy 17 position", "stats" -> "player stats", ...
+    static std::string Describe(const std::string& code);
+};
+
+}  // namespace Lanehold
