@@ -72,18 +72,17 @@ void RecordingWriter::Step(int64_t frame, int64_t microseconds) {
 
 void RecordingWriter::Input(int64_t frame, const RecordedInput& input) {
     using Kind = RecordedInput::Kind;
-    std::string rest;
+    static constexpr char kLetters[] = {'p', 'r', 'm', 'w', 'k', 'e', 'x'};
+    std::string rest(1, kLetters[static_cast<int>(input.kind)]);
     switch (input.kind) {
         case Kind::Press:
         case Kind::Release:
         case Kind::Move:
-            rest = input.kind == Kind::Press ? "p" : input.kind == Kind::Release ? "r" : "m";
             Append(rest, static_cast<int64_t>(input.pointerId));
             Append(rest, input.position.x);
             Append(rest, input.position.y);
             break;
         case Kind::Wheel:
-            rest = "w";
             Append(rest, input.position.x);
             Append(rest, input.position.y);
             Append(rest, input.wheel.x);
@@ -91,12 +90,11 @@ void RecordingWriter::Input(int64_t frame, const RecordedInput& input) {
             break;
         case Kind::Shortcut:
         case Kind::EditKey:
-            rest = input.kind == Kind::Shortcut ? "k" : "e";
             Append(rest, static_cast<int64_t>(input.key));
             break;
         case Kind::Text:
-            rest =
-                "x " +
+            rest += ' ';
+            rest +=
                 Json::Value(input.text).dump(-1, ' ', false, Json::Value::error_handler_t::replace);
             break;
     }
