@@ -1,12 +1,15 @@
 #include "engine/replay/Recording.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "engine/io/Json.h"
 #include "engine/replay/ReplayFormat.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/KeyShortcut.h"
 
 namespace Engine {
 
@@ -30,8 +33,10 @@ bool Number(std::string_view text, T& out) {
     return ec == std::errc() && p == end;
 }
 
+// Finite numbers only: "nan" and "inf" read as numbers, but no pointer is ever there.
 bool Vec(std::string_view& line, glm::vec2& out) {
-    return Number(NextWord(line), out.x) && Number(NextWord(line), out.y);
+    return Number(NextWord(line), out.x) && Number(NextWord(line), out.y) && std::isfinite(out.x) &&
+           std::isfinite(out.y);
 }
 
 class Reader {
@@ -85,6 +90,10 @@ class Reader {
         if (!Number(NextWord(rest), frame) || frame < 1) {
             return Fail("the line does not start with a frame number");
         }
+        if (frame > ReplayFormat::kLastFrame) {
+            return Fail("frame " + std::to_string(frame) + " is past the longest session (" +
+                        std::to_string(ReplayFormat::kLastFrame) + " frames)");
+        }
         if (frame < out_.lastFrame || out_.endFrame != 0) {
             return Fail(out_.endFrame != 0 ? "a line after the end" : "frames out of order");
         }
@@ -93,7 +102,7 @@ class Reader {
         RecordedInput input;
         if (kind == "t") {
             int64_t micros = 0;
-            if (!Number(rest, micros) || micros < 0) {
+            if (!Number(rest, micros) || micros < 0 || micros > ReplayFormat::kLongestStep) {
                 return Fail("the time step is not a whole number of microseconds");
             }
             out_.stepMicroseconds[frame] = micros;
@@ -134,8 +143,10 @@ class Reader {
             }
         } else if (kind == "k" || kind == "e") {
             input.kind = kind == "k" ? RecordedInput::Kind::Shortcut : RecordedInput::Kind::EditKey;
-            if (!Number(rest, input.key) || input.key < 0) {
-                return Fail("a key event needs the key's number");
+            const int last = kind == "k" ? static_cast<int>(Ui::ShortcutKey::Digit3)
+                                         : static_cast<int>(Ui::TextKey::Escape);
+            if (!Number(rest, input.key) || input.key < 0 || input.key > last) {
+                return Fail("a key event needs the number of a known key");
             }
         } else if (kind == "x") {
             input.kind = RecordedInput::Kind::Text;

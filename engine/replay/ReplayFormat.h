@@ -42,6 +42,11 @@ struct ReplayFormat {
     static constexpr int64_t kHashEvery = 60;
     // The step of every frame that has no "t" line: the headless backend's.
     static constexpr double kFixedStep = 1.0 / 60.0;
+    // What a file may claim, so that a damaged one cannot keep a replay running for years: a
+    // session of a week at 1000 frames a second, and a step of an hour (the recorder keeps
+    // steps within it).
+    static constexpr int64_t kLastFrame = 7LL * 24 * 3600 * 1000;
+    static constexpr int64_t kLongestStep = 3600LL * 1000000;
 };
 
 }  // namespace Engine

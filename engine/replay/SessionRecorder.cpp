@@ -20,7 +20,8 @@ double SessionRecorder::TimeStep(int64_t frame, double measured) {
     }
     // A measured step is kept to the microsecond, and the game runs with that very value so
     // that the replay's step is the same number.
-    const int64_t micros = std::llround(std::clamp(measured, 0.0, 3600.0) * 1e6);
+    const int64_t micros = std::llround(
+        std::clamp(measured, 0.0, static_cast<double>(ReplayFormat::kLongestStep) / 1e6) * 1e6);
     writer_.Step(frame, micros);
     return static_cast<double>(micros) / 1e6;
 }

@@ -115,12 +115,18 @@ TEST_F(RecordingTest, DamageIsRefusedNamingTheLine) {
         {header + "0 p 0 1 2\n", "line 8: the line does not start with a frame number"},
         {header + "4 end\n5 p 0 1 2\n", "line 9: a line after the end"},
         {header + "4 p 0 1\n", "line 8: a pointer event needs a pointer id and a position"},
-        {header + "4 p 0 nan 1e99\n", "line 8: a pointer event"},
+        {header + "4 p 0 nan 1\n", "line 8: a pointer event"},
+        {header + "4 w 1 2 inf 1\n", "line 8: a wheel event needs a position and steps"},
+        {header + "4 r 0 1 1e99\n", "line 8: a pointer event"},
         {header + "4 t -3\n", "line 8: the time step"},
+        {header + "4 t 3600000001\n", "line 8: the time step"},
+        {header + "604800000001 end\n", "line 8: frame 604800000001 is past the longest"},
         {header + "4 h stats=123\n", "line 8: a state hash is not 8 hex digits"},
         {header + "4 h stats\n", "line 8: a state part is not code=hash"},
         {header + "4 x nope\n", "line 8: typed text is not a JSON string"},
-        {header + "4 k -1\n", "line 8: a key event needs the key's number"},
+        {header + "4 k -1\n", "line 8: a key event needs the number of a known key"},
+        {header + "4 k 5\n", "line 8: a key event needs the number of a known key"},
+        {header + "4 e 3\n", "line 8: a key event needs the number of a known key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
