@@ -1,5 +1,7 @@
 #include "app/ReplayCommand.h"
 
+#include "app/ArgumentChecks.h"
+
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Prefs.h"
@@ -31,6 +33,15 @@ bool ReplayCommand::Load(const std::filesystem::path& file, Engine::Recording& o
         error = "replay: " + file.string() + " is in format version " +
                 std::to_string(h.formatVersion) + "; this game plays version " +
                 std::to_string(Engine::ReplayFormat::kVersion);
+        return false;
+    }
+    // The picture or window of a replay takes this size: what no run may have is refused here
+    // as it is on the command line.
+    if (h.canvasWidth > ArgumentChecks::kLargestSide ||
+        h.canvasHeight > ArgumentChecks::kLargestSide) {
+        error = "replay: " + file.string() + ": the canvas " + std::to_string(h.canvasWidth) + "x" +
+                std::to_string(h.canvasHeight) + " is larger than " +
+                std::to_string(ArgumentChecks::kLargestSide) + " a side";
         return false;
     }
     std::string hashError;

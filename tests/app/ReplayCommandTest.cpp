@@ -153,6 +153,8 @@ TEST(ReplayCommand, RecordingsThisGameCannotPlayAreRefused) {
         {kept + "12 p 0 1 2\n",
          "line " + std::to_string(Lines(kept).size() + 1) + ": a line after the end"},
         {kept.substr(0, kept.find("frames\n") + 7) + "5 q 1\n", "unknown event \"q\""},
+        {std::regex_replace(kept, std::regex("\ncanvas [0-9]+ [0-9]+\n"), "\ncanvas 32000 32000\n"),
+         "the canvas 32000x32000 is larger than 8192 a side"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
