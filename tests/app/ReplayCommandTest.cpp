@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -242,6 +243,27 @@ TEST(ReplayCommand, AWindowRunReplaysHeadlessWithItsMeasuredSteps) {
     const ProgramRun replayed = RunProgram("--replay " + Quote(file));
     EXPECT_EQ(replayed.status, 0) << Verdict(replayed);
     EXPECT_EQ(Verdict(replayed), "replay: no divergence; the recording ended at frame 400\n");
+}
+
+// Watched in a window: the recorded input plays there too, and the run ends with the recording.
+TEST(ReplayCommand, AReplayWatchedInAWindowPlaysTheSame) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        GTEST_SKIP() << "no display";
+    }
+    Engine::Testing::TempDirectory dir;
+    // The first ten seconds: the loading, the first taps and the first enemies.
+    std::vector<std::string> lines;
+    for (const std::string& line : Lines(ReadAll(kKept))) {
+        if (!std::isdigit(static_cast<unsigned char>(line[0])) || FrameOf(line) <= 600) {
+            lines.push_back(line);
+        }
+    }
+    const fs::path file = dir / "first.rep";
+    WriteAll(file, Join(lines));
+    const ProgramRun run = RunProgram("--replay " + Quote(file) + " --watch");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Verdict(run), "replay: the recording ends at frame 600\n");
 }
 
 TEST(ReplayCommand, OptionsAReplayCannotUseAreUsageErrors) {
