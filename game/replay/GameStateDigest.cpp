@@ -46,11 +46,24 @@ void GameStateDigest::Fill(Engine::StateDigest& digest) {
         h.Clear();
     };
 
+    // What the player does shows first in the stats (a tap is experience), so they come
+    // first: the message names the cause rather than what followed from it.
+    if (const Korvex::PlayerStatsManager* stats = Korvex::PlayerController::StatsManager()) {
+        HashStats(h, *stats);
+    }
+    if (const Korvex::ClickerController* clicker = Korvex::ClickerController::IsInstanceValid()
+                                                       ? Korvex::ClickerController::Instance()
+                                                       : nullptr) {
+        h.Double(clicker->experiencePerClick).Float(clicker->lastClickTime);
+        if (const auto* combo = clicker->uiComboSlider.Get()) {
+            h.Float(combo->GetCurrentStreak()).Float(combo->GetCurrentMultiplier());
+        }
+    }
+    part("stats");
+
     // Instance() warns when there is none (the loading scene): ask first.
     const Korvex::GameManager* game =
         Korvex::GameManager::IsInstanceValid() ? Korvex::GameManager::Instance() : nullptr;
-    h.Int(static_cast<int>(UISystems::UIManager::gameState)).Int(game && game->IsGamePaused());
-    part("screen");
 
     h.Int(game ? game->CurrentChapterIndex() : -1)
         .Int(LevelController::CurrentChapterIndex())
@@ -67,18 +80,8 @@ void GameStateDigest::Fill(Engine::StateDigest& digest) {
     h.Int(UISystems::PlayerPrefsManager::GetCoins());
     part("coins");
 
-    if (const Korvex::PlayerStatsManager* stats = Korvex::PlayerController::StatsManager()) {
-        HashStats(h, *stats);
-    }
-    if (const Korvex::ClickerController* clicker = Korvex::ClickerController::IsInstanceValid()
-                                                       ? Korvex::ClickerController::Instance()
-                                                       : nullptr) {
-        h.Double(clicker->experiencePerClick).Float(clicker->lastClickTime);
-        if (const auto* combo = clicker->uiComboSlider.Get()) {
-            h.Float(combo->GetCurrentStreak()).Float(combo->GetCurrentMultiplier());
-        }
-    }
-    part("stats");
+    h.Int(static_cast<int>(UISystems::UIManager::gameState)).Int(game && game->IsGamePaused());
+    part("screen");
 
     const std::vector<Korvex::Combat::BaseEnemyBehavior*> enemies = ActiveRoom::GetAliveEnemies();
     const auto& heroes = Korvex::PlayerController::LiveCharacters();
