@@ -48,9 +48,14 @@ RecordingWriter::RecordingWriter(const std::filesystem::path& file, const Replay
 }
 
 RecordingWriter::~RecordingWriter() {
+    Close();
+}
+
+void RecordingWriter::Close() {
     if (out_ && std::fclose(out_) != 0) {
         Fail("cannot close");
     }
+    out_ = nullptr;
 }
 
 void RecordingWriter::Line(int64_t frame, std::string_view rest) {

@@ -26,6 +26,8 @@ class RecordingWriter {
     void End(int64_t frame);
     // Hands the frame's lines to the system.
     void Flush();
+    // Closes the file (checked); nothing is written after.
+    void Close();
 
     // Whether anything could not be written (the first failure is kept).
     bool Failed() const { return !error_.empty(); }

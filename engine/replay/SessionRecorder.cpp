@@ -90,6 +90,7 @@ void SessionRecorder::Finish(int64_t lastFrame) {
     if (!finished_) {
         finished_ = true;
         writer_.End(lastFrame);
+        writer_.Close();
     }
 }
 

@@ -24,7 +24,8 @@ class SessionRecorder : public FrameTap {
     void InputArrived(int64_t frame) override;
     bool FrameDone(int64_t frame) override;
 
-    // Writes the end line after the last frame run.
+    // Writes the end line after the last frame run and closes the file; Failed() then tells
+    // whether every line reached it.
     void Finish(int64_t lastFrame);
     bool Failed() const { return writer_.Failed(); }
     const std::string& Error() const { return writer_.Error(); }
