@@ -20,8 +20,9 @@ double SessionRecorder::TimeStep(int64_t frame, double measured) {
     }
     // A measured step is kept to the microsecond, and the game runs with that very value so
     // that the replay's step is the same number.
-    const int64_t micros = std::llround(
-        std::clamp(measured, 0.0, static_cast<double>(ReplayFormat::kLongestStep) / 1e6) * 1e6);
+    const double longest = static_cast<double>(ReplayFormat::kLongestStep) / 1e6;
+    const double seconds = measured >= 0 ? std::min(measured, longest) : 0.0;  // NaN too
+    const int64_t micros = std::llround(seconds * 1e6);
     writer_.Step(frame, micros);
     return static_cast<double>(micros) / 1e6;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -180,6 +181,10 @@ TEST_F(RecordingTest, InputIsRecordedInCanvasUnitsAndReplayedAtAnySize) {
         Engine::Ui::KeyShortcut::Queue(Engine::Ui::ShortcutKey::Space);
         EXPECT_EQ(recorder.TimeStep(4, Engine::ReplayFormat::kFixedStep),
                   Engine::ReplayFormat::kFixedStep);
+        // Steps no clock could take are kept within what a replay reads.
+        EXPECT_EQ(recorder.TimeStep(1, -1.0), 0.0);
+        EXPECT_EQ(recorder.TimeStep(2, std::nan("")), 0.0);
+        EXPECT_EQ(recorder.TimeStep(3, 1e300), 3600.0);
         EXPECT_EQ(recorder.TimeStep(4, 0.0166837), 0.016684);
         recorder.InputArrived(4);
         EXPECT_TRUE(recorder.FrameDone(4));
@@ -187,6 +192,7 @@ TEST_F(RecordingTest, InputIsRecordedInCanvasUnitsAndReplayedAtAnySize) {
         ASSERT_FALSE(recorder.Failed()) << recorder.Error();
     }
     const std::string text = ReadAll(file);
+    EXPECT_NE(text.find("\n1 t 0\n2 t 0\n3 t 3600000000\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n4 t 16684\n4 p 0 540 0\n4 m 0 540 960\n4 r 0 1080 1920\n4 x \"hi\"\n"
                         "4 k 1\n4 end\n"),
               std::string::npos)
@@ -199,7 +205,8 @@ TEST_F(RecordingTest, InputIsRecordedInCanvasUnitsAndReplayedAtAnySize) {
     ASSERT_TRUE(Recording::Read(file, recording, error)) << error;
     Engine::Ui::Display::SetSize(540, 960);
     Engine::SessionReplayer replayer(recording, nullptr, nullptr);
-    EXPECT_EQ(replayer.TimeStep(3, 0.5), Engine::ReplayFormat::kFixedStep);
+    EXPECT_EQ(replayer.TimeStep(3, 0.5), 3600.0);
+    EXPECT_EQ(replayer.TimeStep(5, 0.5), Engine::ReplayFormat::kFixedStep);
     EXPECT_EQ(replayer.TimeStep(4, 0.5), 0.016684);
     Engine::Ui::Input::PushPress(0, {1.0f, 1.0f});  // live input gives way
     replayer.InputArrived(4);
