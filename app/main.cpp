@@ -360,6 +360,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
+        if (recording->header.gameVersion != LANEHOLD_VERSION) {
+            // Same content and format: it may well play the same, and says so if not.
+            std::fprintf(stderr, "replay: %s was recorded by lanehold %s; this is %s\n",
+                         replay.c_str(), recording->header.gameVersion.c_str(), LANEHOLD_VERSION);
+        }
         options.seed = recording->header.seed;
         if (!sizeGiven) {
             options.width = recording->header.canvasWidth;
