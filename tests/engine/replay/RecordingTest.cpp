@@ -188,6 +188,9 @@ TEST_F(RecordingTest, InputIsRecordedInCanvasUnitsAndReplayedAtAnySize) {
         EXPECT_EQ(recorder.TimeStep(4, 0.0166837), 0.016684);
         recorder.InputArrived(4);
         EXPECT_TRUE(recorder.FrameDone(4));
+        // Written as the session goes: the frame is in the file before the run ends.
+        EXPECT_NE(ReadAll(file).find("\n4 k 1\n"), std::string::npos);
+        EXPECT_EQ(ReadAll(file).find(" end"), std::string::npos);
         recorder.Finish(4);
         ASSERT_FALSE(recorder.Failed()) << recorder.Error();
     }
