@@ -1,16 +1,25 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ProgramRun.h"
 #include "engine/io/TempDirectory.h"
+
+extern char** environ;
 
 namespace {
 
@@ -181,6 +190,47 @@ TEST(ReplayCommand, ACutRecordingPlaysToItsEndAndSaysSo) {
     WriteAll(file, text);
     const ProgramRun run = RunProgram("--replay " + Quote(file));
     EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Verdict(run), "replay: the recording ends at frame " +
+                                std::to_string(FrameOf(lines.back())) + "\n");
+}
+
+// A recording session killed outright: what it wrote before the kill replays up to its end.
+TEST(ReplayCommand, ARecordingKilledMidRunReplaysUpToWhereItStopped) {
+    Engine::Testing::TempDirectory dir;
+    const fs::path file = dir / "killed.rep";
+    std::string program = LANEHOLD_BINARY;
+    std::vector<std::string> args = {program,     "--headless", "--autoplay", "--seconds",
+                                     "604800",    "--seed",     "4",          "--report",
+                                     "/dev/null", "--record",   file.string()};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Killed once it has recorded a minute of play, however long the machine takes to get there.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (ReadAll(file).find("\n3600 h ") == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the session stopped by itself, status " << status;
+
+    const std::string text = ReadAll(file);
+    ASSERT_NE(text.find("\n3600 h "), std::string::npos);
+    EXPECT_EQ(text.find(" end\n"), std::string::npos);
+    const std::vector<std::string> lines = Lines(text.substr(0, text.rfind('\n') + 1));
+    const ProgramRun run = RunProgram("--replay " + Quote(file));
+    EXPECT_EQ(run.status, 0) << Verdict(run);
     EXPECT_EQ(Verdict(run), "replay: the recording ends at frame " +
                                 std::to_string(FrameOf(lines.back())) + "\n");
 }
