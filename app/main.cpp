@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/ArgumentChecks.h"
+#include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/RunModes.h"
 #include "engine/core/Clock.h"
@@ -24,12 +25,17 @@
 #include "engine/io/ScratchDirectory.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/replay/Recording.h"
+#include "engine/replay/SessionRecorder.h"
+#include "engine/replay/SessionReplayer.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
 #include "game/ProgressLines.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/gameplay/data/ContentCheck.h"
+#include "game/replay/GameStateDigest.h"
 #include "game/template/core/UIManager.h"
 
 namespace {
@@ -43,6 +49,11 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
   --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
                            writes a JSON report (--report FILE, default standard output);
                            between levels it equips, merges and buys (--meta on|off, default on)
+  --record FILE            write a replay of the run (window, headless or screenshot)
+  --replay FILE            play a replay back headless and say whether it still plays the same
+                           (status 3 where it diverges); with --screenshot F --frames N its
+                           picture at frame N; with --watch in the window. It runs on a fresh
+                           data directory holding the recorded progress, with the recorded seed
 common options:
   --seed N                 seed of the random source (default 0)
   --data-dir DIR           where progress is stored. A window run uses the player's save in
@@ -66,7 +77,16 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && p == end;
 }
 
-int RunHeadless(const Lanehold::LaunchOptions& options) {
+// The tap of the run, if any: the recorder or the replayer.
+struct Taps {
+    Engine::SessionRecorder* recorder = nullptr;
+    Engine::SessionReplayer* replayer = nullptr;
+    Engine::FrameTap* Get() const {
+        return recorder ? static_cast<Engine::FrameTap*>(recorder) : replayer;
+    }
+};
+
+int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
     // Log lines go to standard output, so that a run can be compared byte for byte.
     Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
         const std::string_view name = Engine::Log::LevelName(level);
@@ -79,6 +99,7 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
+    loop.SetTap(taps.Get());
     Engine::PhysicsWorld physics(world);
     Lanehold::InstallFrameSystems(loop, physics);
     Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
@@ -87,7 +108,13 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
         autoplay.emplace(world, options.tapsPerSecond, options.meta);
     }
     const auto wallStart = std::chrono::steady_clock::now();
-    loop.RunFor(options.seconds);
+    if (taps.replayer) {
+        // A replay runs as long as the recording.
+        while (loop.RunFrame()) {
+        }
+    } else {
+        loop.RunFor(options.seconds);
+    }
     if (autoplay) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         if (!autoplay->Finish(options.report,
@@ -106,7 +133,8 @@ int RunHeadless(const Lanehold::LaunchOptions& options) {
 
 // The per-frame systems and the first scene, for the window and screenshot runs.
 void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorld& physics,
-               const Lanehold::LaunchOptions& options) {
+               const Lanehold::LaunchOptions& options, const Taps& taps) {
+    loop.SetTap(taps.Get());
     Lanehold::InstallFrameSystems(loop, physics);
     Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
     if (options.autoplay) {
@@ -134,7 +162,8 @@ std::unique_ptr<Engine::LogFile> LogToFileAndTerminal(const std::filesystem::pat
     return file;
 }
 
-int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::path& dataDir) {
+int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::path& dataDir,
+              const Taps& taps) {
     const std::unique_ptr<Engine::LogFile> log = LogToFileAndTerminal(dataDir);
     Engine::World world;
     Engine::WindowRunOptions run;
@@ -148,13 +177,14 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
     // Away from play (paused, a menu, an end screen) a still picture lets the window rest.
     run.mayRest = [] { return !UISystems::UIManager::IsGame(); };
     Engine::PhysicsWorld physics(world);
-    const int status = Engine::RunWindow(
-        world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
+    const int status = Engine::RunWindow(world, run, [&](Engine::MainLoop& loop) {
+        SetUpLoop(world, loop, physics, options, taps);
+    });
     Engine::Log::SetSink(&Engine::Log::DefaultSink);
     return status;
 }
 
-int RunScreenshot(const Lanehold::LaunchOptions& options) {
+int RunScreenshot(const Lanehold::LaunchOptions& options, const Taps& taps) {
     Engine::World world;
     Engine::ScreenshotRunOptions run;
     run.file = options.screenshot;
@@ -163,8 +193,9 @@ int RunScreenshot(const Lanehold::LaunchOptions& options) {
     run.height = options.height;
     run.font = options.font;
     Engine::PhysicsWorld physics(world);
-    return Engine::RunScreenshot(
-        world, run, [&](Engine::MainLoop& loop) { SetUpLoop(world, loop, physics, options); });
+    return Engine::RunScreenshot(world, run, [&](Engine::MainLoop& loop) {
+        SetUpLoop(world, loop, physics, options, taps);
+    });
 }
 
 }  // namespace
@@ -173,6 +204,9 @@ int main(int argc, char** argv) {
     using Lanehold::ArgumentChecks;
     Lanehold::LaunchOptions options;
     bool metaGiven = false;
+    std::filesystem::path record, replay;  // --record FILE, --replay FILE
+    bool watch = false;
+    bool sizeGiven = false;
     std::string mode;  // the flag that chose the mode: one per run
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -227,6 +261,7 @@ int main(int argc, char** argv) {
                 return UsageError("--size needs WIDTHxHEIGHT, e.g. 540x960");
             }
             problem = ArgumentChecks::Size(v, options.width, options.height);
+            sizeGiven = true;
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, options.seed)) {
                 return UsageError("--seed needs a whole number");
@@ -262,6 +297,14 @@ int main(int argc, char** argv) {
                 return UsageError("--report needs a file");
             }
             options.report = std::string(v);
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!value(v)) {
+                return UsageError(std::string(arg) + " needs a file");
+            }
+            problem = ArgumentChecks::Path(arg, v);
+            (arg == "--record" ? record : replay) = std::string(v);
+        } else if (arg == "--watch") {
+            watch = true;
         } else if (arg == "--font") {
             if (!value(v)) {
                 return UsageError("--font needs a file");
@@ -279,12 +322,55 @@ int main(int argc, char** argv) {
     if (!options.autoplay && (!options.report.empty() || metaGiven)) {
         return UsageError("--report goes with --autoplay");
     }
+    if (!replay.empty()) {
+        // A replay takes its seed, progress and input from the recording.
+        if (!record.empty()) {
+            return UsageError("--record and --replay cannot be given together");
+        }
+        if (options.autoplay || options.seedGiven || !options.dataDir.empty()) {
+            return UsageError(
+                "--replay plays the recorded input, seed and progress: --autoplay, --seed and "
+                "--data-dir do not go with it");
+        }
+        if (options.mode == Lanehold::LaunchOptions::Mode::CheckContent ||
+            (watch && !mode.empty())) {
+            return UsageError("--replay plays headless, with --screenshot or with --watch");
+        }
+        if (mode.empty()) {
+            options.mode = watch ? Lanehold::LaunchOptions::Mode::Window
+                                 : Lanehold::LaunchOptions::Mode::Headless;
+        }
+    } else if (watch) {
+        return UsageError("--watch goes with --replay");
+    }
+    if (!record.empty() && options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
+        return UsageError("--record needs a run to record");
+    }
     Engine::DataPaths::SetContentDir(options.contentDir.empty()
                                          ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
                                          : options.contentDir);
     // The build's generated assets: the sounds and music (the sound table reads their
     // lengths) and the pictures (panels, icons, backgrounds).
     Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
+    std::optional<Engine::Recording> recording;
+    if (!replay.empty()) {
+        recording.emplace();
+        std::string error;
+        if (!Lanehold::ReplayCommand::Load(replay, *recording, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        if (recording->header.gameVersion != LANEHOLD_VERSION) {
+            // Same content and format: it may well play the same, and says so if not.
+            std::fprintf(stderr, "replay: %s was recorded by lanehold %s; this is %s\n",
+                         replay.c_str(), recording->header.gameVersion.c_str(), LANEHOLD_VERSION);
+        }
+        options.seed = recording->header.seed;
+        if (!sizeGiven) {
+            options.width = recording->header.canvasWidth;
+            options.height = recording->header.canvasHeight;
+        }
+    }
     Engine::Random::Seed(options.seed);
     Lanehold::RegisterScenes();
 
@@ -308,7 +394,7 @@ int main(int argc, char** argv) {
     std::optional<Engine::ScratchDirectory> scratch;
     std::filesystem::path dataDir = options.dataDir;
     if (dataDir.empty()) {
-        if (options.mode == Lanehold::LaunchOptions::Mode::Window) {
+        if (options.mode == Lanehold::LaunchOptions::Mode::Window && !recording) {
             dataDir = Engine::Prefs::DefaultDirectory();
         } else {
             scratch.emplace();
@@ -319,20 +405,71 @@ int main(int argc, char** argv) {
             dataDir = scratch->Path();
         }
     }
+    if (recording) {
+        // A replay starts from the recorded progress and never touches the player's save.
+        std::string error;
+        if (!Lanehold::ReplayCommand::SeedDataDir(*recording, dataDir, error)) {
+            std::fprintf(stderr, "lanehold: %s\n", error.c_str());
+            return 1;
+        }
+    }
     Engine::Prefs::Open(dataDir / "prefs.json");
+
+    Taps taps;
+    std::optional<Engine::SessionRecorder> recorder;
+    std::optional<Engine::SessionReplayer> replayer;
+    if (!record.empty()) {
+        // Headless runs keep the default portrait canvas.
+        const bool headless = options.mode == Lanehold::LaunchOptions::Mode::Headless;
+        Engine::ReplayHeader header;
+        std::string error;
+        if (!Lanehold::ReplayCommand::HeaderForThisRun(
+                options.seed, headless ? Engine::Ui::Display::kDefaultWidth : options.width,
+                headless ? Engine::Ui::Display::kDefaultHeight : options.height, header, error)) {
+            std::fprintf(stderr, "lanehold: %s\n", error.c_str());
+            Engine::Prefs::Close();
+            return 1;
+        }
+        recorder.emplace(record, header, &Lanehold::GameStateDigest::Fill);
+        if (recorder->Failed()) {
+            std::fprintf(stderr, "lanehold: %s\n", recorder->Error().c_str());
+            Engine::Prefs::Close();
+            return 1;
+        }
+        taps.recorder = &*recorder;
+    } else if (recording) {
+        replayer.emplace(*recording, &Lanehold::GameStateDigest::Fill,
+                         &Lanehold::GameStateDigest::Describe);
+        taps.replayer = &*replayer;
+    }
+
     int status = 0;
     switch (options.mode) {
         case Lanehold::LaunchOptions::Mode::CheckContent:
             break;
         case Lanehold::LaunchOptions::Mode::Headless:
-            status = RunHeadless(options);
+            status = RunHeadless(options, taps);
             break;
         case Lanehold::LaunchOptions::Mode::Screenshot:
-            status = RunScreenshot(options);
+            status = RunScreenshot(options, taps);
             break;
         case Lanehold::LaunchOptions::Mode::Window:
-            status = RunWindow(options, dataDir);
+            status = RunWindow(options, dataDir, taps);
             break;
+    }
+    if (recorder) {
+        recorder->Finish(Engine::Clock::FrameCount());
+        if (recorder->Failed()) {
+            std::fprintf(stderr, "lanehold: the recording is incomplete: %s\n",
+                         recorder->Error().c_str());
+            status = status == 0 ? 1 : status;
+        }
+    }
+    if (replayer) {
+        std::printf("%s\n", replayer->Verdict().c_str());
+        if (replayer->Result() == Engine::SessionReplayer::Outcome::Diverged) {
+            status = 3;
+        }
     }
     // Nothing may write into the temporary directory once it is gone.
     Engine::Prefs::Close();

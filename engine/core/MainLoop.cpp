@@ -2,6 +2,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameTap.h"
 #include "engine/core/LiveInstances.h"
 #include "engine/core/World.h"
 #include "engine/io/SceneLoader.h"
@@ -42,8 +43,12 @@ bool MainLoop::RunFrame() {
     if (!backend_.PollInput()) {
         return false;
     }
-    // 2. Clocks.
-    Clock::BeginFrame(backend_.FrameDelta());
+    // 2. Clocks. A tap may set the step: a replay runs with the recorded one.
+    double delta = backend_.FrameDelta();
+    if (tap_) {
+        delta = tap_->TimeStep(Clock::FrameCount() + 1, delta);
+    }
+    Clock::BeginFrame(delta);
     // 3. Physics steps while the accumulated game time allows: component hooks, the physics-step
     //    phase of the runners (tweens), then trigger detection with its enter/leave hooks.
     for (int steps = Clock::TakePhysicsSteps(); steps > 0; --steps) {
@@ -53,7 +58,11 @@ bool MainLoop::RunFrame() {
         RunPhase(FramePhase::PhysicsStepContacts);
         Clock::SetInPhysicsStep(false);
     }
-    // 4. Pointer events to the user interface (clicks call their handlers).
+    // 4. Pointer events to the user interface (clicks call their handlers). A tap first sees
+    //    what is queued: a recorder writes it down, a replayer puts the recorded input instead.
+    if (tap_) {
+        tap_->InputArrived(Clock::FrameCount());
+    }
     RunPhase(FramePhase::Pointer);
     // 5. First-active hooks of components that became active since the last frame.
     world_.RunFirstActiveHooks();
@@ -69,9 +78,11 @@ bool MainLoop::RunFrame() {
     //    switch once it is prepared and allowed to activate.
     world_.FlushDestroys();
     SceneLoader::ProcessPending(world_);
+    // The frame's state is complete: a tap takes its hash here.
+    const bool goOn = !tap_ || tap_->FrameDone(Clock::FrameCount());
     // 10. Draw and present.
     backend_.Present(world_);
-    return true;
+    return goOn;
 }
 
 void MainLoop::RunFor(double seconds) {

@@ -5,6 +5,7 @@
 namespace Engine {
 
 class Backend;
+class FrameTap;
 class World;
 
 // Points in the frame where engine services and game-wide runners plug in (the tween runner's
@@ -25,12 +26,15 @@ class MainLoop {
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
 
-    // Runs one whole frame; returns false once the backend asks to quit.
+    // Runs one whole frame; returns false once the backend asks to quit or the tap ends the run.
     bool RunFrame();
     // Runs frames until `seconds` of real frame time have passed or quit is asked.
     void RunFor(double seconds);
 
     void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    // A recorder or a replayer of the run (none: the backend's frames as they come). Not owned;
+    // it must outlive the loop or be taken off first.
+    void SetTap(FrameTap* tap) { tap_ = tap; }
     // The newest loop alive; never one that is gone.
     static MainLoop& Current();
     static MainLoop* CurrentOrNull();
@@ -38,6 +42,7 @@ class MainLoop {
   private:
     World& world_;
     Backend& backend_;
+    FrameTap* tap_ = nullptr;
     std::vector<std::function<void()>> handlers_[static_cast<int>(FramePhase::Count)];
     void RunPhase(FramePhase phase);
 };

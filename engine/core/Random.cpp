@@ -45,6 +45,11 @@ void Random::Seed(uint64_t seed) {
     Seeded() = true;
 }
 
+uint64_t Random::Fingerprint() {
+    const State& st = Generator();
+    return (static_cast<uint64_t>(st.s[0] ^ st.s[2]) << 32) | (st.s[1] ^ Rotl(st.s[3], 16));
+}
+
 uint32_t Random::NextUInt() {
     if (!Seeded()) {
         Seed(0);

@@ -18,6 +18,8 @@ class Random {
     // Uniform in [0, 1], both ends included.
     static float Value();
     static uint32_t NextUInt();
+    // The generator's whole state in one number: equal after equal draws from equal seeds.
+    static uint64_t Fingerprint();
 };
 
 }  // namespace Engine

@@ -171,7 +171,8 @@ ReadResult ReadStoreFile(const fs::path& file) {
 
 // ---- writing ---------------------------------------------------------------------------------
 
-std::string Serialise(const Values& values) {
+// The file's text; `indent` -1 gives one compact line.
+std::string Serialise(const Values& values, int indent = 2) {
     Json::Value root = Json::Value::object();
     for (const auto& [key, entry] : values) {
         Json::Value item = Json::Value::object();
@@ -185,12 +186,13 @@ std::string Serialise(const Values& values) {
         root[key] = std::move(item);
     }
     try {
-        return root.dump(2) + "\n";
+        return root.dump(indent) + (indent < 0 ? "" : "\n");
     } catch (const Json::Value::type_error&) {
         Log::Warning(
             "Prefs: a stored key or text is not valid UTF-8; writing it with "
             "replacement characters");
-        return root.dump(2, ' ', false, Json::Value::error_handler_t::replace) + "\n";
+        return root.dump(indent, ' ', false, Json::Value::error_handler_t::replace) +
+               (indent < 0 ? "" : "\n");
     }
 }
 
@@ -508,6 +510,10 @@ void Prefs::Close() {
 
 const fs::path& Prefs::File() {
     return TheStore().file;
+}
+
+std::string Prefs::Snapshot() {
+    return Serialise(TheStore().values, -1);
 }
 
 uint64_t Prefs::Commits() {

@@ -32,6 +32,9 @@ class Prefs {
     // that set something. Counted with no file open too, so tests see what would reach disk
     // together.
     static uint64_t Commits();
+    // Every stored value as it stands, as one line of compact JSON in the file's layout (what
+    // a replay starts from).
+    static std::string Snapshot();
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -52,6 +52,9 @@ class Input {
     static bool TakePointer(PointerEvent& out);
     static bool TakeText(TextEvent& out);
     static size_t PendingPointers() { return pointers_.size(); }
+    // What is queued and not yet taken, oldest first (a recorder reads it in step 4).
+    static const std::deque<PointerEvent>& QueuedPointers() { return pointers_; }
+    static const std::deque<TextEvent>& QueuedTexts() { return texts_; }
 
   private:
     static inline std::deque<PointerEvent> pointers_;

@@ -70,6 +70,10 @@ bool KeyShortcut::Press(ShortcutKey key) {
     return false;
 }
 
+const std::vector<ShortcutKey>& KeyShortcut::QueuedKeys() {
+    return S().queued;
+}
+
 void KeyShortcut::Reset() {
     S().queued.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -37,6 +38,8 @@ class KeyShortcut : public Component {
     static void ProcessQueued();
     // Presses the button bound to `key` that a tap would reach; whether one was clicked.
     static bool Press(ShortcutKey key);
+    // The keys queued and not yet pressed, oldest first (a recorder reads them in step 4).
+    static const std::vector<ShortcutKey>& QueuedKeys();
     // Forgets queued keys (tests, scene switches).
     static void Reset();
 

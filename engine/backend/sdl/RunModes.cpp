@@ -65,8 +65,12 @@ int RunScreenshot(World& world, const ScreenshotRunOptions& options, const LoopS
         if (setup) {
             setup(loop);
         }
+        // A replay may end the run early (it diverged or its recording ended): the picture is
+        // then of its last frame.
         for (int frame = 0; frame < options.frames; ++frame) {
-            loop.RunFrame();
+            if (!loop.RunFrame()) {
+                break;
+            }
         }
         renderer->Render(world);
         if (!renderer->SavePng(options.file, error)) {

@@ -39,8 +39,9 @@ struct ScreenshotRunOptions {
     int height = 960;
     std::filesystem::path font;
 };
-// Runs `frames` frames of 1/60 s without a window or sound, then draws the last one with the
-// software renderer and writes it as a PNG. Needs no display.
+// Runs `frames` frames of 1/60 s without a window or sound (fewer when the loop's tap ends the
+// run), then draws the last one with the software renderer and writes it as a PNG. Needs no
+// display.
 int RunScreenshot(World& world, const ScreenshotRunOptions& options, const LoopSetup& setup);
 
 }  // namespace Engine
