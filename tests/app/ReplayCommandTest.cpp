@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -109,14 +111,29 @@ TEST(ReplayCommand, TheKeptRecordingReplaysThroughTheScreenshotPath) {
 TEST(ReplayCommand, AnEditedPressIsCaughtAtTheFirstStateAfterIt) {
     Engine::Testing::TempDirectory dir;
     std::vector<std::string> lines = Lines(ReadAll(kKept));
+    // A tap in play: a press where most presses land, the tap button. (A press on a screen
+    // that pauses play, a tutorial step's, changes nothing hashed until play resumes.)
+    auto where = [](const std::string& line) { return line.substr(line.find(" p ") + 3); };
+    std::map<std::string, int> pressesAt;
+    for (const std::string& line : lines) {
+        if (line.find(" p ") != std::string::npos) {
+            ++pressesAt[where(line)];
+        }
+    }
+    ASSERT_FALSE(pressesAt.empty()) << "no press in " << kKept;
+    const std::string tapButton =
+        std::max_element(pressesAt.begin(), pressesAt.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
     size_t press = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find(" p ") != std::string::npos && FrameOf(lines[i]) > 1800) {
+        if (lines[i].find(" p ") != std::string::npos && FrameOf(lines[i]) > 1800 &&
+            where(lines[i]) == tapButton) {
             press = i;
             break;
         }
     }
-    ASSERT_NE(press, 0u) << "no press after frame 1800 in " << kKept;
+    ASSERT_NE(press, 0u) << "no tap after frame 1800 in " << kKept;
     const long long frame = FrameOf(lines[press]) + 1;
     std::string moved = lines[press];
     moved = std::to_string(frame) + moved.substr(moved.find(' '));

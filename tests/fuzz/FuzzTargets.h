@@ -13,6 +13,7 @@
 #include "tests/fuzz/PlayerStatsContentFuzz.h"
 #include "tests/fuzz/PrefsFileFuzz.h"
 #include "tests/fuzz/ProgressionContentFuzz.h"
+#include "tests/fuzz/ReplayFileFuzz.h"
 #include "tests/fuzz/SceneLayoutFuzz.h"
 #include "tests/fuzz/ShopContentFuzz.h"
 #include "tests/fuzz/SkillTypeColorsContentFuzz.h"
@@ -38,7 +39,8 @@ struct Target {
         }                                                                              \
     }
 
-// Every target: the stored preferences and texts, each content file, the scene layout.
+// Every target: the stored preferences and texts, each content file, the scene layout, the
+// replay files.
 inline const Target kTargets[] = {
     {"prefs", &PrefsFile},
     {"bag", &StoredBag},
@@ -64,6 +66,7 @@ inline const Target kTargets[] = {
     {"floating_texts", &FloatingTextsContent},
     {"scene", &SceneLayoutContent},
     {"sounds", &SoundsContent},
+    {"replays", &ReplayFileEntry},
 };
 
 #undef LANEHOLD_PROGRESSION_TARGET

@@ -5,29 +5,11 @@
 #include <iterator>
 
 #include "ProcessTest.h"
-#include "tests/fuzz/Corpus.h"
 #include "tests/fuzz/ReplayFileFuzz.h"
 
 namespace {
 
 struct ReplayFileCorpus : ProcessTest {};
-
-// Every input of the replay corpus through the fuzz entry: no crash, nothing unsound kept, the
-// same answer twice; the files named ok-* read, every other one is refused.
-TEST_F(ReplayFileCorpus, EveryInputReadsSoundlyAndTheSameTwice) {
-    const auto inputs = Korvex::Fuzz::CorpusInputs("replays");
-    for (const auto& [name, bytes] : inputs) {
-        const std::string first = Engine::Fuzz::ReplayFile(bytes.data(), bytes.size());
-        EXPECT_EQ(first, Engine::Fuzz::ReplayFile(bytes.data(), bytes.size())) << name;
-        EXPECT_EQ(first.find("kept"), std::string::npos) << name << ": " << first;
-        if (name.starts_with("ok-")) {
-            EXPECT_EQ(first, "") << name;
-        } else {
-            EXPECT_NE(first, "") << name;
-        }
-    }
-    EXPECT_GE(inputs.size(), 5u);
-}
 
 // The kept recording with one byte changed at a time, all through: whatever the change, the
 // reader refuses it or reads something sound.

@@ -2,11 +2,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/replay/Recording.h"
 #include "engine/replay/ReplayFormat.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace Engine::Fuzz {
 
@@ -48,3 +50,15 @@ inline std::string ReplayFile(const uint8_t* data, size_t size) {
 }
 
 }  // namespace Engine::Fuzz
+
+namespace Korvex::Fuzz {
+
+// The replay reader as a fuzz target: a refusal is a fault like any other, a broken recording
+// kept is unsound.
+inline std::string ReplayFileEntry(const uint8_t* data, size_t size, const std::filesystem::path&) {
+    const std::string result = Engine::Fuzz::ReplayFile(data, size);
+    Require(!result.starts_with("kept"), result);
+    return result;
+}
+
+}  // namespace Korvex::Fuzz
