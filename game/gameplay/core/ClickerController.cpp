@@ -13,6 +13,7 @@
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
@@ -126,8 +127,11 @@ void ClickerController::RefreshDisplay() {
     const double current = playerStats->CurrentExperience();
     const double required = playerStats->GetExperienceRequiredForNextLevel();
     if (_experienceText) {
-        _experienceText->SetText(TextFormat::Fill(
-            "{0} / {1}", {TextFormat::General(current), TextFormat::General(required)}));
+        // Whole points for people: a tap adds tenths, and "4634.40026473999" helps nobody. The
+        // amount had is cut down, so the bar never reads full before the level is.
+        _experienceText->SetText(
+            TextFormat::Fill("{0} / {1}", {PeopleText(static_cast<int64_t>(std::floor(current))),
+                                           PeopleText(static_cast<int64_t>(std::ceil(required)))}));
     }
     if (_experienceSlider) {
         _experienceSlider->SetValue(required > 0 ? static_cast<float>(current / required) : 0.0f);
