@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace Lanehold::Testing {
@@ -42,6 +43,15 @@ inline ProgramRun RunProgram(const std::string& args, Stderr stderr = Stderr::Ca
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// A run that opens a real window. Under the sanitizers, the X and session-bus libraries behind
+// it keep a few allocations to the end of the process; leaks of our own code are checked
+// in-process.
+inline ProgramRun RunWindowProgram(const std::string& args, Stderr stderr = Stderr::Captured) {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
+    return RunProgram(args, stderr, Display::Inherited, "ASAN_OPTIONS='" + options + "' ");
 }
 
 }  // namespace Lanehold::Testing

@@ -27,6 +27,7 @@ namespace {
 
 using Lanehold::Testing::ProgramRun;
 using Lanehold::Testing::RunProgram;
+using Lanehold::Testing::RunWindowProgram;
 namespace fs = std::filesystem;
 
 // About a minute of chapter 1 played by the autoplayer; scripts/record-replays records it
@@ -301,9 +302,9 @@ TEST(ReplayCommand, AWindowRunReplaysHeadlessWithItsMeasuredSteps) {
     }
     Engine::Testing::TempDirectory dir;
     const fs::path file = dir / "window.rep";
-    const ProgramRun recorded = RunProgram("--window-screenshot " + Quote(dir / "w.png") +
-                                           " --frames 400 --autoplay --data-dir " +
-                                           Quote(dir / "data") + " --record " + Quote(file));
+    const ProgramRun recorded = RunWindowProgram("--window-screenshot " + Quote(dir / "w.png") +
+                                                 " --frames 400 --autoplay --data-dir " +
+                                                 Quote(dir / "data") + " --record " + Quote(file));
     ASSERT_EQ(recorded.status, 0) << recorded.output;
     const std::string text = ReadAll(file);
     EXPECT_NE(text.find("\n2 t "), std::string::npos) << "measured steps are kept";
@@ -328,7 +329,7 @@ TEST(ReplayCommand, AReplayWatchedInAWindowPlaysTheSame) {
     }
     const fs::path file = dir / "first.rep";
     WriteAll(file, Join(lines));
-    const ProgramRun run = RunProgram("--replay " + Quote(file) + " --watch");
+    const ProgramRun run = RunWindowProgram("--replay " + Quote(file) + " --watch");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Verdict(run), "replay: the recording ends at frame 600\n");
 }

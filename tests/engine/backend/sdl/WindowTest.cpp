@@ -13,13 +13,7 @@ namespace {
 using Lanehold::Testing::ProgramRun;
 
 ProgramRun RunGame(const std::string& args) {
-    // Under the sanitizers, the X and session-bus libraries behind a real window keep a few
-    // allocations to the end of the process; leaks of our own code are checked in-process.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
-    return Lanehold::Testing::RunProgram(args, Lanehold::Testing::Stderr::Captured,
-                                         Lanehold::Testing::Display::Inherited,
-                                         "ASAN_OPTIONS='" + options + "' ");
+    return Lanehold::Testing::RunWindowProgram(args);
 }
 
 bool UnderCi() {
