@@ -374,16 +374,20 @@ Engine::Task<> UIManager::LoadSpriteInto(std::string address,
     }
     const Engine::SpriteRef sprite = co_await Engine::AssetLoader::LoadSprite(address);
     // The image may have gone while the load ran (a cell scrolled away, a screen rebuilt).
-    if (!image) {
-        co_return;
+    if (image) {
+        ShowLoadedIcon(*image, sprite, address);
     }
+}
+
+void UIManager::ShowLoadedIcon(Engine::Ui::Image& image, const Engine::SpriteRef& sprite,
+                               const std::string& address) {
     if (sprite) {
-        image->SetSprite(sprite->Name());
-        image->Object().SetActive(true);
-        co_return;
+        image.SetSprite(sprite->Name());
+        image.Object().SetActive(true);
+        return;
     }
     Engine::Log::Error("Failed to load icon at " + address);
-    image->Object().SetActive(false);
+    image.Object().SetActive(false);
 }
 
 }  // namespace UISystems

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/media/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,6 +154,10 @@ class UIManager : public Engine::Component {
     // An image destroyed meanwhile is left alone.
     Engine::Task<> LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> image);
     Engine::Task<> LoadIconEquipments(const std::string& id, Engine::Ref<Engine::Ui::Image> image);
+    // The end of every icon load: the image shows the loaded sprite, or is hidden with an error
+    // naming the address when the load failed.
+    static void ShowLoadedIcon(Engine::Ui::Image& image, const Engine::SpriteRef& sprite,
+                               const std::string& address);
 
     // The start-up entry, called once the level flow has subscribed.
     void OnStart();

@@ -157,14 +157,7 @@ Engine::Routine MenuGame::LoadIconInto(std::string address, Engine::Ref<Engine::
     }
     const Engine::SpriteRef sprite = co_await load;
     // Gone meanwhile, or a newer request for the same image was made: that one shows.
-    if (!image || !IconRequestTag::IsLatest(image->Object(), tag)) {
-        co_return;
+    if (image && IconRequestTag::IsLatest(image->Object(), tag)) {
+        UIManager::ShowLoadedIcon(*image, sprite, address);
     }
-    if (sprite) {
-        image->SetSprite(sprite->Name());
-        image->Object().SetActive(true);
-        co_return;
-    }
-    Engine::Log::Error("Failed to load icon at " + address);
-    image->Object().SetActive(false);
 }

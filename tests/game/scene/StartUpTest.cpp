@@ -28,6 +28,7 @@
 #include "game/template/screens/MenuGame.h"
 #include "game/template/screens/SkillCardUI.h"
 #include "tests/game/template/core/StartUpFixture.h"
+#include "tests/game/template/screens/ScreenPicture.h"
 
 namespace {
 
@@ -56,21 +57,7 @@ struct StartUp : Lanehold::Testing::StartUpFixture {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
     // The picture of the world as it is now, kept in LANEHOLD_PICTURE_DIR when that is set.
-    Engine::RgbaImage Picture(const char* name) {
-        std::string error;
-        auto renderer = Engine::OffscreenRenderer::Create(540, 960, {}, error);
-        EXPECT_NE(renderer, nullptr) << error;
-        Engine::RgbaImage picture;
-        if (!renderer) {
-            return picture;
-        }
-        renderer->Render(world);
-        renderer->ReadPixels(picture);
-        if (const char* dir = std::getenv("LANEHOLD_PICTURE_DIR")) {
-            EXPECT_TRUE(renderer->SavePng(std::filesystem::path(dir) / name, error)) << error;
-        }
-        return picture;
-    }
+    Engine::RgbaImage Picture(const char* name) { return ScreenPicture(world, name); }
     // Pixels of the picture's rectangle close to `color` (0..255).
     static int Near(const Engine::RgbaImage& p, int x0, int y0, int x1, int y1, glm::ivec3 color) {
         int n = 0;
