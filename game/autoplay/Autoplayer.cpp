@@ -17,6 +17,7 @@
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/menu/TabMenu.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/screens/MenuGame.h"
 #include "game/template/screens/SkillCardUI.h"
@@ -141,7 +142,7 @@ void Autoplayer::OnFrame() {
             PressScreenButton("MENUPAUSE", "Resume Button");
             break;
         case GameState::MENU:
-            if (!MetaStep()) {
+            if (!MetaStep() && !ShowHomePage()) {
                 PressScreenButton("MENU", "Play Button");
             }
             break;
@@ -295,6 +296,17 @@ bool Autoplayer::MetaStep() {
     }
     if (!levels_.empty()) {
         levels_.back().coinsAfter = TemplateSystems::DataManager::COINS;
+    }
+    return false;
+}
+
+bool Autoplayer::ShowHomePage() {
+    if (!Ready()) {
+        return true;
+    }
+    if (policy_.ShowTab(Object().GetWorld(), TabMenu::kHomeTab)) {
+        pressedAt_ = Engine::Clock::TimeExact();
+        return true;
     }
     return false;
 }

@@ -90,6 +90,9 @@ class Autoplayer : public Engine::Component {
     const MenuGame* FindCards() const;
     // One step of the between-levels plan; false once it is done for this visit.
     bool MetaStep();
+    // Play is on the menu's home page, and the tutorial or a visit may leave another page on
+    // show: presses the home tab (true) or finds it shown already (false).
+    bool ShowHomePage();
     // While a tutorial step is on show, a first-time player does what it says: waits for its
     // hole to close in, then presses the control the hand points at (or waits when it points at
     // no control). False when no step is on show.

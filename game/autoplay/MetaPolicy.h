@@ -30,6 +30,8 @@ class MetaPolicy {
     void Reset();
     // Taken since the last call, by kind.
     Counts TakeCounts();
+    // Presses the menu's tab `tab` unless its page is on show already (false then).
+    bool ShowTab(Engine::World& world, int tab);
 
   private:
     enum class Pending { None, Equip, Unequip, LevelUp };
@@ -38,7 +40,6 @@ class MetaPolicy {
     bool StepItemPopup(Engine::SceneObject& popup);
     bool StepShop(Engine::World& world, Engine::SceneObject& shop);
     bool StepMenu(Engine::World& world);
-    bool ShowTab(Engine::World& world, int tab);
     // Queues a press at the object's centre (scrolling its list so that it shows first).
     bool Press(const Engine::SceneObject& object);
     // The press about to be made buys `kind`; it is counted once the store shows it.

@@ -13,6 +13,7 @@
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/menu/TabMenu.h"
 #include "game/template/screens/UIGameCtr.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
@@ -138,6 +139,28 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     EXPECT_TRUE(level["heroes"].is_array());
     EXPECT_EQ(report["chapter_reached"], 1 + (report["levels"][0]["result"] == "won" ? 1 : 0));
     EXPECT_TRUE(report["coins"].is_number_integer());
+}
+
+// The tutorial's last menu step leaves the talents page on show, and play is on the home page: the
+// autoplayer goes home first, as a person would, instead of waiting for a button it cannot see.
+TEST_F(AutoplayerTest, FromAnotherMenuPageItGoesHomeAndPlays) {
+    UIManager::instance->SetMenu();
+    Seconds(1.0);
+    TabMenu* tabs = world.FindObject("Pages")->GetComponent<TabMenu>();
+    tabs->SelectTab(3);
+    Seconds(1.0);
+    ASSERT_EQ(tabs->SelectedIndex(), 3);
+    Lanehold::AutoplaySession session(world, 5.0);
+    ClickCount home(world.FindObject("Tab " + std::to_string(TabMenu::kHomeTab)));
+    ClickCount play(Find("MENU", "Play Button"));
+    ASSERT_EQ(UIManager::gameState, GameState::MENU);
+    for (int i = 0; i < 10 * 60 && UIManager::gameState == GameState::MENU; ++i) {
+        loop.RunFrame();
+    }
+    EXPECT_EQ(home.count, 1);
+    EXPECT_EQ(play.count, 1);
+    EXPECT_EQ(UIManager::gameState, GameState::GAME);
+    EXPECT_TRUE(LevelController::IsLevelRunning());
 }
 
 }  // namespace
