@@ -95,11 +95,23 @@ void UiPass::Draw(SDL_Renderer* renderer, const World& world, const Projector* w
 
 void UiPass::SubQuad(SDL_Renderer* r, const Quad& q, glm::vec4 uv, SDL_Texture* texture,
                      glm::vec4 st, glm::vec4 color) {
+    const glm::vec2 p[4] = {q.At(uv.x, uv.y), q.At(uv.z, uv.y), q.At(uv.z, uv.w), q.At(uv.x, uv.w)};
+    DrawCorners(r, p, texture, st, color);
+}
+
+void UiPass::SubRect(SDL_Renderer* r, glm::vec4 pixels, SDL_Texture* texture, glm::vec4 st,
+                     glm::vec4 color) {
+    const glm::vec2 p[4] = {
+        {pixels.x, pixels.y}, {pixels.z, pixels.y}, {pixels.z, pixels.w}, {pixels.x, pixels.w}};
+    DrawCorners(r, p, texture, st, color);
+}
+
+void UiPass::DrawCorners(SDL_Renderer* r, const glm::vec2 (&p)[4], SDL_Texture* texture,
+                         glm::vec4 st, glm::vec4 color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) {
         return;
     }
-    const glm::vec2 p[4] = {q.At(uv.x, uv.y), q.At(uv.z, uv.y), q.At(uv.z, uv.w), q.At(uv.x, uv.w)};
     const glm::vec2 t[4] = {{st.x, st.y}, {st.z, st.y}, {st.z, st.w}, {st.x, st.w}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -176,13 +188,33 @@ void UiPass::DrawSliced(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q
     const glm::vec4 b = image.SliceBorder();
     const float s[4] = {0.0f, b.x / textureSize.x, 1.0f - b.z / textureSize.x, 1.0f};
     const float t[4] = {0.0f, b.w / textureSize.y, 1.0f - b.y / textureSize.y, 1.0f};
+    // On screen the nine pieces meet on whole pixels: the renderer fills each piece from its
+    // own rounded position and size, so cuts at fractional pixels leave a one-pixel gap (a
+    // seam) between neighbours. Each cut is rounded once and shared by both of its pieces.
+    const bool upright = !item.worldSpace && q.topLeft.y == q.topRight.y &&
+                         q.topLeft.x == q.bottomLeft.x && q.topRight.x == q.bottomRight.x &&
+                         q.bottomLeft.y == q.bottomRight.y;
+    float x[4];
+    float y[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = std::round(q.topLeft.x + u[i] * rw);
+        y[i] = std::round(q.topLeft.y + v[i] * rh);
+    }
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
+            const glm::vec4 st(s[col], t[row], s[col + 1], t[row + 1]);
+            if (upright) {
+                if (x[col + 1] > x[col] && y[row + 1] > y[row]) {
+                    SubRect(r, glm::vec4(x[col], y[row], x[col + 1], y[row + 1]), texture, st,
+                            item.color);
+                }
+                continue;
+            }
             if (u[col + 1] <= u[col] || v[row + 1] <= v[row]) {
                 continue;
             }
-            SubQuad(r, q, glm::vec4(u[col], v[row], u[col + 1], v[row + 1]), texture,
-                    glm::vec4(s[col], t[row], s[col + 1], t[row + 1]), item.color);
+            SubQuad(r, q, glm::vec4(u[col], v[row], u[col + 1], v[row + 1]), texture, st,
+                    item.color);
         }
     }
 }

@@ -51,6 +51,12 @@ class UiPass {
     // Part (u0..u1, v0..v1) of the quad, showing part (s0..s1, t0..t1) of the texture.
     void SubQuad(SDL_Renderer* r, const Quad& q, glm::vec4 uv, SDL_Texture* texture, glm::vec4 st,
                  glm::vec4 color);
+    // Pixels (x0, y0, x1, y1) of the screen, showing part (s0..s1, t0..t1) of the texture.
+    void SubRect(SDL_Renderer* r, glm::vec4 pixels, SDL_Texture* texture, glm::vec4 st,
+                 glm::vec4 color);
+    // The textured quad through corners p (top left, top right, bottom right, bottom left).
+    void DrawCorners(SDL_Renderer* r, const glm::vec2 (&p)[4], SDL_Texture* texture, glm::vec4 st,
+                     glm::vec4 color);
 
     ImageCache& images_;
     TextCache& text_;

@@ -1,10 +1,14 @@
 // The HUD and the end screens in the game scene as a run builds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/media/Camera.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/System.h"
@@ -14,6 +18,7 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/scene/EnemyTemplates.h"
 #include "game/template/screens/MenuGame.h"
 #include "game/template/screens/UIGameCtr.h"
 #include "tests/game/scene/GameSceneFixture.h"
@@ -51,6 +56,69 @@ TEST_F(GameSceneFixture, TheHudLeavesTheLaneWhereZombiesWalkInView) {
     const Engine::SceneObject& banner = *UIManager::instance->UIGameplayCtr->UIWarningBoss;
     EXPECT_LT(banner.GetComponent<Engine::Ui::Rectangle>()->ScreenBounds().max.y, head.y);
     EXPECT_GT(BoundsOf(world, "Skill Strip").min.y, base.y) << "the strip lies under the base";
+}
+
+// The highest screen pixel row (smallest y) of a zombie where it stands: its model and the
+// health bar over it, in the picture's area of the current display.
+float TopOnScreen(Engine::World& world, Engine::SceneObject& zombie) {
+    const Engine::Camera* camera = Engine::Camera::Active(world);
+    const Engine::Ui::Bounds area = Engine::Ui::Canvas::ScreenArea();
+    float top = area.max.y;
+    const auto consider = [&](glm::vec3 point) {
+        glm::vec3 out(0.0f);
+        if (camera && camera->WorldToScreen(point, area.Size(), out)) {
+            top = std::min(top, area.min.y + out.y);
+        }
+    };
+    std::vector<Engine::MeshRenderer*> renderers;
+    zombie.GetComponentsInChildren(renderers, true);
+    for (const Engine::MeshRenderer* r : renderers) {
+        const glm::vec3 lo = r->GetMesh()->BoundsMin();
+        const glm::vec3 hi = r->GetMesh()->BoundsMax();
+        const Engine::Transform& t = r->Object().GetTransform();
+        for (int corner = 0; corner < 8; ++corner) {
+            consider(t.TransformPoint(
+                {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+        }
+    }
+    // The health bar floats over the head once the zombie is hit.
+    for (Engine::Transform* child : zombie.GetTransform().Children()) {
+        if (child->Object().Name() == "HealthBar") {
+            consider(child->Position() + glm::vec3(0.0f, 0.1f, 0.0f));
+        }
+    }
+    return top;
+}
+
+// Where enemies appear, at the far end of the lane, even the biggest (a boss) stays under the
+// top band and the experience bar, on the default display and on narrower and wider portraits.
+TEST_F(GameSceneFixture, EveryEnemyAtTheSpawnPointStandsBelowTheTopBand) {
+    const Korvex::GameContent& content = Korvex::GameContent::Current();
+    using Korvex::Combat::EnemyType;
+    const struct {
+        int width, height;
+    } displays[] = {{540, 960}, {720, 1600}, {600, 800}, {1080, 1920}};
+    for (const auto& display : displays) {
+        Engine::Ui::Display::SetSize(display.width, display.height);
+        loop.RunFrame();
+        float bandBottom = 0.0f;
+        for (const char* above : {"Top Band", "Experience Bar", "Level Badge"}) {
+            bandBottom = std::max(bandBottom, BoundsOf(world, above).max.y);
+        }
+        for (EnemyType type :
+             {EnemyType::NormalZombie, EnemyType::TankingZombie, EnemyType::MageZombie,
+              EnemyType::Boss_Chapter_1, EnemyType::Boss_Chapter_2, EnemyType::Boss_Chapter_3}) {
+            Engine::SceneObject& zombie = world.Instantiate(Lanehold::EnemyTemplates::Enemy(
+                type, glm::vec3(46.0f, 0.0f, 0.0f), nullptr, content.enemyLooksDatabase));
+            zombie.GetTransform().SetPosition(Define::SpawnPointEnemy);
+            EXPECT_GT(TopOnScreen(world, zombie), bandBottom)
+                << static_cast<int>(type) << " on " << display.width << " x " << display.height;
+            world.Destroy(zombie);
+        }
+    }
+    Engine::Ui::Display::SetSize(Engine::Ui::Display::kDefaultWidth,
+                                 Engine::Ui::Display::kDefaultHeight);
+    loop.RunFrame();
 }
 
 TEST_F(GameSceneFixture, EveryButtonOfPlayAndTheEndScreensIsAFingerWide) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -389,9 +390,8 @@ TEST(OffscreenRenderer, AMissingFontIsAClearErrorNamingTheFile) {
 
 }  // namespace
 
-// A 12 x 12 sprite: a red 4-pixel border around a green middle.
-TEST_F(OffscreenFixture, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
-    Engine::Testing::TempDirectory assets;
+// A 12 x 12 sprite at ui/frame.png: a red 4-pixel border around a green middle.
+static void WriteFrameSprite(const std::filesystem::path& assets) {
     std::filesystem::create_directories(assets / "ui");
     RgbaImage file;
     file.width = file.height = 12;
@@ -407,6 +407,11 @@ TEST_F(OffscreenFixture, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
     }
     std::string error;
     ASSERT_TRUE(Engine::WritePng(assets / "ui" / "frame.png", file, error)) << error;
+}
+
+TEST_F(OffscreenFixture, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
+    Engine::Testing::TempDirectory assets;
+    WriteFrameSprite(assets.Path());
     const std::filesystem::path previous = Engine::DataPaths::AssetDir();
     Engine::DataPaths::SetAssetDir(assets.Path());
 
@@ -439,4 +444,44 @@ TEST_F(OffscreenFixture, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
     EXPECT_TRUE(Near(picture.At(x0 + 100, y0 + 6), {0, 255, 0, 255}));
     const glm::vec2 c = small.Rect()->ScreenBounds().Center();
     EXPECT_TRUE(Near(At(c - glm::vec2(1.0f)), {255, 0, 0, 255})) << Show(At(c));
+}
+
+// Scaled to fractional pixels (a pressed card, a small button) the nine pieces still meet:
+// no pixel inside the image shows what lies beneath it.
+TEST_F(OffscreenFixture, ASlicedImageAtFractionalPixelsHasNoSeam) {
+    Engine::Testing::TempDirectory assets;
+    WriteFrameSprite(assets.Path());
+    const std::filesystem::path previous = Engine::DataPaths::AssetDir();
+    Engine::DataPaths::SetAssetDir(assets.Path());
+    struct Case {
+        glm::vec2 position, size;
+        float sliceScale;
+    };
+    const Case cases[] = {
+        {{1.0f, -402.0f}, {803.0f, 405.0f}, 4.0f},
+        {{-301.0f, 3.0f}, {371.0f, 229.0f}, 3.3f},
+        {{202.0f, 501.0f}, {133.0f, 141.0f}, 2.7f},
+    };
+    Ui::Canvas& canvas = MakeCanvas();
+    std::vector<Ui::Image*> images;
+    for (const Case& c : cases) {
+        auto& image = Element<Ui::Image>("Frame", canvas, c.position, c.size);
+        image.SetSprite("ui/frame.png");
+        image.SetSliced({4, 4, 4, 4}, c.sliceScale);
+        images.push_back(&image);
+    }
+    Draw();
+    Engine::DataPaths::SetAssetDir(previous);
+    for (const Ui::Image* image : images) {
+        const Ui::Bounds b = image->Rect()->ScreenBounds();
+        ASSERT_NE(std::floor(b.min.x), b.min.x) << "the case must sit between pixels";
+        int beneath = 0;
+        for (int y = static_cast<int>(std::ceil(b.min.y)); y < static_cast<int>(b.max.y); ++y) {
+            for (int x = static_cast<int>(std::ceil(b.min.x)); x < static_cast<int>(b.max.x); ++x) {
+                const glm::u8vec4 p = picture.At(x, y);
+                beneath += Near(p, {255, 0, 0, 255}) || Near(p, {0, 255, 0, 255}) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(beneath, 0) << "pixels showing through at " << b.min.x << ", " << b.min.y;
+    }
 }
