@@ -9,6 +9,7 @@ SceneObject::SceneObject(World& world, std::string name)
 
 SceneObject::~SceneObject() {
     life_->alive = false;
+    NotifyActivityWatcher();
     for (auto& c : components_) {
         c->life_->alive = false;
     }
@@ -24,6 +25,7 @@ void SceneObject::SetActive(bool active) {
     }
     activeSelf_ = active;
     UpdateHierarchyState();
+    NotifyActivityWatcher();
     // After the disable hooks: whatever they start still belongs to the life that ends here.
     if (!active && pooled_) {
         EndLife();
@@ -96,6 +98,7 @@ void SceneObject::UpdateHierarchyState() {
         return;
     }
     activeInHierarchy_ = now;
+    NotifyActivityWatcher();
     if (!now) {
         world_.GetScheduler().StopOwnedBy(*this);
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ActivityWatcher.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -55,6 +56,12 @@ class SceneObject {
     // Ends the current life of this object and of its descendants at once (a pool return does
     // this by itself).
     void EndLife();
+    // The one watcher told of every change of this object's active state and of its
+    // destruction (none to stop watching).
+    void SetActivityWatcher(ActivityWatcher* watcher, int32_t slot = 0) {
+        activityWatcher_ = watcher;
+        activityWatcherSlot_ = slot;
+    }
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {
@@ -137,6 +144,11 @@ class SceneObject {
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     void OnParentChanged();
     void UpdateHierarchyState();
+    void NotifyActivityWatcher() {
+        if (activityWatcher_) {
+            activityWatcher_->OnActivityChanged(*this, activityWatcherSlot_);
+        }
+    }
 
     World& world_;
     std::string name_;
@@ -144,6 +156,8 @@ class SceneObject {
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_ = std::make_shared<LifeFlag>();
+    ActivityWatcher* activityWatcher_ = nullptr;
+    int32_t activityWatcherSlot_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -167,6 +167,7 @@ void World::Destroy(SceneObject& object) {
         return;
     }
     object.destroyPending_ = true;
+    object.NotifyActivityWatcher();
     destroyObjects_.emplace_back(&object);
 }
 
@@ -254,6 +255,7 @@ void World::DestroyNow(SceneObject& object) {
     }
     object.destroyPending_ = true;
     object.destroyedForGood_ = true;
+    object.NotifyActivityWatcher();
     object.UpdateHierarchyState();
     for (auto& c : object.components_) {
         c->destroyPending_ = true;

@@ -30,6 +30,32 @@ Pool::Pool(const PoolSettings& builder)
       isRuntimeCreated(!PoolManager::PoolExists(builder.name)),
       inited(false) {}
 
+Pool::~Pool() {
+    StopWatchingAll();
+}
+
+void Pool::OnActivityChanged(Engine::SceneObject& /*object*/, int32_t slot) {
+    const auto index = static_cast<size_t>(slot);
+    freeScanStartSelf = std::min(freeScanStartSelf, index);
+    freeScanStartHierarchy = std::min(freeScanStartHierarchy, index);
+}
+
+void Pool::Watch(size_t index) {
+    if (Engine::SceneObject* copy = pooledObjects[index].Get()) {
+        copy->SetActivityWatcher(this, static_cast<int32_t>(index));
+    }
+}
+
+void Pool::StopWatchingAll() {
+    for (const auto& copy : pooledObjects) {
+        if (copy) {
+            copy->SetActivityWatcher(nullptr);
+        }
+    }
+    freeScanStartSelf = 0;
+    freeScanStartHierarchy = 0;
+}
+
 Engine::Transform* Pool::ObjectsContainer() const {
     return objectsContainer ? &objectsContainer->GetTransform() : nullptr;
 }
@@ -46,6 +72,7 @@ void Pool::Initialize() {
 }
 
 void Pool::InitializeAsSingleTypePool() {
+    StopWatchingAll();
     pooledObjects.clear();
     if (!singlePoolTemplate.Valid()) {
         Engine::Log::Error("[Pool Manager] Template is not assigned at pool: \"" + name + "\"");
@@ -94,6 +121,7 @@ Engine::SceneObject* Pool::AddObjectToPoolSingleType(const char* nameSuffix) {
         return nullptr;
     }
     pooledObjects.emplace_back(copy);
+    Watch(pooledObjects.size() - 1);
     InitGenericSingleObject(*copy);
     return copy;
 }
@@ -203,19 +231,34 @@ Engine::SceneObject* Pool::RequestSingle(const PooledObjectSettings& settings, i
     if (!singlePoolTemplate.Valid()) {
         return nullptr;
     }
-    for (size_t i = 0; i < pooledObjects.size(); ++i) {
+    // Copies before `from` are busy. The start is set anew by what this scan finds; a copy
+    // that changes meanwhile (a set-up hook may switch others off) moves it back by itself.
+    size_t& start = settings.UseActiveOnHierarchy() ? freeScanStartHierarchy : freeScanStartSelf;
+    const size_t from = std::min(start, pooledObjects.size());
+    start = pooledObjects.size();
+    for (size_t i = from; i < pooledObjects.size(); ++i) {
         if (IsGone(pooledObjects[i])) {
             // Destroyed from outside: a new copy takes its place.
             Engine::SceneObject* replacement = SpawnCopy(singlePoolTemplate, " ");
             if (!replacement) {
+                // Still free to try again next time.
+                start = std::min(start, i);
                 continue;
             }
+            if (Engine::SceneObject* old = pooledObjects[i].Get()) {
+                old->SetActivityWatcher(nullptr);
+            }
             pooledObjects[i] = replacement;
+            Watch(i);
             InitGenericSingleObject(*replacement);
         }
         Engine::SceneObject& copy = *pooledObjects[i];
         if (!IsBusy(copy, settings)) {
+            start = std::min(start, i);
             SetUp(copy, settings);
+            if (start == i && IsBusy(copy, settings)) {
+                start = i + 1;
+            }
             itemIndex = static_cast<int>(i);
             return &copy;
         }
@@ -223,8 +266,13 @@ Engine::SceneObject* Pool::RequestSingle(const PooledObjectSettings& settings, i
     if (autoSizeIncrement) {
         Engine::SceneObject* copy = AddObjectToPoolSingleType(" e");
         if (copy) {
+            const size_t index = pooledObjects.size() - 1;
+            start = std::min(start, index);
             SetUp(*copy, settings);
-            itemIndex = static_cast<int>(pooledObjects.size()) - 1;
+            if (start == index && IsBusy(*copy, settings)) {
+                start = index + 1;
+            }
+            itemIndex = static_cast<int>(index);
         }
         return copy;
     }
@@ -364,6 +412,7 @@ void Pool::Clear() {
             copy->GetWorld().Destroy(*copy);
         }
     };
+    StopWatchingAll();
     for (const auto& copy : pooledObjects) {
         destroy(copy);
     }
@@ -420,8 +469,17 @@ void Pool::DeleteAllNullRefsInSpawnedObjects() {
     for (int i = static_cast<int>(pooledObjects.size()) - 1; i >= 0; --i) {
         if (IsGone(pooledObjects[static_cast<size_t>(i)])) {
             Engine::Log::Info("Found null ref in pool: " + name);
+            if (Engine::SceneObject* dropped = pooledObjects[static_cast<size_t>(i)].Get()) {
+                dropped->SetActivityWatcher(nullptr);
+            }
             pooledObjects.erase(pooledObjects.begin() + i);
             OnPooledObjectDropped(i);
+            // The copies after it moved up one place.
+            for (size_t j = static_cast<size_t>(i); j < pooledObjects.size(); ++j) {
+                Watch(j);
+            }
+            freeScanStartSelf = std::min(freeScanStartSelf, static_cast<size_t>(i));
+            freeScanStartHierarchy = std::min(freeScanStartHierarchy, static_cast<size_t>(i));
         }
     }
 }

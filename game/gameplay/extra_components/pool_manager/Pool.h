@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/ActivityWatcher.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -21,7 +22,12 @@ struct PoolSettings;
 // copy is busy. A copy is returned by deactivating it, which ends one of its lives
 // (SceneObject::SetPooled): Refs taken with LifeRef, tweens and delayed calls bound to the copy's
 // last use end there.
-class Pool {
+//
+// A single-type request still hands out the first free copy in list order, but starts looking
+// where it may find one: every copy before that place is known to be busy, and a copy that
+// changes its active state or is destroyed tells the pool (as its ActivityWatcher), which moves
+// the start back to it.
+class Pool : private Engine::ActivityWatcher {
   public:
     enum class PoolType : int32_t { Single = 0, Multi = 1 };
 
@@ -36,7 +42,7 @@ class Pool {
     };
 
     explicit Pool(const PoolSettings& builder);
-    virtual ~Pool() = default;
+    virtual ~Pool();
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 
@@ -117,6 +123,15 @@ class Pool {
     std::vector<std::vector<Engine::Ref<Engine::SceneObject>>> multiPooledObjects;
 
   private:
+    // Every single-type copy before these places is busy (alive and active by its own flag, or
+    // in the hierarchy): where a request with each busy test starts its scan.
+    size_t freeScanStartSelf = 0;
+    size_t freeScanStartHierarchy = 0;
+
+    void OnActivityChanged(Engine::SceneObject& object, int32_t slot) override;
+    // Takes the copy at `index` of the single-type list into the watch, under that slot.
+    void Watch(size_t index);
+    void StopWatchingAll();
     void InitializeAsSingleTypePool();
     void InitializeAsMultiTypePool();
     Engine::SceneObject* AddObjectToPoolSingleType(const char* nameSuffix);

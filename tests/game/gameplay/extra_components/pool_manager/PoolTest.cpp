@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,60 @@ TEST_F(PoolFixture, BusyTestByOwnFlagOrByHierarchy) {
     EXPECT_FALSE(copy->ActiveInHierarchy());
     EXPECT_EQ(pool.GetPooledObject(true), nullptr) << "own flag set: busy";
     EXPECT_EQ(pool.GetHierarchyPooledObject(true), copy) << "inactive in the hierarchy: free";
+}
+
+// The first free copy in list order, as a plain scan from the front finds it: a destroyed copy
+// counts as free (it is replaced there), and past the end the pool grows.
+size_t FirstFree(const Pool& pool, bool byHierarchy) {
+    const auto& copies = pool.PooledObjects();
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const SceneObject* copy = copies[i].Get();
+        if (!copy || copy->IsDestroyed()) {
+            return i;
+        }
+        if (!(byHierarchy ? copy->ActiveInHierarchy() : copy->ActiveSelf())) {
+            return i;
+        }
+    }
+    return copies.size();
+}
+
+TEST_F(PoolFixture, EveryRequestHandsOutTheFirstFreeCopyInListOrderWhateverFreedIt) {
+    // Copies are freed in every way a game frees them, in a mixed order: switched off, their
+    // holder switched off or on, destroyed, handed out without activation, and requests of
+    // both busy tests follow each other. Each must get what a scan from the front would.
+    SceneObject& holder = world.CreateObject("holder");
+    Pool pool(Single("Bullet", 6, true));
+    std::mt19937 random(7);
+    for (int step = 0; step < 600; ++step) {
+        const int action = static_cast<int>(random() % 8);
+        const auto& copies = pool.PooledObjects();
+        SceneObject* some = copies.empty() ? nullptr : copies[random() % copies.size()].Get();
+        if (action == 0 && some && !some->IsDestroyed()) {
+            some->SetActive(false);
+        } else if (action == 1) {
+            holder.SetActive(!holder.ActiveSelf());
+        } else if (action == 2 && some && step % 5 == 0) {
+            world.Destroy(*some);
+        } else if (action == 3) {
+            loop.RunFrame();
+        } else {
+            const bool byHierarchy = action == 4 || action == 5;
+            const bool underHolder = action == 5 || action == 6;
+            const bool activate = action != 7 || step % 3 != 0;
+            PooledObjectSettings request(activate, byHierarchy);
+            if (underHolder) {
+                request.SetParrent(&holder.GetTransform());
+            }
+            const size_t expected = FirstFree(pool, byHierarchy);
+            SceneObject* got = pool.GetPooledObject(request);
+            ASSERT_NE(got, nullptr) << "step " << step;
+            ASSERT_LT(expected, pool.PooledObjects().size()) << "step " << step;
+            ASSERT_EQ(got, pool.PooledObjects()[expected].Get())
+                << "step " << step << ": expected copy " << expected;
+        }
+    }
+    EXPECT_GT(pool.PooledObjects().size(), 6u) << "the sequence also made the pool grow";
 }
 
 TEST_F(PoolFixture, RequestPlacesTheCopyAndSetsItsActiveStateLast) {
