@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/SceneLoader.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "game/GameMain.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
@@ -30,6 +26,7 @@
 #include "game/template/screens/TalentsUI.h"
 #include "game/template/shop/ShopCtr.h"
 #include "game/template/shop/ShopManager.h"
+#include "tools/test_helper/HeadlessGame.h"
 #include "tools/test_helper/TestHelperCommands.h"
 
 namespace {
@@ -62,13 +59,9 @@ int Run(const std::vector<std::string>& args) {
         return 2;
     }
     Engine::Random::Seed(std::strtoull(args[2].c_str(), nullptr, 10));
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    Engine::PhysicsWorld physics(world);
-    Lanehold::InstallFrameSystems(loop, physics);
-    Lanehold::RegisterScenes();
-    Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    HeadlessGame game;
+    Engine::World& world = game.world;
+    Engine::MainLoop& loop = game.loop;
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             loop.RunFrame();

@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/SceneLoader.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "game/GameMain.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -27,6 +23,7 @@
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "tools/test_helper/HeadlessGame.h"
 #include "tools/test_helper/TestHelperCommands.h"
 
 namespace {
@@ -97,13 +94,8 @@ int Run(const std::vector<std::string>& args) {
         UISystems::PlayerPrefsManager::SaveTutorial(id);
     }
     Engine::Random::Seed(std::strtoull(args[2].c_str(), nullptr, 10));
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    Engine::PhysicsWorld physics(world);
-    Lanehold::InstallFrameSystems(loop, physics);
-    Lanehold::RegisterScenes();
-    Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    HeadlessGame game;
+    Engine::MainLoop& loop = game.loop;
     loop.RunFrame();
     UIManager* screens = UIManager::instance.Get();
     PrintState();
