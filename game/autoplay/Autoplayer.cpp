@@ -376,8 +376,8 @@ void Autoplayer::Snapshot(LevelPlayed& level) const {
     }
     level.skills.clear();
     if (Korvex::SkillManager::IsInstanceValid()) {
-        for (const Korvex::SkillSpec& spec : Korvex::SkillManager::Instance()->GetSkills()) {
-            level.skills.emplace_back(spec.skillData->Id, spec.level);
+        for (const Korvex::SkillSpec& learned : Korvex::SkillManager::Instance()->GetSkills()) {
+            level.skills.emplace_back(learned.skillData->Id, learned.level);
         }
     }
 }

@@ -158,11 +158,11 @@ void GameManager::InitUIPause() {
     std::vector<std::string> idSkills;
     if (SkillManager::IsInstanceValid()) {
         const SkillManager& skills = *SkillManager::Instance();
-        for (const SkillSpec* spec : skills.GetListSkillWithType(AbilityType::Hero)) {
-            idHeros.push_back(spec->skillData->Id);
+        for (const SkillSpec* learned : skills.GetListSkillWithType(AbilityType::Hero)) {
+            idHeros.push_back(learned->skillData->Id);
         }
-        for (const SkillSpec* spec : skills.GetListSkillWithType(AbilityType::Passive)) {
-            idSkills.push_back(spec->skillData->Id);
+        for (const SkillSpec* learned : skills.GetListSkillWithType(AbilityType::Passive)) {
+            idSkills.push_back(learned->skillData->Id);
         }
     }
     if (UIManager* screens = UIManager::Instance()) {

@@ -46,9 +46,9 @@ void SkillManager::Reload() {
 }
 
 const SkillSpec* SkillManager::GetSkill(const SkillData& skill) const {
-    for (const SkillSpec& spec : _lstSkill) {
-        if (spec.skillData == &skill) {
-            return &spec;
+    for (const SkillSpec& learned : _lstSkill) {
+        if (learned.skillData == &skill) {
+            return &learned;
         }
     }
     return nullptr;
@@ -60,9 +60,9 @@ SkillSpec* SkillManager::FindSpec(const SkillData& skill) {
 
 std::vector<const SkillSpec*> SkillManager::GetListSkillWithType(AbilityType type) const {
     std::vector<const SkillSpec*> list;
-    for (const SkillSpec& spec : _lstSkill) {
-        if (spec.skillData && spec.skillData->abilityType == type) {
-            list.push_back(&spec);
+    for (const SkillSpec& learned : _lstSkill) {
+        if (learned.skillData && learned.skillData->abilityType == type) {
+            list.push_back(&learned);
         }
     }
     return list;
@@ -73,15 +73,15 @@ int SkillManager::LearnedCount(AbilityType type) const {
 }
 
 void SkillManager::LearnSkill(const SkillData& skillData) {
-    SkillSpec* spec = FindSpec(skillData);
-    if (spec) {
-        spec->level += 1;
+    SkillSpec* learned = FindSpec(skillData);
+    if (learned) {
+        learned->level += 1;
     } else {
         _lstSkill.push_back(SkillSpec{1, &skillData});
-        spec = &_lstSkill.back();
+        learned = &_lstSkill.back();
     }
-    ApplyPassiveEffects(*spec);
-    ApplyHeroEffects(*spec);
+    ApplyPassiveEffects(*learned);
+    ApplyHeroEffects(*learned);
 }
 
 void SkillManager::LearnSkill(std::string_view id) {
@@ -93,28 +93,28 @@ void SkillManager::LearnSkill(std::string_view id) {
     }
 }
 
-void SkillManager::ApplyPassiveEffects(const SkillSpec& spec) {
-    if (spec.skillData->abilityType != AbilityType::Passive) {
+void SkillManager::ApplyPassiveEffects(const SkillSpec& learned) {
+    if (learned.skillData->abilityType != AbilityType::Passive) {
         return;
     }
     PlayerStatsManager* stats = PlayerControllerSeam::StatsManager();
     if (!stats) {
         Engine::Log::Warning("[Skill Manager] No player stats to raise for skill " +
-                             spec.skillData->Id);
+                             learned.skillData->Id);
         return;
     }
-    for (const auto& effect : spec.skillData->effects) {
+    for (const auto& effect : learned.skillData->effects) {
         if (const auto* passive = dynamic_cast<const PassiveSkillEffect*>(effect.get())) {
-            stats->UpdateStat(passive->statType, passive->GetDeltaEffectValue(spec.level));
+            stats->UpdateStat(passive->statType, passive->GetDeltaEffectValue(learned.level));
         }
     }
 }
 
-void SkillManager::ApplyHeroEffects(const SkillSpec& spec) {
-    if (spec.skillData->abilityType != AbilityType::Hero) {
+void SkillManager::ApplyHeroEffects(const SkillSpec& learned) {
+    if (learned.skillData->abilityType != AbilityType::Hero) {
         return;
     }
-    for (const auto& effect : spec.skillData->effects) {
+    for (const auto& effect : learned.skillData->effects) {
         const auto* summon = dynamic_cast<const HeroSummonSkillEffect*>(effect.get());
         if (!summon) {
             continue;
@@ -128,8 +128,8 @@ void SkillManager::ApplyHeroEffects(const SkillSpec& spec) {
         if (!PlayerControllerSeam::HasCharacter(type)) {
             // A full row or a hero without a record: the skill stays learned at its level,
             // and the full-row offer leaves it out, since it has no hero to upgrade.
-            Engine::Log::Warning("[Skill Manager] Skill " + spec.skillData->Id + " (level " +
-                                 std::to_string(spec.level) + ") could not place its hero " +
+            Engine::Log::Warning("[Skill Manager] Skill " + learned.skillData->Id + " (level " +
+                                 std::to_string(learned.level) + ") could not place its hero " +
                                  std::string(ToString(type)) + "; it stays learned without effect");
         }
     }
@@ -144,8 +144,8 @@ std::vector<const SkillData*> SkillManager::GetRandomSkills(int num) const {
     std::vector<const SkillData*> passivePool;
     std::vector<const SkillData*> heroPool;
     for (const SkillData& skill : database->skilldatabase) {
-        const SkillSpec* spec = GetSkill(skill);
-        if ((spec && spec->IsMaxLevel()) || skill.chapterIndexRepair >= chapterIndex) {
+        const SkillSpec* learned = GetSkill(skill);
+        if ((learned && learned->IsMaxLevel()) || skill.chapterIndexRepair >= chapterIndex) {
             continue;
         }
         if (skill.abilityType == AbilityType::Passive) {
@@ -158,19 +158,19 @@ std::vector<const SkillData*> SkillManager::GetRandomSkills(int num) const {
     // A full row: only the heroes standing in it can still be upgraded.
     if (PlayerControllerSeam::IsFullHeroes()) {
         heroPool.clear();
-        for (const SkillSpec& spec : _lstSkill) {
-            const HeroSummonSkillEffect* summon = spec.skillData->FirstHeroEffect();
-            if (spec.skillData->abilityType == AbilityType::Hero && !spec.IsMaxLevel() && summon &&
-                PlayerControllerSeam::HasCharacter(summon->HeroeType())) {
-                heroPool.push_back(spec.skillData);
+        for (const SkillSpec& learned : _lstSkill) {
+            const HeroSummonSkillEffect* summon = learned.skillData->FirstHeroEffect();
+            if (learned.skillData->abilityType == AbilityType::Hero && !learned.IsMaxLevel() &&
+                summon && PlayerControllerSeam::HasCharacter(summon->HeroeType())) {
+                heroPool.push_back(learned.skillData);
             }
         }
     }
     if (LearnedCount(AbilityType::Passive) >= Define::LIMIT_NUMBER_SKILL) {
         passivePool.clear();
-        for (const SkillSpec& spec : _lstSkill) {
-            if (spec.skillData->abilityType == AbilityType::Passive && !spec.IsMaxLevel()) {
-                passivePool.push_back(spec.skillData);
+        for (const SkillSpec& learned : _lstSkill) {
+            if (learned.skillData->abilityType == AbilityType::Passive && !learned.IsMaxLevel()) {
+                passivePool.push_back(learned.skillData);
             }
         }
     }
@@ -196,8 +196,8 @@ std::vector<const SkillData*> SkillManager::GetRandomSkills(int num) const {
 }
 
 SkillCardData SkillManager::ToCard(const SkillData& skill) const {
-    const SkillSpec* spec = GetSkill(skill);
-    const int nextLevel = spec ? spec->level + 1 : 1;
+    const SkillSpec* learned = GetSkill(skill);
+    const int nextLevel = learned ? learned->level + 1 : 1;
 
     SkillCardData card;
     card.cardId = skill.Id;

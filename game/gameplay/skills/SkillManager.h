@@ -48,8 +48,8 @@ class SkillManager : public ManualSingletonMono<SkillManager> {
 
   private:
     SkillSpec* FindSpec(const SkillData& skill);
-    void ApplyPassiveEffects(const SkillSpec& spec);
-    void ApplyHeroEffects(const SkillSpec& spec);
+    void ApplyPassiveEffects(const SkillSpec& learned);
+    void ApplyHeroEffects(const SkillSpec& learned);
     int LearnedCount(AbilityType type) const;
 
     std::vector<SkillSpec> _lstSkill;

@@ -16,9 +16,9 @@ int ListViewManager::PickCount(const std::string& id) {
     if (!Korvex::SkillManager::IsInstanceValid()) {
         return 0;
     }
-    for (const Korvex::SkillSpec& spec : Korvex::SkillManager::Instance()->GetSkills()) {
-        if (spec.skillData && spec.skillData->Id == id) {
-            return spec.level;
+    for (const Korvex::SkillSpec& learned : Korvex::SkillManager::Instance()->GetSkills()) {
+        if (learned.skillData && learned.skillData->Id == id) {
+            return learned.level;
         }
     }
     return 0;

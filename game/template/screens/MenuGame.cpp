@@ -78,8 +78,9 @@ void MenuGame::ShowLearnedIcons(AbilityType type,
                                 const std::vector<Engine::Ref<Engine::Ui::Image>>& slots) {
     std::vector<std::string> ids;
     if (SkillManager::IsInstanceValid()) {
-        for (const Korvex::SkillSpec* spec : SkillManager::Instance()->GetListSkillWithType(type)) {
-            ids.push_back(spec->skillData->Id);
+        for (const Korvex::SkillSpec* learned :
+             SkillManager::Instance()->GetListSkillWithType(type)) {
+            ids.push_back(learned->skillData->Id);
         }
     }
     // As many icons as there are slots: a seventh learned skill has no place to show.

@@ -140,9 +140,9 @@ std::vector<std::string> UIGameCtr::SelectedSkills() {
     }
     std::vector<std::string> ids;
     if (Korvex::SkillManager::IsInstanceValid()) {
-        for (const Korvex::SkillSpec& spec : Korvex::SkillManager::Instance()->GetSkills()) {
-            if (spec.skillData) {
-                ids.push_back(spec.skillData->Id);
+        for (const Korvex::SkillSpec& learned : Korvex::SkillManager::Instance()->GetSkills()) {
+            if (learned.skillData) {
+                ids.push_back(learned.skillData->Id);
             }
         }
     }

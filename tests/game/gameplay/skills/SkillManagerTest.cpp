@@ -121,8 +121,8 @@ TEST_F(SkillManagerTest, AHeroThatCannotBePlacedLeavesItsSkillLearnedWithAWarnin
     manager.LearnSkill("mage");  // the row is full now
     EXPECT_EQ(full.placed, (std::vector{HeroeType::Main, HeroeType::Archer}));
     ASSERT_EQ(manager.GetSkills().size(), 3u);
-    for (const SkillSpec& spec : manager.GetSkills()) {
-        EXPECT_EQ(spec.level, 1) << spec.skillData->Id;
+    for (const SkillSpec& learned : manager.GetSkills()) {
+        EXPECT_EQ(learned.level, 1) << learned.skillData->Id;
     }
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "ninja"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "mage"));

@@ -55,9 +55,9 @@ struct CardScreen : GameSceneFixture {
     SkillCardUI& Card(size_t i) { return *menu->skillCardUIs[i]; }
     bool Press(size_t i) { return Engine::Ui::System::Click(*Card(i).cardButton); }
     static int Learned(const std::string& id) {
-        for (const Korvex::SkillSpec& spec : SkillManager::Instance()->GetSkills()) {
-            if (spec.skillData->Id == id) {
-                return spec.level;
+        for (const Korvex::SkillSpec& learned : SkillManager::Instance()->GetSkills()) {
+            if (learned.skillData->Id == id) {
+                return learned.level;
             }
         }
         return 0;
