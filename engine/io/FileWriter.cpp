@@ -88,18 +88,26 @@ bool FileWriter::WriteUnique(const fs::path& file, std::string_view infix, std::
 
 bool FileWriter::Replace(const fs::path& file, std::string_view bytes, std::string& error) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        if (S_ISDIR(info.st_mode)) {
-            error = "cannot write " + file.string() + ": it is a directory";
-            return false;
-        }
-        // Renaming over a device or a pipe would replace it instead of writing to it.
+    const bool exists = ::stat(file.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        // Renaming over a device or a pipe would replace it instead of writing to it. A link to
+        // one (/dev/stdout) is written through: writing is what its owner asked for.
         const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) {
             error = SystemError("cannot open", file);
             return false;
         }
         return WriteAndClose(fd, file, bytes, false, error);
+    }
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        // Renaming would replace the link, writing through it would reach a file somewhere else.
+        error = "cannot write " + file.string() + ": it is a symbolic link (not followed)";
+        return false;
+    }
+    if (exists && S_ISDIR(info.st_mode)) {
+        error = "cannot write " + file.string() + ": it is a directory";
+        return false;
     }
     fs::path temporary;
     if (!WriteUnique(file, ".tmp-", bytes, temporary, error)) {

@@ -1,10 +1,10 @@
 #include "game/autoplay/AutoplaySession.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include "engine/core/World.h"
+#include "engine/io/FileWriter.h"
 
 namespace Lanehold {
 
@@ -26,25 +26,11 @@ bool AutoplaySession::Finish(const std::filesystem::path& file, const AutoplayRe
         std::cout << text << std::flush;
         return true;
     }
-    // Written aside and moved into place: a report is whole or absent.
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "lanehold: cannot write the report %s\n", file.string().c_str());
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::fprintf(stderr, "lanehold: cannot write the report %s: %s\n", file.string().c_str(),
-                     error.message().c_str());
+    // Written aside and moved into place (a report is whole or absent); a device such as
+    // /dev/null is written, never replaced, and a link at the name is not followed.
+    std::string error;
+    if (!Engine::FileWriter::Replace(file, text, error)) {
+        std::fprintf(stderr, "lanehold: cannot write the report: %s\n", error.c_str());
         return false;
     }
     return true;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +151,37 @@ TEST(TutorialRuns, AFirstLaunchGoesThroughEveryStepOnceAndTheNextShowsNone) {
     EXPECT_EQ(second.output.find("Tutorial step"), std::string::npos) << second.output;
     std::ifstream secondReport(dir / "second.json");
     EXPECT_TRUE(Engine::Json::Value::parse(secondReport)["tutorial_steps_done"].empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The autoplayer's report onto a device (as root, where renaming over it would replace it): the
+// device stays a device, and a link at the report's name is refused without being followed.
+TEST(RunData, TheReportIsWrittenToADeviceAndNeverThroughALink) {
+    Engine::Testing::TempDirectory dir;
+    const std::string run = "--headless --autoplay --seconds 3 --seed 1 --report ";
+    if (::geteuid() == 0) {
+        const std::filesystem::path null = dir / "null";
+        ASSERT_EQ(::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        const ProgramRun device = RunProgram(run + null.string());
+        EXPECT_EQ(device.status, 0) << device.output;
+        struct stat info {};
+        ASSERT_EQ(::lstat(null.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device was replaced by a file";
+    }
+    const std::filesystem::path victim = dir / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const std::filesystem::path link = dir / "report.json";
+    std::filesystem::create_symlink(victim, link);
+    const ProgramRun linked = RunProgram(run + link.string());
+    EXPECT_EQ(linked.status, 1) << linked.output;
+    EXPECT_NE(linked.output.find("symbolic link"), std::string::npos) << linked.output;
+    std::ifstream in(victim);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "keep me");
 }
 
 }  // namespace
