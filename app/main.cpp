@@ -48,7 +48,9 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
   --check-content          validate the content and exit (0 when it has no fault)
   --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
                            writes a JSON report (--report FILE, default standard output);
-                           between levels it equips, merges and buys (--meta on|off, default on)
+                           between levels it equips, merges and buys (--meta on|off, default on);
+                           it takes its cards --cards heroes-first|skills-first|random (default
+                           heroes-first: a summon while a hero slot is free, else the first card)
   --record FILE            write a replay of the run (window, headless or screenshot)
   --replay FILE            play a replay back headless and say whether it still plays the same
                            (status 3 where it diverges); with --screenshot F --frames N its
@@ -75,6 +77,13 @@ bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end;
+}
+
+// The autoplayer's card policy; its random choices follow the run's seed.
+Lanehold::CardPolicy Cards(const Lanehold::LaunchOptions& options) {
+    const auto kind = Lanehold::CardPolicy::Parse(options.cards);
+    return Lanehold::CardPolicy(kind.value_or(Lanehold::CardPolicy::Kind::HeroesFirst),
+                                options.seed);
 }
 
 // The tap of the run, if any: the recorder or the replayer.
@@ -105,7 +114,7 @@ int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
     Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
     std::optional<Lanehold::AutoplaySession> autoplay;
     if (options.autoplay) {
-        autoplay.emplace(world, options.tapsPerSecond, options.meta);
+        autoplay.emplace(world, options.tapsPerSecond, options.meta, Cards(options));
     }
     const auto wallStart = std::chrono::steady_clock::now();
     if (taps.replayer) {
@@ -119,7 +128,7 @@ int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         if (!autoplay->Finish(options.report,
                               {options.seed, options.tapsPerSecond, Engine::Clock::TimeExact(),
-                               wall.count(), options.meta})) {
+                               wall.count(), options.meta, options.cards})) {
             world.Quit();
             return 1;
         }
@@ -139,7 +148,7 @@ void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorl
     Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
     if (options.autoplay) {
         // To be watched: it plays in the window, with no report.
-        Lanehold::AutoplaySession(world, options.tapsPerSecond, options.meta);
+        Lanehold::AutoplaySession(world, options.tapsPerSecond, options.meta, Cards(options));
     }
 }
 
@@ -292,6 +301,12 @@ int main(int argc, char** argv) {
             }
             options.meta = v == "on";
             metaGiven = true;
+        } else if (arg == "--cards") {
+            if (!value(v) || !Lanehold::CardPolicy::Parse(v)) {
+                return UsageError("--cards needs heroes-first, skills-first or random");
+            }
+            options.cards = std::string(v);
+            metaGiven = true;
         } else if (arg == "--report") {
             if (!value(v) || v.empty()) {
                 return UsageError("--report needs a file");
@@ -320,7 +335,7 @@ int main(int argc, char** argv) {
     }
 
     if (!options.autoplay && (!options.report.empty() || metaGiven)) {
-        return UsageError("--report goes with --autoplay");
+        return UsageError("--report, --meta and --cards go with --autoplay");
     }
     if (!replay.empty()) {
         // A replay takes its seed, progress and input from the recording.

@@ -31,6 +31,8 @@ struct LaunchOptions {
     double tapsPerSecond = 5.0;
     // Between levels it equips, merges and buys too (--meta on|off).
     bool meta = true;
+    // How it takes its cards at a level-up (--cards heroes-first|skills-first|random).
+    std::string cards = "heroes-first";
     std::filesystem::path report;
 };
 

@@ -21,6 +21,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
     report["seed"] = run.seed;
     report["taps_per_second"] = run.tapsPerSecond;
     report["meta"] = run.meta;
+    report["cards"] = run.cards;
     report["game_seconds"] = Rounded(run.gameSeconds, 1000);
     report["wall_seconds"] = Rounded(run.wallSeconds, 1000);
     Value levels = Value::array();
@@ -29,6 +30,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
         level["chapter"] = played.chapter;
         level["result"] = played.result;
         level["seconds"] = Rounded(played.seconds, 1000);
+        level["started_at"] = Rounded(played.startedAt, 1000);
         level["gold"] = played.gold;
         level["kills"] = played.kills;
         level["player_level"] = played.playerLevel;

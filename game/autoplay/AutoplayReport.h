@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/io/Json.h"
 
@@ -18,6 +19,8 @@ class AutoplayReport {
         double wallSeconds = 0;
         // The between-levels plan played too: each level also lists its purchases.
         bool meta = false;
+        // How it took its cards: "heroes-first", "skills-first" or "random".
+        std::string cards = "heroes-first";
     };
     static Engine::Json::Value Build(const Autoplayer& player, const Run& run);
 };

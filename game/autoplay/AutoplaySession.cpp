@@ -8,11 +8,12 @@
 
 namespace Lanehold {
 
-AutoplaySession::AutoplaySession(Engine::World& world, double tapsPerSecond, bool meta) {
+AutoplaySession::AutoplaySession(Engine::World& world, double tapsPerSecond, bool meta,
+                                 CardPolicy cards) {
     // Made before the loading scene loads the game, it plays on in the game scene.
     Engine::SceneObject& object = world.CreateObject("[AUTOPLAY]");
     world.KeepAcrossLoads(object);
-    player_ = &object.AddComponent<Autoplayer>(tapsPerSecond, meta);
+    player_ = &object.AddComponent<Autoplayer>(tapsPerSecond, meta, cards);
 }
 
 bool AutoplaySession::Finish(const std::filesystem::path& file, const AutoplayReport::Run& run) {

@@ -15,7 +15,8 @@ namespace Lanehold {
 // written.
 class AutoplaySession {
   public:
-    AutoplaySession(Engine::World& world, double tapsPerSecond, bool meta = false);
+    AutoplaySession(Engine::World& world, double tapsPerSecond, bool meta = false,
+                    CardPolicy cards = CardPolicy());
 
     Autoplayer* Player() const { return player_.Get(); }
     // Closes the level in progress and writes the report to `file` (standard output when

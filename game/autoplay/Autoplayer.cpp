@@ -218,15 +218,7 @@ void Autoplayer::PickCard() {
     }
     // What the screen shows, read as a person reads it.
     const auto& shown = cards->Shown();
-    size_t pick = 0;
-    if (!PlayerControllerSeam::IsFullHeroes()) {
-        const auto hero = std::find_if(shown.begin(), shown.end(), [](const SkillCardData& card) {
-            return card.skillType == ::SkillType::SpawnHero;
-        });
-        if (hero != shown.end()) {
-            pick = static_cast<size_t>(hero - shown.begin());
-        }
-    }
+    const size_t pick = cardPolicy_.Choose(shown, !PlayerControllerSeam::IsFullHeroes());
     const SkillCardUI* card =
         pick < cards->skillCardUIs.size() ? cards->skillCardUIs[pick].Get() : nullptr;
     const Engine::Ui::Button* button = card ? card->cardButton.Get() : nullptr;
@@ -341,6 +333,7 @@ void Autoplayer::StartLevel() {
     levelStart_ = Engine::Clock::TimeExact();
     LevelPlayed level;
     level.chapter = LevelController::CurrentChapterIndex() + 1;
+    level.startedAt = levelStart_;
     levels_.push_back(std::move(level));
 }
 

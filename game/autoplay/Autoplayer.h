@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/autoplay/CardPolicy.h"
 #include "game/autoplay/MetaPolicy.h"
 
 #include "engine/core/Ref.h"
@@ -18,13 +19,12 @@ class MenuGame;
 namespace Lanehold {
 
 // Plays the game as a person would, through the real screens: it presses the tap button a
-// number of times a game second, takes a card at every level-up (a hero card first while a
-// hero slot is free, else the first card), pauses once a level (and resumes), presses play on
-// the menu, next after a win (home when it also plays the menus) and home after a loss, once the
-// button has settled.
-// Every press is a pointer press and release at the button's rectangle, queued for the user
-// interface's pointer dispatch of the next frame, exactly as the backend queues a touch. It
-// records what each level came to.
+// number of times a game second, takes a card at every level-up as its card policy says (by
+// default a hero card first while a hero slot is free, else the first card), pauses once a level
+// (and resumes), presses play on the menu, next after a win (home when it also plays the menus) and
+// home after a loss, once the button has settled. Every press is a pointer press and release at the
+// button's rectangle, queued for the user interface's pointer dispatch of the next frame, exactly
+// as the backend queues a touch. It records what each level came to.
 class Autoplayer : public Engine::Component {
   public:
     // A person's pause between a screen showing up and pressing on it, in game seconds.
@@ -36,6 +36,8 @@ class Autoplayer : public Engine::Component {
     struct LevelPlayed {
         int chapter = 0;  // as shown, from 1
         std::string result = "unfinished";
+        // Game seconds into the run when it began: the time played to get there, menus included.
+        double startedAt = 0;
         double seconds = 0;
         int gold = 0;
         int kills = 0;
@@ -51,8 +53,8 @@ class Autoplayer : public Engine::Component {
     };
 
     // With `meta` it also equips, merges and buys between levels (see MetaPolicy).
-    explicit Autoplayer(double tapsPerSecond, bool meta = false)
-        : tapsPerSecond_(tapsPerSecond), meta_(meta) {}
+    explicit Autoplayer(double tapsPerSecond, bool meta = false, CardPolicy cards = CardPolicy())
+        : tapsPerSecond_(tapsPerSecond), meta_(meta), cardPolicy_(cards) {}
 
     const std::vector<LevelPlayed>& Levels() const { return levels_; }
     // What the menus bought before the first level.
@@ -101,6 +103,7 @@ class Autoplayer : public Engine::Component {
 
     double tapsPerSecond_;
     bool meta_;
+    CardPolicy cardPolicy_;
     MetaPolicy policy_;
     MetaPolicy::Counts before_;
     double nextTap_ = 0;

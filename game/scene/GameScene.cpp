@@ -10,6 +10,7 @@
 #include "engine/media/MeshRenderer.h"
 #include "game/GameMain.h"
 #include "game/gameplay/data/GameContent.h"
+#include "game/gameplay/environment/ChapterScenery.h"
 #include "game/scene/HeroViewBuilder.h"
 #include "game/scene/LevelObjects.h"
 #include "game/scene/LoadingScene.h"
@@ -34,7 +35,7 @@ Engine::MeshRenderer& AddMesh(Engine::SceneObject& object, Engine::Mesh mesh, gl
     return renderer;
 }
 
-void BuildCamera(Engine::World& world, const SceneLayout::CameraLayout& c) {
+Engine::Camera& BuildCamera(Engine::World& world, const SceneLayout::CameraLayout& c) {
     Engine::SceneObject& object = world.CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.GetTransform().SetPosition(c.position);
@@ -43,10 +44,14 @@ void BuildCamera(Engine::World& world, const SceneLayout::CameraLayout& c) {
     camera.SetFieldOfView(c.fieldOfView);
     camera.SetClipPlanes(c.nearClip, c.farClip);
     camera.SetClearColor(c.clearColor);
+    return camera;
 }
 
-void BuildEnvironment(Engine::World& world, const SceneLayout& layout) {
+void BuildEnvironment(Engine::World& world, const SceneLayout& layout, Engine::Camera& camera) {
     Engine::SceneObject& root = world.CreateObject("[ENVIRONMENT]");
+    // Each chapter recolours the sky, the ground and the walls as it loads.
+    auto& scenery = root.AddComponent<Korvex::ChapterScenery>();
+    scenery.camera = &camera;
     Engine::Transform* parent = &root.GetTransform();
     const SceneLayout::LaneLayout& lane = layout.lane;
 
@@ -59,7 +64,7 @@ void BuildEnvironment(Engine::World& world, const SceneLayout& layout) {
     Engine::SceneObject& groundObject = world.CreateObject("Ground", parent);
     groundObject.SetLayer(Engine::LayerTable::NameToLayer("Ground"));
     groundObject.GetTransform().SetPosition({0.0f, 0.0f, lane.startZ + lane.length * 0.5f});
-    AddMesh(groundObject, std::move(ground), glm::vec4(1.0f), kGroundOrder);
+    scenery.ground = &AddMesh(groundObject, std::move(ground), glm::vec4(1.0f), kGroundOrder);
 
     const SceneLayout::WallLayout& walls = layout.walls;
     const float wallX = lane.width * 0.5f + walls.thickness * 0.5f;
@@ -69,8 +74,10 @@ void BuildEnvironment(Engine::World& world, const SceneLayout& layout) {
         wall.SetLayer(Engine::LayerTable::NameToLayer("Obstacle"));
         wall.GetTransform().SetPosition({wallX * static_cast<float>(side), walls.height * 0.5f,
                                          lane.startZ + lane.length * 0.5f});
-        AddMesh(wall, Engine::Mesh::Box({walls.thickness, walls.height, lane.length}), walls.color,
-                kWallOrder);
+        Engine::MeshRenderer& renderer =
+            AddMesh(wall, Engine::Mesh::Box({walls.thickness, walls.height, lane.length}),
+                    walls.color, kWallOrder);
+        (side < 0 ? scenery.leftWall : scenery.rightWall) = &renderer;
     }
 
     Engine::SceneObject& base = world.CreateObject("Base", parent);
@@ -85,8 +92,8 @@ void GameScene::Build(Engine::World& world) {
     // The layout was checked with the rest of the content at start-up.
     const auto content = Korvex::GameContent::CurrentShared();
     const SceneLayout& layout = content->sceneLayout;
-    BuildCamera(world, layout.camera);
-    BuildEnvironment(world, layout);
+    Engine::Camera& camera = BuildCamera(world, layout.camera);
+    BuildEnvironment(world, layout, camera);
     // The progression store reads the saved state as it is created, before any level starts.
     world.CreateObject("DataManager")
         .AddComponent<TemplateSystems::DataManager>(content->progressionTables);

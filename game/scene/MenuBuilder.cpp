@@ -1,5 +1,6 @@
 #include "game/scene/MenuBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Rectangle.h"
+#include "game/gameplay/data/GameContent.h"
 #include "game/scene/HeroViewBuilder.h"
 #include "game/scene/MenuTemplates.h"
 #include "game/scene/UiKit.h"
@@ -323,7 +325,10 @@ void BuildTalentsPage(Rectangle& page) {
 void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
     auto& home = page.Object().AddComponent<MenuLevel>();
     home.tabMenu = &tabs;
-    for (int i = 0; i < 5; ++i) {
+    // One picture per authored chapter (the art tool draws them from levels.json).
+    const int chapters = std::max<int>(
+        1, static_cast<int>(Korvex::GameContent::Current().levelsDatabase.levels.size()));
+    for (int i = 0; i < chapters; ++i) {
         Image& background = UiKit::Picture("Background " + std::to_string(i), page,
                                            "backgrounds/chapter_" + std::to_string(i) + ".png",
                                            kMiddle, {0, 0}, {0, 0});

@@ -25,7 +25,14 @@ struct ArtContext {
         std::string name;
     };
     std::vector<EquipmentFamily> equipment;
-    int chapterBackgrounds = 5;
+    // Every chapter's menu picture: its sky (top and horizon) and ground, as 0xRRGGBB, in
+    // chapter order; five night skies when levels.json gives none.
+    struct ChapterLook {
+        unsigned skyTop = 0x1B2433;
+        unsigned skyHorizon = 0x3B5070;
+        unsigned ground = 0x2F4A2A;
+    };
+    std::vector<ChapterLook> chapters;
     int shopItems = 9;
     // Every skill once, in table order: its Id and what picks its silhouette (the summoned
     // hero's type and element for a hero skill, the raised stat for a passive one).

@@ -316,13 +316,8 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
 
 // --- chapter backgrounds: a night over the lane, a palette per chapter ------------------------
 
-void Background(Paint& p, int chapter) {
-    static const unsigned kSky[][2] = {{0x1B2433, 0x3B5070},
-                                       {0x1E1A30, 0x5A3A5E},
-                                       {0x142A2A, 0x2F6A5A},
-                                       {0x2A1A14, 0x7A4A2A},
-                                       {0x101828, 0x2A4A7A}};
-    const auto& sky = kSky[chapter % 5];
+void Background(Paint& p, int chapter, const ArtContext::ChapterLook& look) {
+    const unsigned sky[2] = {look.skyTop, look.skyHorizon};
     const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
     p.FillGradient(RoundedBox({w / 2, h / 2}, {w / 2, h / 2}, 0), Hex(sky[0]), Hex(sky[1]), 0, h);
     p.Fill(Circle({w * (0.25f + 0.12f * static_cast<float>(chapter % 4)), h * 0.16f}, w * 0.09f),
@@ -346,15 +341,23 @@ void Background(Paint& p, int chapter) {
                Shade(Hex(sky[0]), 0.7f));
     }
     // The lane toward the viewer.
-    p.Fill(Polygon({{0, h}, {0, h * 0.64f}, {w, h * 0.64f}, {w, h}}), Hex(0x2F4A2A));
+    p.Fill(Polygon({{0, h}, {0, h * 0.64f}, {w, h * 0.64f}, {w, h}}), Hex(look.ground));
     p.Fill(Polygon({{w * 0.42f, h * 0.64f}, {w * 0.58f, h * 0.64f}, {w * 0.9f, h}, {w * 0.1f, h}}),
            Hex(0x6A5A3E));
 }
 
 void Backgrounds(const ArtContext& context, std::vector<Artwork>& out) {
-    for (int i = 0; i < context.chapterBackgrounds; ++i) {
+    static const ArtContext::ChapterLook kNights[] = {{0x1B2433, 0x3B5070, 0x2F4A2A},
+                                                      {0x1E1A30, 0x5A3A5E, 0x2F4A2A},
+                                                      {0x142A2A, 0x2F6A5A, 0x2F4A2A},
+                                                      {0x2A1A14, 0x7A4A2A, 0x2F4A2A},
+                                                      {0x101828, 0x2A4A7A, 0x2F4A2A}};
+    const int count = context.chapters.empty() ? 5 : static_cast<int>(context.chapters.size());
+    for (int i = 0; i < count; ++i) {
+        const ArtContext::ChapterLook look =
+            context.chapters.empty() ? kNights[i] : context.chapters[static_cast<size_t>(i)];
         out.push_back({"backgrounds/chapter_" + std::to_string(i) + ".png", 270, 480,
-                       [i](Paint& p) { Background(p, i); }});
+                       [i, look](Paint& p) { Background(p, i, look); }});
     }
 }
 

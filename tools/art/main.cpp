@@ -61,6 +61,53 @@ bool ReadSkills(const std::string& contentDir, Art::ArtContext& context, std::st
     return true;
 }
 
+// "#RRGGBB" (or "#RRGGBBAA", alpha dropped) as 0xRRGGBB; `fallback` for anything else (the
+// content check reports it).
+unsigned HexColour(const nlohmann::json& value, unsigned fallback) {
+    if (!value.is_string()) {
+        return fallback;
+    }
+    const std::string text = value.get<std::string>();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+        return fallback;
+    }
+    return static_cast<unsigned>(std::stoul(text.substr(1, 6), nullptr, 16));
+}
+
+// Each chapter's menu picture follows its background: the sky over the horizon, the ground
+// tinted as on the lane.
+void ReadChapters(const std::string& contentDir, Art::ArtContext& context) {
+    const nlohmann::json doc = ReadJson(contentDir + "/levels.json");
+    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
+        return;
+    }
+    for (const auto& chapter : doc["levels"]) {
+        Art::ArtContext::ChapterLook look;
+        if (chapter.is_object() && chapter.contains("background") &&
+            chapter["background"].is_object()) {
+            const auto& background = chapter["background"];
+            if (background.contains("sky")) {
+                look.skyHorizon = HexColour(background["sky"], look.skyHorizon);
+                // The top of the sky is the same colour at a third of its light.
+                look.skyTop = ((look.skyHorizon >> 16 & 0xFF) / 3) << 16 |
+                              ((look.skyHorizon >> 8 & 0xFF) / 3) << 8 |
+                              (look.skyHorizon & 0xFF) / 3;
+            }
+            if (background.contains("ground")) {
+                const unsigned tint = HexColour(background["ground"], 0xFFFFFF);
+                const unsigned base = look.ground;
+                unsigned mixed = 0;
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    mixed |= ((base >> shift & 0xFF) * (tint >> shift & 0xFF) / 255) << shift;
+                }
+                look.ground = mixed;
+            }
+        }
+        context.chapters.push_back(look);
+    }
+}
+
 bool ReadContext(const std::string& contentDir, Art::ArtContext& context, std::string& error) {
     const std::string file = contentDir + "/progression/equipment.json";
     std::ifstream in(file);
@@ -93,6 +140,7 @@ bool ReadContext(const std::string& contentDir, Art::ArtContext& context, std::s
             context.shopItems = static_cast<int>(shop["items"].size());
         }
     }
+    ReadChapters(contentDir, context);
     return ReadSkills(contentDir, context, error);
 }
 

@@ -17,6 +17,7 @@
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyBulletBehavior.h"
+#include "game/gameplay/environment/ChapterScenery.h"
 #include "game/gameplay/environment/EnvironmentTextureController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/skills/SkillManager.h"
@@ -89,6 +90,7 @@ void LevelController::LoadChapter(int chapterIndex) {
     if (EnvironmentTextureController* environment = EnvironmentTextureController::Instance()) {
         environment->ChangeTextureByChapter(chapterIndex);
     }
+    ChapterScenery::Show(currentChapterData);
 }
 
 void LevelController::StartSpawningEnemies() {
@@ -140,7 +142,8 @@ void LevelController::OnWinLevel() {
         game->CompleteLevel();
     }
     const std::vector<TemplateSystems::EquipmentInfData> rewards = GetLevelRewards();
-    const int gold = ActiveRoom::GoldCollect();
+    // The chapter's win bonus comes with the gold its zombies dropped.
+    const int gold = Engine::SaturatingAdd(ActiveRoom::GoldCollect(), currentChapterData.winCoins);
     if (UIManager* screens = UIManager::instance.Get(); screens && screens->UILevelWin) {
         UILevelComplete* win = screens->UILevelWin.Get();
         win->SetInfo(GetCurrentAreaText(), currentChapterData.TotalLevelTime() / 1000, clearTime);
@@ -154,8 +157,11 @@ void LevelController::OnWinLevel() {
 }
 
 int LevelController::DrawRewardCount() {
-    static constexpr std::array<float, 2> kWeights{75.0f, 25.0f};
-    return Utils::RandomByWeight(kWeights) == 1 ? 2 : 1;
+    // One item three times in four and two once in four, unless the chapter gives more.
+    static const std::vector<float> kWeights{75.0f, 25.0f};
+    const std::vector<float>& weights =
+        currentChapterData.rewardItems.empty() ? kWeights : currentChapterData.rewardItems;
+    return Utils::RandomByWeight(weights) + 1;
 }
 
 std::vector<TemplateSystems::EquipmentInfData> LevelController::GetLevelRewards() {

@@ -1,6 +1,11 @@
 #include "game/gameplay/data/loaders/LevelsLoader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <map>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -22,6 +27,44 @@ constexpr std::size_t kMostEnemyEntries = 1000;
 constexpr int kLongestLevelTime = 3'600'000;  // an hour
 constexpr int kLongestEnemyInterval = 60'000;
 constexpr int kLongestRoundInterval = 600'000;
+// A chapter's zombies from a hundredth to a thousand times the records' strength.
+constexpr float kWeakestEnemies = 0.01f;
+constexpr float kStrongestEnemies = 1000.0f;
+constexpr int kMostWinCoins = 1'000'000'000;
+constexpr std::size_t kMostRewardCounts = 10;
+constexpr std::size_t kLongestName = 40;
+// What the enemy level adds to health and damage a level (the enemies' own scaling).
+constexpr float kEnemyGrowthPerLevel = 0.5f;
+
+// The chapter's own copy of a record: health and damage set so that, once the chapter's enemy
+// level has scaled them, they are the record's level-1 values times the chapter's factors.
+using EnemyCopies = std::map<std::string, std::shared_ptr<const Combat::EnemyData>, std::less<>>;
+std::shared_ptr<const Combat::EnemyData> ChapterCopy(
+    const std::shared_ptr<const Combat::EnemyData>& record, int chapterIndex,
+    const LevelData& level, EnemyCopies& copies) {
+    if (chapterIndex == 0 && level.enemyHealth == 1.0f && level.enemyDamage == 1.0f) {
+        return record;
+    }
+    if (auto it = copies.find(record->id); it != copies.end()) {
+        return it->second;
+    }
+    const float growth = 1.0f + kEnemyGrowthPerLevel * static_cast<float>(chapterIndex);
+    auto copy = std::make_shared<Combat::EnemyData>(*record);
+    copy->stats.hp = std::max(1.0f, std::floor(record->stats.hp) * level.enemyHealth / growth);
+    const auto scaled = [&](int value) {
+        if (value <= 0) {
+            return value;
+        }
+        const float v = std::nearbyint(static_cast<float>(value) * level.enemyDamage / growth);
+        // A zombie that hits keeps hitting, however far its level carries it.
+        return std::max(level.enemyDamage > 0.0f ? 1 : 0, static_cast<int>(v));
+    };
+    copy->stats.damage.firstValue = scaled(record->stats.damage.firstValue);
+    copy->stats.damage.secondValue =
+        std::max(copy->stats.damage.firstValue, scaled(record->stats.damage.secondValue));
+    copies.emplace(record->id, copy);
+    return copy;
+}
 
 bool Positive(int v) {
     return v > 0;
@@ -33,8 +76,14 @@ std::string AtMost(int most, std::string_view why) {
     return "must be at most " + std::to_string(most) + std::string(why);
 }
 
+struct ChapterEnemies {
+    int chapterIndex = 0;
+    const LevelData* level = nullptr;
+    EnemyCopies copies;
+};
+
 void ReadEnemyEntities(const ContentValue& list, RoundData& round, const GameContent& content,
-                       bool enemiesLoaded) {
+                       bool enemiesLoaded, ChapterEnemies& chapter) {
     if (list.Json().is_array() && list.Json().size() > kMostEnemyEntries) {
         list.Fault("holds " + std::to_string(list.Json().size()) + " enemies, more than the " +
                    std::to_string(kMostEnemyEntries) + " a round may list");
@@ -46,7 +95,8 @@ void ReadEnemyEntities(const ContentValue& list, RoundData& round, const GameCon
             continue;
         }
         if (auto enemy = content.enemiesDatabase.FindById(id)) {
-            round.enemyEntities.push_back(std::move(enemy));
+            round.enemyEntities.push_back(
+                ChapterCopy(enemy, chapter.chapterIndex, *chapter.level, chapter.copies));
         } else if (enemiesLoaded) {
             entry.Fault("no enemy with id \"" + id + "\" in enemies.json");
         }
@@ -55,11 +105,11 @@ void ReadEnemyEntities(const ContentValue& list, RoundData& round, const GameCon
 
 // Reads one round, resolving its enemy ids against enemies.json.
 void ReadRound(const ContentValue& value, RoundData& round, const GameContent& content,
-               bool enemiesLoaded) {
+               bool enemiesLoaded, ChapterEnemies& chapter) {
     ContentObject object(value);
     object.Read("type", round.type);
     if (auto list = object.Required("enemyEntities")) {
-        ReadEnemyEntities(*list, round, content, enemiesLoaded);
+        ReadEnemyEntities(*list, round, content, enemiesLoaded, chapter);
         if (list->Json().is_array() && list->Json().empty()) {
             list->Fault(round.type == LevelType::Boss
                             ? "the Boss round needs at least one enemy: a level is won only "
@@ -125,6 +175,64 @@ void CheckChapter(const ContentValue& chapter, const ContentValue* roundsValue,
     }
 }
 
+void ReadLook(ContentObject& object, LevelData& level) {
+    object.ReadChecked(
+        "name", level.name, [](const std::string& name) { return name.size() <= kLongestName; },
+        "must be at most 40 characters: it is shown on the menu");
+    object.Read("theme", level.theme);
+    if (auto member = object.Member("background")) {
+        ContentObject background(*member);
+        LevelData::Background colours;
+        background.Read("sky", colours.sky);
+        background.Read("ground", colours.ground);
+        background.Read("walls", colours.walls);
+        background.End();
+        if (background.Valid()) {
+            level.background = colours;
+        }
+    }
+}
+
+void ReadStrengthAndRewards(ContentObject& object, LevelData& level) {
+    const auto strength = [](float v) { return v >= kWeakestEnemies; };
+    object.ReadCheckedUpTo("enemyHealth", level.enemyHealth, strength, "must be at least 0.01",
+                           kStrongestEnemies, "must be at most 1000");
+    object.ReadCheckedUpTo("enemyDamage", level.enemyDamage, strength, "must be at least 0.01",
+                           kStrongestEnemies, "must be at most 1000");
+    object.ReadCheckedUpTo("winCoins", level.winCoins, NotNegative, "must not be negative",
+                           kMostWinCoins, "must be at most 1000000000");
+    object.ReadChecked(
+        "rewardItems", level.rewardItems,
+        [](const std::vector<float>& weights) {
+            const bool allValid = std::all_of(weights.begin(), weights.end(), [](float w) {
+                return std::isfinite(w) && w >= 0.0f && w <= 1e6f;
+            });
+            return !weights.empty() && weights.size() <= kMostRewardCounts && allValid &&
+                   std::accumulate(weights.begin(), weights.end(), 0.0f) > 0.0f;
+        },
+        "must hold from 1 to 10 chances (of one item, two items ...), each from 0 to 1000000, "
+        "not all 0");
+}
+
+// A themed chapter has zombies of its element: the theme is what tells the player which hero
+// to bring.
+void CheckTheme(ContentObject& object, const LevelData& level) {
+    if (level.theme == ::ElementType::None) {
+        return;
+    }
+    for (const RoundData& round : level.roundDatas) {
+        for (const auto& enemy : round.enemyEntities) {
+            if (enemy->elementType == level.theme) {
+                return;
+            }
+        }
+    }
+    if (auto member = object.Member("theme")) {
+        member->Fault("no zombie of the chapter's rounds is of its theme element " +
+                      std::string(ToString(level.theme)));
+    }
+}
+
 void ReadLevels(const ContentValue& root, GameContent& content, const ContentLoad& load) {
     const bool enemiesLoaded = load.Loaded("enemies.json");
     ContentObject file(root);
@@ -143,11 +251,16 @@ void ReadLevels(const ContentValue& root, GameContent& content, const ContentLoa
             content.levelsDatabase.levels.push_back(std::move(level));
             continue;
         }
+        ReadLook(object, level);
+        ReadStrengthAndRewards(object, level);
+        ChapterEnemies enemies;
+        enemies.chapterIndex = static_cast<int>(content.levelsDatabase.levels.size());
+        enemies.level = &level;
         auto roundsValue = object.Member("roundDatas");
         if (roundsValue) {
             for (const ContentValue& roundValue : roundsValue->Elements()) {
                 RoundData round;
-                ReadRound(roundValue, round, content, enemiesLoaded);
+                ReadRound(roundValue, round, content, enemiesLoaded, enemies);
                 level.roundDatas.push_back(std::move(round));
             }
         }
@@ -163,6 +276,9 @@ void ReadLevels(const ContentValue& root, GameContent& content, const ContentLoa
         CheckChapter(chapter,
                      roundsValue && roundsValue->Json().is_array() ? &*roundsValue : nullptr,
                      level);
+        if (enemiesLoaded) {
+            CheckTheme(object, level);
+        }
         content.levelsDatabase.levels.push_back(std::move(level));
     }
 }
