@@ -122,16 +122,18 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     const UIGameCtr& hud = *UIManager::instance->UIGameplayCtr;
     EXPECT_EQ(hud._textGoldReward->Text(), Korvex::PeopleText(playing.gold));
     EXPECT_EQ(hud._textEnemyKill->Text(), Korvex::PeopleText(playing.kills));
-    const Engine::Json::Value report =
-        Lanehold::AutoplayReport::Build(*session.Player(), {7, 5.0, 40.0, 0.25});
+    const Engine::Json::Value report = Lanehold::AutoplayReport::Build(
+        *session.Player(), {7, 5.0, 40.0, 0.25, false, "skills-first"});
     EXPECT_EQ(report["seed"], 7);
     EXPECT_EQ(report["taps_per_second"], 5.0);
     EXPECT_EQ(report["game_seconds"], 40.0);
     EXPECT_EQ(report["wall_seconds"], 0.25);
+    EXPECT_EQ(report["cards"], "skills-first");
     ASSERT_GE(report["levels"].size(), 1u);
     const auto& level = report["levels"][0];
-    for (const char* member : {"chapter", "result", "seconds", "gold", "kills", "player_level",
-                               "heroes", "skills", "base_health_left", "cards_offered"}) {
+    for (const char* member :
+         {"chapter", "result", "seconds", "gold", "kills", "player_level", "heroes", "skills",
+          "base_health_left", "cards_offered", "started_at"}) {
         EXPECT_TRUE(level.contains(member)) << member;
     }
     EXPECT_EQ(level["chapter"], 1);
@@ -139,6 +141,28 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     EXPECT_TRUE(level["heroes"].is_array());
     EXPECT_EQ(report["chapter_reached"], 1 + (report["levels"][0]["result"] == "won" ? 1 : 0));
     EXPECT_TRUE(report["coins"].is_number_integer());
+}
+
+// The card policies pick what their names say from the real card screen: over the same minute,
+// heroes first learns mostly hero skills, skills first mostly passive ones (a hero card only
+// where an offer holds nothing else).
+TEST_F(AutoplayerTest, TheCardPolicyDecidesWhichCardsAreLearned) {
+    const auto learned = [&](Lanehold::CardPolicy::Kind kind) {
+        Lanehold::AutoplaySession session(world, 5.0, false, Lanehold::CardPolicy(kind));
+        Seconds(60.0);
+        session.Player()->Finish();
+        int hero = 0, passive = 0;
+        for (const auto& [id, level] : session.Player()->Levels().back().skills) {
+            (id.rfind("hero_", 0) == 0 ? hero : passive) += level;
+        }
+        world.Destroy(session.Player()->Object());
+        return std::pair(hero, passive);
+    };
+    const auto [skillsHero, skillsPassive] = learned(Lanehold::CardPolicy::Kind::SkillsFirst);
+    EXPECT_GT(skillsPassive, skillsHero);
+    UIManager::instance->RetryButtonCallback();
+    const auto [heroesHero, heroesPassive] = learned(Lanehold::CardPolicy::Kind::HeroesFirst);
+    EXPECT_GT(heroesHero, heroesPassive);
 }
 
 // The tutorial's last menu step leaves the talents page on show, and play is on the home page: the

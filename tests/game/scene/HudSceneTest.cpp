@@ -19,6 +19,7 @@
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/scene/EnemyTemplates.h"
+#include "game/template/progression/DataManager.h"
 #include "game/template/screens/MenuGame.h"
 #include "game/template/screens/UIGameCtr.h"
 #include "tests/game/scene/GameSceneFixture.h"
@@ -159,7 +160,23 @@ TEST_F(GameSceneFixture, HomeAfterAWinShowsTheHeroTheClearedChapterUnlocks) {
     ASSERT_TRUE(Engine::Ui::System::Click(*world.FindObject("LEVELCOMPLETE")
                                                ->FindDescendant("Home Button")
                                                ->GetComponent<Engine::Ui::Button>()));
-    // Chapter 1 cleared offers the Ice Mage from chapter 2 on.
+    // Chapter 1 offers all three of its heroes in it: clearing it unlocks no new one.
+    EXPECT_EQ(UIManager::gameState, GameState::MENU);
+}
+
+TEST_F(GameSceneFixture, HomeAfterWinningChapterTwoShowsTheNinjaItUnlocks) {
+    Seconds(0.1);
+    // Chapter 2 played: the stored chapter, then play again.
+    TemplateSystems::DataManager::Instance()->SaveLevel(1);
+    UIManager::instance->RetryButtonCallback();
+    Seconds(0.1);
+    ASSERT_EQ(Korvex::GameManager::Instance()->CurrentChapterIndex(), 1);
+    Korvex::GameManager::Instance()->CompleteLevel();
+    ASSERT_EQ(UIManager::gameState, GameState::LEVELCOMPLETE);
+    Seconds(1.5);
+    ASSERT_TRUE(Engine::Ui::System::Click(*world.FindObject("LEVELCOMPLETE")
+                                               ->FindDescendant("Home Button")
+                                               ->GetComponent<Engine::Ui::Button>()));
     EXPECT_EQ(UIManager::gameState, GameState::REWARDITEM);
 }
 

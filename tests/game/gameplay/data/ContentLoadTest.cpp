@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/io/DataPaths.h"
 #include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
+#include "game/gameplay/common/Utils.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/extra_components/upgrades/LavaLauncherUpgrade.h"
@@ -97,8 +99,15 @@ TEST(ShippedContent, LoadsWithoutAFault) {
         for (const auto& round : level.RoundDatas()) {
             bosses += round.Type() == LevelType::Boss ? 1 : 0;
             for (const auto& enemy : round.EnemyEntities()) {
-                // Rounds share the database's records rather than copies of them.
-                EXPECT_EQ(content->enemiesDatabase.FindById(enemy->id), enemy);
+                // A chapter's copy keeps its record's id, kind and look; only health and damage
+                // are the chapter's.
+                const auto record = content->enemiesDatabase.FindById(enemy->id);
+                ASSERT_NE(record, nullptr) << enemy->id;
+                EXPECT_EQ(record->enemyType, enemy->enemyType);
+                EXPECT_EQ(record->elementType, enemy->elementType);
+                EXPECT_EQ(record->enemyTemplate, enemy->enemyTemplate);
+                EXPECT_EQ(record->stats.gold, enemy->stats.gold);
+                EXPECT_EQ(record->stats.moveSpeed, enemy->stats.moveSpeed);
             }
         }
         EXPECT_EQ(bosses, 1);
@@ -176,6 +185,41 @@ TEST_F(ContentCopy, EachBrokenValueIsReportedWithItsFileAndPath) {
         {"unknown round type", "levels.json",
          [](Value& v) { v["levels"][0]["roundDatas"][0]["type"] = "Bos"; },
          "levels[0].roundDatas[0].type", "unknown value \"Bos\" (expected one of Default, Boss)"},
+        {"theme with none of its zombies", "levels.json",
+         [](Value& v) { v["levels"][1]["theme"] = "Wind"; }, "levels[1].theme",
+         "no zombie of the chapter's rounds is of its theme element Wind"},
+        {"unknown theme", "levels.json", [](Value& v) { v["levels"][1]["theme"] = "Water"; },
+         "levels[1].theme", "unknown value \"Water\""},
+        {"bad sky colour", "levels.json",
+         [](Value& v) { v["levels"][2]["background"]["sky"] = "blue"; }, "levels[2].background.sky",
+         "expected a colour"},
+        {"misspelt background member", "levels.json",
+         [](Value& v) { v["levels"][2]["background"]["grund"] = "#FFFFFF"; },
+         "levels[2].background.grund", "unknown member"},
+        {"long chapter name", "levels.json",
+         [](Value& v) { v["levels"][0]["name"] = std::string(41, 'x'); }, "levels[0].name",
+         "at most 40 characters"},
+        {"zombies of no strength", "levels.json",
+         [](Value& v) { v["levels"][3]["enemyHealth"] = 0; }, "levels[3].enemyHealth",
+         "must be at least 0.01"},
+        {"zombies past any strength", "levels.json",
+         [](Value& v) { v["levels"][3]["enemyDamage"] = 5000; }, "levels[3].enemyDamage",
+         "must be at most 1000"},
+        {"negative win bonus", "levels.json", [](Value& v) { v["levels"][5]["winCoins"] = -1; },
+         "levels[5].winCoins", "must not be negative"},
+        {"no reward chances", "levels.json",
+         [](Value& v) { v["levels"][5]["rewardItems"] = Value::array(); }, "levels[5].rewardItems",
+         "from 1 to 10 chances"},
+        {"reward chances all zero", "levels.json",
+         [](Value& v) {
+             v["levels"][5]["rewardItems"] = Value::array({0, 0});
+         },
+         "levels[5].rewardItems", "not all 0"},
+        {"negative reward chance", "levels.json",
+         [](Value& v) {
+             v["levels"][5]["rewardItems"] = Value::array({75, -25});
+         },
+         "levels[5].rewardItems", "each from 0"},
         {"waves that take no time", "levels.json",
          [](Value& v) {
              v["levels"][4]["intervalEachRound"] = 2;
@@ -342,6 +386,42 @@ TEST_F(ContentCopy, NumbersTooLargeToPlayAreRefusedAtLoad) {
          "upgrades[3].upgrades[2].bulletsPerShot", "at most 100 bullets"},
     };
     ExpectEachFault(cases);
+}
+
+// A chapter's zombies are as strong as its factors say, whatever level the chapter puts them at:
+// the loader divides the level's growth (+50 % of the base a level) out of health and damage.
+TEST_F(ContentCopy, AChaptersZombiesHaveTheStrengthItsFactorsGive) {
+    Change("levels.json", [](Value& v) {
+        v["levels"][2]["enemyHealth"] = 2;
+        v["levels"][2]["enemyDamage"] = 0.5;
+        v["levels"][2]["roundDatas"][0]["enemyEntities"] = Value::array({"normal_none"});
+    });
+    ASSERT_TRUE(Load().Ok());
+    const auto& record = *content->enemiesDatabase.FindById("normal_none");
+    const auto& copy = *content->levelsDatabase.levels[2].roundDatas[0].enemyEntities[0];
+    // Chapter index 2 spawns at level 3, where health and damage are doubled.
+    const int level = 3;
+    EXPECT_EQ(Utils::CalculateEnemyStat(static_cast<int>(copy.stats.hp), level, 0.5),
+              2 * static_cast<int>(record.stats.hp));
+    EXPECT_EQ(Utils::CalculateEnemyStat(copy.stats.damage.secondValue, level, 0.5),
+              static_cast<int>(std::nearbyint(record.stats.damage.secondValue * 0.5 / 2) * 2));
+    EXPECT_EQ(copy.stats.gold, record.stats.gold) << "gold grows with the level alone";
+    // Every round of the chapter shares one copy of a record.
+    for (const auto& round : content->levelsDatabase.levels[2].roundDatas) {
+        for (const auto& enemy : round.enemyEntities) {
+            if (enemy->id == "normal_none") {
+                EXPECT_EQ(enemy.get(), &copy);
+            }
+        }
+    }
+    // A zombie that hits keeps at least a point of base damage, however weak its chapter.
+    Change("levels.json", [](Value& v) {
+        v["levels"][19]["enemyDamage"] = 0.01;
+        v["levels"][19]["roundDatas"][0]["enemyEntities"] = Value::array({"hunting_none"});
+    });
+    ASSERT_TRUE(Load().Ok());
+    EXPECT_EQ(content->levelsDatabase.levels[19].roundDatas[0].enemyEntities[0]->stats.damage,
+              (Korvex::DuoInt{1, 1}));
 }
 
 TEST_F(ContentCopy, EveryFaultOfAFileIsListedNotOnlyTheFirst) {

@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/gameplay/enemy/EnemyBulletBehavior.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
+#include "game/gameplay/enemy/EnemyBulletBehavior.h"
 #include "game/gameplay/level_system/LevelFixture.h"
 #include "game/gameplay/ui/UIItemList.h"
 #include "game/gameplay/ui/UILevelComplete.h"
@@ -182,6 +182,32 @@ TEST(LevelControllerRewards, AWinGivesOneItemThreeTimesInFourAndTwoOnceInFour) {
         two += count == 2 ? 1 : 0;
     }
     EXPECT_NEAR(static_cast<double>(two) / kDraws, 0.25, 0.02);
+}
+
+// A chapter's own rewards: its win bonus on top of the gold its zombies dropped (on the win
+// screen and in the balance), and its chances of several items.
+TEST_F(LevelControllerTest, AWinPaysTheChaptersBonusAndDrawsItsItemCount) {
+    LevelData rich = Short();
+    rich.winCoins = 300;
+    rich.rewardItems = {0, 0, 1};  // always three
+    Build({rich, Short()}, true);
+    DataManager& store = *DataManager::Instance();
+    store.SetTables(ProgressionTesting::ContentTables());
+    const int coinsBefore = DataManager::COINS;
+    const size_t bagBefore = store.BagEquipmentData().size();
+    Win();
+    ASSERT_EQ(UIManager::gameState, GameState::LEVELCOMPLETE);
+    // The win is paid inside the last kill, before that kill's own gold is counted.
+    const int paid = DataManager::COINS - coinsBefore;
+    EXPECT_GT(paid, 300);
+    EXPECT_LE(paid, 300 + ActiveRoom::GoldCollect());
+    EXPECT_EQ(store.BagEquipmentData().size() - bagBefore, 3u);
+    // A loss pays no bonus.
+    screens->RetryButtonCallback();
+    const int beforeLoss = DataManager::COINS;
+    Korvex::PlayerController::StatsManager()->TakeDamage(1e6f);
+    ASSERT_EQ(UIManager::gameState, GameState::GAMEOVER);
+    EXPECT_EQ(DataManager::COINS - beforeLoss, ActiveRoom::GoldCollect());
 }
 
 TEST_F(LevelControllerTest, TheMenuMidLevelThenPlayStartsAFreshLevelOfTheStoredChapter) {

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "game/gameplay/common/ElementType.h"
+
 #include "ProcessTest.h"
 #include "engine/io/ContentReport.h"
 #include "engine/io/Json.h"
@@ -55,7 +57,49 @@ TEST_F(ShippedChapters, EveryEnemyTypeIsPlayedAndTheThreeBossesAreBosses) {
     EXPECT_FALSE(elites.empty());
 }
 
-TEST_F(ShippedChapters, FiveOrMoreChaptersEachEndInABossRoundAndGrowHarder) {
+// Twenty chapters of their own: each named and dressed, its theme carried by its zombies, every
+// element met, elites in every chapter from the third, and the rewards and the zombies' strength
+// rising with the chapter.
+TEST_F(ShippedChapters, TwentyChaptersEachWithItsThemeItsLookAndGrowingRewards) {
+    const auto& chapters = content->levelsDatabase.levels;
+    ASSERT_EQ(chapters.size(), 20u);
+    std::set<ElementType> elements;
+    std::set<std::string> names;
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        SCOPED_TRACE("chapter " + std::to_string(i + 1));
+        const auto& chapter = chapters[i];
+        EXPECT_FALSE(chapter.name.empty());
+        EXPECT_TRUE(names.insert(chapter.name).second) << chapter.name << " twice";
+        EXPECT_TRUE(chapter.background.has_value());
+        bool elite = false;
+        int themed = 0, spawns = 0;
+        for (const auto& round : chapter.roundDatas) {
+            for (const auto& enemy : round.enemyEntities) {
+                elements.insert(enemy->elementType);
+                elite = elite || enemy->enemyTier == EnemyTier::Elite;
+                if (round.type == LevelType::Default) {
+                    ++spawns;
+                    themed += enemy->elementType == chapter.theme ? 1 : 0;
+                }
+            }
+        }
+        if (i >= 2) {
+            EXPECT_TRUE(elite) << "no elite zombie";
+        }
+        if (chapter.theme != ElementType::None) {
+            EXPECT_GE(themed * 3, spawns) << "a third of the spawns or more carry the theme";
+        }
+        if (i > 0) {
+            const auto& before = chapters[i - 1];
+            EXPECT_GT(chapter.winCoins, before.winCoins);
+            EXPECT_GE(chapter.enemyHealth, i > 2 ? before.enemyHealth : 0.0f);
+            EXPECT_GE(chapter.rewardItems.size(), before.rewardItems.size());
+        }
+    }
+    EXPECT_EQ(elements.size(), 5u) << "None and the four elements";
+}
+
+TEST_F(ShippedChapters, EveryChapterEndsInABossRoundAndGrowsBusier) {
     const auto& chapters = content->levelsDatabase.levels;
     ASSERT_GE(chapters.size(), 5u);
     // Spawns per second of the budget's start, before the rounds grow: amount over the time a

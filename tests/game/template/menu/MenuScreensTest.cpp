@@ -396,7 +396,8 @@ TEST_F(MenuScreens, TalentCardsShowTheNextPurchaseAndTheLastLevelCannotBeBought)
 
 TEST_F(MenuScreens, ChapterBackgroundsWrapAndNeverTakeANegativePlace) {
     MenuLevel& home = Find<MenuLevel>("Page Home");
-    ASSERT_EQ(home.backgrounds.size(), 5u);
+    // One per authored chapter.
+    ASSERT_EQ(home.backgrounds.size(), 20u);
     auto shown = [&] {
         int index = -1;
         for (size_t i = 0; i < home.backgrounds.size(); ++i) {
@@ -409,11 +410,14 @@ TEST_F(MenuScreens, ChapterBackgroundsWrapAndNeverTakeANegativePlace) {
     };
     Store().SaveLevel(7);
     home.SetMenu();
-    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(shown(), 7);
     EXPECT_EQ(home.textLevel->Text(), "Chapter 8");
+    Store().SaveLevel(27);
+    home.SetMenu();
+    EXPECT_EQ(shown(), 7);
     Store().SaveLevel(-3);
     home.SetMenu();
-    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(shown(), 17);
     home.SetupScrollView();
     home.SetupScrollView();
     EXPECT_EQ(home.cupObjects.size(), 5u);

@@ -335,9 +335,11 @@ TEST_F(CardScreen, APictureOfAnOfferShowsColouredCardsWithTheirIcons) {
     TapToLevelUp();
     const Engine::RgbaImage picture = ScreenPicture(world, "card_offer.png");
     ASSERT_EQ(picture.width, 540);
-    // The hero card's header in its type's warm orange, the passive ones' in blue.
+    // The first offer (to player level 2) deals the first chapter's three heroes: every header
+    // in the hero cards' warm orange, none in the passive cards' blue.
     EXPECT_GT(PixelsNear(picture, 20, 340, 180, 390, {0xE0, 0x70, 0x3A}), 1500);
-    EXPECT_GT(PixelsNear(picture, 200, 340, 340, 390, {0x3E, 0x8E, 0xD0}), 1500);
+    EXPECT_GT(PixelsNear(picture, 200, 340, 340, 390, {0xE0, 0x70, 0x3A}), 1500);
+    EXPECT_EQ(PixelsNear(picture, 20, 340, 520, 390, {0x3E, 0x8E, 0xD0}), 0);
     // The icon is a drawn picture, not a blank square.
     EXPECT_LT(PixelsNear(picture, 228, 413, 312, 497, {0xFF, 0xFF, 0xFF}), 84 * 84 / 4);
     EXPECT_GT(PixelsNear(picture, 228, 413, 312, 497, {0x2A, 0x35, 0x47}) +

@@ -93,11 +93,13 @@ TEST_F(SkillsContent, TheShippedTableSummonsEveryHeroAndRaisesTheStatsThatMatter
           StatType::ResourceMultiplier, StatType::ResourcePerSecond}) {
         EXPECT_TRUE(stats.contains(stat)) << ToString(stat);
     }
-    // The archer and the mage from the first chapter, the ice mage from the second.
+    // The archer, the mage and the ice mage from the first chapter: three heroes, so that the
+    // level-ups to player levels 2 and 3 deal hero cards only and every player gets heroes.
     const auto* archer = table.GetSkill("hero_archer");
     ASSERT_NE(archer, nullptr);
     EXPECT_EQ(archer->chapterIndexRepair, -1);
-    EXPECT_EQ(table.GetSkill("hero_ice_mage")->chapterIndexRepair, 0);
+    EXPECT_EQ(table.GetSkill("hero_ice_mage")->chapterIndexRepair, -1);
+    EXPECT_EQ(table.GetSkill("hero_ninja")->chapterIndexRepair, 1);
     const auto& tap = dynamic_cast<const PassiveSkillEffect&>(
         *table.GetSkill("skill_resource_per_tap")->effects[0]);
     EXPECT_EQ(tap.GetEffectValueString(1), "Tap experience +25%");
@@ -186,7 +188,7 @@ TEST_F(SkillsContent, TheFirstChapterMustOfferThreeCardsTwoOfThemPassive) {
             }
         }
     });
-    EXPECT_NE(Faults().find("skilldatabase: the first chapter offers 2 skills (0 passive)"),
+    EXPECT_NE(Faults().find("skilldatabase: the first chapter offers 3 skills (0 passive)"),
               std::string::npos)
         << Faults();
     Load([](Value& root) {
@@ -197,7 +199,7 @@ TEST_F(SkillsContent, TheFirstChapterMustOfferThreeCardsTwoOfThemPassive) {
             }
         }
     });
-    EXPECT_NE(Faults().find("the first chapter offers 3 skills (1 passive)"), std::string::npos)
+    EXPECT_NE(Faults().find("the first chapter offers 4 skills (1 passive)"), std::string::npos)
         << Faults();
 }
 
