@@ -341,7 +341,13 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
         UiKit::Panel("Chapter Banner", page, Style::Panel, kTop, {0.0f, -60.0f}, {760.0f, 190.0f});
     banner.SetCatchesTouches(false);
     home.textLevel = &UiKit::Text("Chapter", banner, "Chapter 1", UiKit::kTitle, kMiddle,
-                                  {0.0f, 0.0f}, {720.0f, 150.0f}, true);
+                                  {0.0f, 22.0f}, {720.0f, 120.0f}, true);
+    home.textChapterName = &UiKit::Text("Chapter Name", banner, "", UiKit::kSmall, kMiddle,
+                                        {0.0f, -62.0f}, {720.0f, 50.0f});
+    home.textChapterName->SetColor(UiKit::kMuted);
+    for (const auto& chapter : Korvex::GameContent::Current().levelsDatabase.levels) {
+        home.chapterNames.push_back(chapter.name);
+    }
     Rectangle& strip = Engine::Ui::CreateElement("Cups", page);
     strip.Place(kTop, {0.0f, -290.0f}, {900.0f, 160.0f});
     auto& row = strip.Object().AddComponent<Engine::Ui::HorizontalLayout>();

@@ -33,6 +33,10 @@ void MenuLevel::SetMenu() {
     if (textLevel) {
         textLevel->SetText("Chapter " + std::to_string(static_cast<int64_t>(c) + 1));
     }
+    if (textChapterName) {
+        const bool authored = c >= 0 && static_cast<size_t>(c) < chapterNames.size();
+        textChapterName->SetText(authored ? chapterNames[static_cast<size_t>(c)] : "");
+    }
     SetBackground(c);
     if (UIManager* screens = UIManager::instance.Get()) {
         screens->SetTutorial(3);

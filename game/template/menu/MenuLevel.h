@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,9 @@ class MenuLevel : public Engine::Component {
     Engine::Ref<Engine::Ui::Label> textCoin;
     Engine::Ref<TabMenu> tabMenu;
     Engine::Ref<Engine::Ui::Label> textLevel;
+    // Under it, the chapter's own name; none past the authored chapters (a random one plays).
+    Engine::Ref<Engine::Ui::Label> textChapterName;
+    std::vector<std::string> chapterNames;
     int32_t lastCompletedLevel = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> backgrounds;
     std::vector<Engine::Ref<Engine::SceneObject>> cupObjects;
