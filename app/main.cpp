@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/ArgumentChecks.h"
+#include "app/DataLocation.h"
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/RunModes.h"
@@ -60,7 +61,9 @@ common options:
                            $XDG_DATA_HOME/lanehold by default and writes its log there
                            (lanehold.log, the run before in lanehold.log.1); --headless and
                            --screenshot runs use a fresh temporary directory, removed at exit
-  --content DIR            the content directory
+  --content DIR            the content directory (default: share/lanehold/content beside the
+                           installed binary, or the source tree's for a built one)
+  --assets DIR             the generated pictures and sounds (default: beside it, likewise)
   --font FILE              the font for texts
   --help, --version
 )";
@@ -204,6 +207,7 @@ int main(int argc, char** argv) {
     using Lanehold::ArgumentChecks;
     Lanehold::LaunchOptions options;
     bool metaGiven = false;
+    std::filesystem::path assetDir;        // --assets DIR
     std::filesystem::path record, replay;  // --record FILE, --replay FILE
     bool watch = false;
     bool sizeGiven = false;
@@ -279,6 +283,12 @@ int main(int argc, char** argv) {
             }
             problem = ArgumentChecks::Path(arg, v);
             options.contentDir = std::string(v);
+        } else if (arg == "--assets") {
+            if (!value(v)) {
+                return UsageError("--assets needs a directory");
+            }
+            problem = ArgumentChecks::Path(arg, v);
+            assetDir = std::string(v);
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--taps-per-second") {
@@ -346,12 +356,17 @@ int main(int argc, char** argv) {
     if (!record.empty() && options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
         return UsageError("--record needs a run to record");
     }
-    Engine::DataPaths::SetContentDir(options.contentDir.empty()
-                                         ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
-                                         : options.contentDir);
-    // The build's generated assets: the sounds and music (the sound table reads their
-    // lengths) and the pictures (panels, icons, backgrounds).
-    Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
+    // The content, and the generated assets: the sounds and music (the sound table reads their
+    // lengths) and the pictures (panels, icons, backgrounds). Without them every picture would
+    // be a white box: refused at the start instead.
+    Lanehold::DataLocation::Found data;
+    std::string dataError;
+    if (!Lanehold::DataLocation::Resolve(options.contentDir, assetDir, data, dataError)) {
+        std::fprintf(stderr, "lanehold: %s\n", dataError.c_str());
+        return 2;
+    }
+    Engine::DataPaths::SetContentDir(data.content);
+    Engine::DataPaths::SetAssetDir(data.assets);
     std::optional<Engine::Recording> recording;
     if (!replay.empty()) {
         recording.emplace();
