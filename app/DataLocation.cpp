@@ -41,7 +41,8 @@ bool DataLocation::IsAssetFolder(const fs::path& dir, std::string& why) {
 bool DataLocation::Resolve(const fs::path& content, const fs::path& assets, Found& found,
                            std::string& error) {
     const fs::path bin = BinaryDir();
-    const fs::path installed = bin.empty() ? fs::path() : bin.parent_path() / "share/lanehold";
+    const fs::path installed =
+        bin.empty() ? fs::path() : (bin / LANEHOLD_DATA_FROM_BIN).lexically_normal();
     // Installed beside the binary first; then the build tree, when the binary is the one built
     // there (its assets/ folder lies beside it, its content in the source tree).
     Found guess;

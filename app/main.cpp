@@ -89,16 +89,19 @@ struct Taps {
     }
 };
 
+void WriteLogLine(std::FILE* out, Engine::LogLevel level, std::string_view text) {
+    const std::string_view name = Engine::Log::LevelName(level);
+    std::fwrite("[", 1, 1, out);
+    std::fwrite(name.data(), 1, name.size(), out);
+    std::fwrite("] ", 1, 2, out);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fwrite("\n", 1, 1, out);
+}
+
 int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
     // Log lines go to standard output, so that a run can be compared byte for byte.
-    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
-        const std::string_view name = Engine::Log::LevelName(level);
-        std::fwrite("[", 1, 1, stdout);
-        std::fwrite(name.data(), 1, name.size(), stdout);
-        std::fwrite("] ", 1, 2, stdout);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fwrite("\n", 1, 1, stdout);
-    });
+    Engine::Log::SetSink(
+        [](Engine::LogLevel level, std::string_view text) { WriteLogLine(stdout, level, text); });
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
@@ -173,6 +176,7 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
     run.window.width = options.width;
     run.window.height = options.height;
     run.window.font = options.font;
+    run.window.icon = Engine::DataPaths::AssetDir() / "app/lanehold.png";
     if (!options.windowScreenshot.empty()) {
         run.frames = options.frames;
         run.screenshot = options.windowScreenshot;
@@ -188,6 +192,13 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
 }
 
 int RunScreenshot(const Lanehold::LaunchOptions& options, const Taps& taps) {
+    // The log to standard output, progress traces included; standard error hears only of what
+    // is really wrong.
+    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
+        const bool wrong =
+            level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text);
+        WriteLogLine(wrong ? stderr : stdout, level, text);
+    });
     Engine::World world;
     Engine::ScreenshotRunOptions run;
     run.file = options.screenshot;
