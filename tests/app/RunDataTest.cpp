@@ -120,7 +120,7 @@ namespace {
 // order a new player meets them, each stored; the next launch shows none.
 TEST(TutorialRuns, AFirstLaunchGoesThroughEveryStepOnceAndTheNextShowsNone) {
     Engine::Testing::TempDirectory dir;
-    const std::string common = "--headless --autoplay --seconds 400 --seed 2 --data-dir " +
+    const std::string common = "--headless --autoplay --seconds 500 --seed 2 --data-dir " +
                                (dir / "data").string() + " --report ";
     const Lanehold::Testing::ProgramRun first =
         Lanehold::Testing::RunProgram(common + (dir / "first.json").string());

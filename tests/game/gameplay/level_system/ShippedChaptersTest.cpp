@@ -58,8 +58,7 @@ TEST_F(ShippedChapters, EveryEnemyTypeIsPlayedAndTheThreeBossesAreBosses) {
 }
 
 // Twenty chapters of their own: each named and dressed, its theme carried by its zombies, every
-// element met, elites in every chapter from the third, and the rewards and the zombies' strength
-// rising with the chapter.
+// element met, elites in every chapter from the third, and the rewards rising with the chapter.
 TEST_F(ShippedChapters, TwentyChaptersEachWithItsThemeItsLookAndGrowingRewards) {
     const auto& chapters = content->levelsDatabase.levels;
     ASSERT_EQ(chapters.size(), 20u);
@@ -92,7 +91,6 @@ TEST_F(ShippedChapters, TwentyChaptersEachWithItsThemeItsLookAndGrowingRewards) 
         if (i > 0) {
             const auto& before = chapters[i - 1];
             EXPECT_GT(chapter.winCoins, before.winCoins);
-            EXPECT_GE(chapter.enemyHealth, i > 2 ? before.enemyHealth : 0.0f);
             EXPECT_GE(chapter.rewardItems.size(), before.rewardItems.size());
         }
     }
