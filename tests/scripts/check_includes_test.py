@@ -74,6 +74,11 @@ class CheckIncludes(unittest.TestCase):
             "game/low/A.h -> game/nowhere/Y.h: not placed in any layer",
         ])
 
+    def test_the_engine_includes_nothing_of_the_game(self):
+        root = self.tree({"engine/low/A.h": ["game/low/B.h"]})
+        self.assertEqual(CHECK.check("engine", [("low", "engine/low/")], root),
+                         ["engine/low/A.h -> game/low/B.h (the engine knows no game)"])
+
     def test_the_shipped_tables_place_nothing_twice(self):
         # table() stops the script on an entry given twice.
         for layers in (CHECK.GAME_LAYERS, CHECK.ENGINE_LAYERS):
