@@ -29,6 +29,8 @@ LAYERS = [
 
 class CheckIncludes(unittest.TestCase):
     def tree(self, files):
+        # The files LAYERS names, empty unless given.
+        files = {"game/high/Record.h": [], "game/high/deep/Top.h": [], **files}
         root = tempfile.mkdtemp()
         for path, includes in files.items():
             full = os.path.join(root, path)
@@ -73,6 +75,12 @@ class CheckIncludes(unittest.TestCase):
             "game/elsewhere/X.h: not placed in any layer of scripts/check-includes",
             "game/low/A.h -> game/nowhere/Y.h: not placed in any layer",
         ])
+
+    def test_a_file_the_table_names_that_is_gone_is_a_fault(self):
+        root = self.tree({"game/low/A.h": []})
+        layers = [("low", "game/low/ game/high/ game/low/Renamed")]
+        self.assertEqual(CHECK.check("game", layers, root),
+                         ["game/low/Renamed: in the layer table but no such file"])
 
     def test_the_engine_includes_nothing_of_the_game(self):
         root = self.tree({"engine/low/A.h": ["game/low/B.h"]})
