@@ -126,10 +126,11 @@ void EndScreensBuilder::BuildWin(Engine::Ui::CanvasGroup& screen, UIManager& man
     animator.starsContainer = &Stars(screen);
     Rewards(screen, end, 960.0f);
     // The stored chapter has moved on: the level it starts is the next one.
-    animator.nextButton = ControllerButton("Next Button", screen, UiKit::Style::Primary, "Next",
-                                           kFirstButton, manager, &UIManager::RetryButtonCallback)
-                              .Object()
-                              .GetComponent<Rectangle>();
+    animator.nextButton =
+        ControllerButton("Next Button", screen, UiKit::Style::Primary, "Next", kFirstButton,
+                         manager, &UIManager::NextLevelButtonCallback)
+            .Object()
+            .GetComponent<Rectangle>();
     HomeButton(screen, end);
 }
 

@@ -70,6 +70,8 @@ void GameManager::OnFirstActive() {
 // removal is never called back.
 void GameManager::Subscribe() {
     UIManager::onRetryButtonPressed.Add(this, &GameManager::RestartLevel);
+    // A win has stored the next chapter already: Next plays it.
+    UIManager::onNextLevelButtonPressed.Add(this, &GameManager::LoadLevel);
     UIManager::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
     UIManager::onPauseGameSet.Add(this, &GameManager::PauseGame);
     UIManager::onResumeGame.Add(this, &GameManager::ResumeGame);
@@ -84,6 +86,7 @@ void GameManager::Unsubscribe() {
         return;
     }
     UIManager::onRetryButtonPressed.Remove(this, &GameManager::RestartLevel);
+    UIManager::onNextLevelButtonPressed.Remove(this, &GameManager::LoadLevel);
     UIManager::onMenuPauseSet.Remove(this, &GameManager::InitUIPause);
     UIManager::onPauseGameSet.Remove(this, &GameManager::PauseGame);
     UIManager::onResumeGame.Remove(this, &GameManager::ResumeGame);

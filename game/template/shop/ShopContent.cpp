@@ -1,6 +1,9 @@
 #include "game/template/shop/ShopContent.h"
 
+#include <algorithm>
+
 #include "game/gameplay/data/GameContent.h"
+#include "game/gameplay/utils/NumberText.h"
 
 const ShopContent& ShopContent::Current() {
     return Korvex::GameContent::Current().shopContent;
@@ -22,4 +25,36 @@ std::string ShopContent::StatCaption(UISystems::TYPELEVEL type) {
             break;
     }
     return std::string(ToString(type));
+}
+
+float ShopContent::StatAmount(UISystems::TYPELEVEL type, int32_t level) const {
+    for (const StatButton& button : statButtons) {
+        if (button._type == type) {
+            return button._value * static_cast<float>(std::max(level, 0));
+        }
+    }
+    return 0.0f;
+}
+
+std::string ShopContent::StatAmountText(UISystems::TYPELEVEL type, float amount) {
+    const std::string number = "+" + Korvex::ShortestText(amount);
+    return type == UISystems::TYPELEVEL::LEVELHp ? number : number + "%";
+}
+
+std::string ShopContent::StatEffectText(UISystems::TYPELEVEL type, float amount) {
+    const std::string number = StatAmountText(type, amount);
+    switch (type) {
+        case UISystems::TYPELEVEL::LEVELHp:
+            return number + " base HP";
+        case UISystems::TYPELEVEL::LEVELDmg:
+            return number + " attack";
+        case UISystems::TYPELEVEL::LEVELIncome:
+            return number + " gold";
+        case UISystems::TYPELEVEL::LEVELEnergy:
+            return number + " tap XP";
+        case UISystems::TYPELEVEL::LEVEL:
+        case UISystems::TYPELEVEL::First:
+            break;
+    }
+    return number;
 }

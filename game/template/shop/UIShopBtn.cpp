@@ -6,8 +6,21 @@
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/shop/PriceTag.h"
+#include "game/template/shop/ShopContent.h"
 
 using TemplateSystems::DataManager;
+
+void UIShopBtn::OnEnabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = DataManager::CoinsChanged().Add(Life(), [this] { ShowLabels(); });
+    Setup();
+}
+
+void UIShopBtn::OnDisabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = 0;
+}
 
 void UIShopBtn::Setup() {
     _level = UISystems::PlayerPrefsManager::GetLevel(_type);
@@ -15,20 +28,29 @@ void UIShopBtn::Setup() {
     ShowLabels();
 }
 
+bool UIShopBtn::Affordable() const {
+    return _price <= static_cast<float>(DataManager::COINS);
+}
+
 void UIShopBtn::ShowLabels() {
-    if (_textPrice) {
-        const std::string price = Korvex::ShortestText(_price);
-        _textPrice->SetText(_price > static_cast<float>(DataManager::COINS)
-                                ? "<color=red>" + price + "</color>"
-                                : price);
-    }
+    PriceTag::Show(_buyButton.Get(), _textPrice.Get(), Korvex::ShortestText(_price), Affordable());
     if (_textLevel) {
         _textLevel->SetText("Lv " + std::to_string(_levelNext));
+    }
+    if (_textEffect) {
+        const float now = _value * static_cast<float>(_level);
+        const float next = _value * static_cast<float>(_levelNext);
+        std::string text = "Next: " + ShopContent::StatEffectText(_type, next);
+        if (_level > 0) {
+            text += " (now " + ShopContent::StatAmountText(_type, now) + ")";
+        }
+        _textEffect->SetText(text);
     }
 }
 
 void UIShopBtn::Buy() {
-    if (_price > static_cast<float>(DataManager::COINS)) {
+    if (!Affordable()) {
+        PriceTag::SayNotEnoughCoins();
         return;
     }
     {
