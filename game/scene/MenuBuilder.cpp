@@ -207,7 +207,7 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     UiKit::Dimmer(done);
     auto& complete = done.Object().AddComponent<MergeCompletePopup>();
     Image& card =
-        UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1100.0f});
+        UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1300.0f});
     PageTitle(card, "New item!", -30.0f);
     complete.itemlUI = &MenuTemplates::BuildItemCell(card, kTop, {0.0f, -140.0f}, {240.0f, 240.0f});
     complete.nameText = &UiKit::Text("Name", card, "", UiKit::kHeader, kTop, {0.0f, -400.0f},
@@ -217,7 +217,7 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     complete.hpText = &Stat(card, "ui/heart.png", kTop, {-300.0f, -560.0f}, 160.0f);
     complete.damageText = &Stat(card, "ui/sword.png", kTop, {80.0f, -560.0f}, 160.0f);
     complete.bonusItemListUI =
-        &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 260.0f});
+        &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 420.0f});
     UiKit::Button("OK Button", card, Style::Primary, "OK", kBottom, {0.0f, 40.0f}, {360.0f, 140.0f},
                   Hide(done.Object()), UiKit::kHeader);
     merge.mergeCompletePopup = &complete;

@@ -1,6 +1,7 @@
 // The between-levels screens as the player meets them: through the menu's real buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "game/gameplay/utils/NumberText.h"
+#include "game/scene/MenuTemplates.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/menu/EquipmentUI.h"
@@ -178,6 +180,9 @@ TEST_F(MenuScreens, LevelUpPaysTheNextLevelsPriceAndStopsAtTheRaritysLimit) {
     OpenEquipment();
     ASSERT_TRUE(Tap(BagCell(ring)));
     InfoItemEquipmentPopup& popup = Popup();
+    // Shown as words; stored as the enum's own name spells it.
+    EXPECT_EQ(popup.typeText->Text(), "Legendary 1");
+    EXPECT_EQ(ToString(ring->Rarity), "Legenrary1");
     const int price = Store().GetPriceInfo(4);
     EXPECT_EQ(popup.priceText->Text(), std::to_string(price));
     const uint64_t writes = Prefs::Commits();
@@ -316,6 +321,14 @@ TEST_F(MergeScreen, ThreeEqualItemsMakeOneOfTheNextRarityWithTheBestLevelAndTheR
     EXPECT_TRUE(Merge().mergeCompletePopup->Object().ActiveInHierarchy());
     EXPECT_EQ(Merge().mergeCompletePopup->nameText->Text(),
               Store().GetEquipmentInfo("100102")->Name);
+    EXPECT_EQ(Merge().mergeCompletePopup->typeText->Text(), "Rare");
+    // The list shows whole lines at rest: its box holds a whole number of them.
+    const auto* box =
+        Merge().mergeCompletePopup->bonusItemListUI->Object().GetComponent<Engine::Ui::Rectangle>();
+    const float line = Lanehold::MenuTemplates::kBonusLineHeight + 4.0f;
+    const float lines = (box->Size().y + 4.0f) / line;
+    EXPECT_GE(lines, 5.0f);
+    EXPECT_FLOAT_EQ(lines, std::round(lines));
 }
 
 TEST_F(MergeScreen, TappingAnInputGivesBackThatVerySlotsItem) {
