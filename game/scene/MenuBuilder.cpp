@@ -282,15 +282,15 @@ TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const c
     Image& circle = UiKit::Picture("Icon Circle", active, "ui/circle_frame.png", kTop,
                                    {0.0f, -40.0f}, {190.0f, 190.0f});
     card.iconImage = &UiKit::Picture("Icon", circle, icon, kMiddle, {0, 0}, {120.0f, 120.0f});
-    card.nameText = &UiKit::Text("Name", active, kind, UiKit::kHeader, kTop, {0.0f, -250.0f},
+    card.nameText = &UiKit::Text("Name", active, kind, UiKit::kHeader, kTop, {0.0f, -235.0f},
                                  {300.0f, 80.0f}, true);
     card.levelText =
-        &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -330.0f}, {300.0f, 60.0f});
+        &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -300.0f}, {300.0f, 60.0f});
     card.levelText->SetColor(UiKit::kMuted);
-    card.bonusText = &UiKit::Text("Bonus", active, "+0", UiKit::kHeader, kTop, {0.0f, -395.0f},
+    card.bonusText = &UiKit::Text("Bonus", active, "+0", UiKit::kHeader, kTop, {0.0f, -358.0f},
                                   {300.0f, 80.0f}, true);
     card.effectText =
-        &UiKit::Text("Effect", active, "", UiKit::kSmall, kTop, {0.0f, -455.0f}, {300.0f, 50.0f});
+        &UiKit::Text("Effect", active, "", UiKit::kSmall, kTop, {0.0f, -420.0f}, {300.0f, 50.0f});
     card.effectText->SetColor(UiKit::kMuted);
     card.bonusText->SetColor({0.62f, 0.83f, 0.42f, 1.0f});
     card.upgradeButton = &UiKit::Button("Upgrade Button", active, Style::Primary, "", kBottom,

@@ -274,8 +274,8 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                               Hex(0xE0524A), 3.0f);
                    }});
     out.push_back({"ui/shield.png", 64, 64, [](Paint& p) {
-                       p.Icon(Union({RoundedBox({32, 22}, {22, 14}, 4),
-                                     Polygon({{10, 24}, {54, 24}, {32, 58}})}),
+                       p.Icon(Polygon({{10, 10}, {32, 5}, {54, 10}, {52, 34}, {32, 58},
+                                       {12, 34}}),
                               Hex(0x7FA7D9), 3.0f);
                    }});
     out.push_back({"ui/sword.png", 64, 64, [](Paint& p) {

@@ -27,7 +27,7 @@ void TalentCardUI::Setup(const std::string& type, int32_t currentLevel,
         bonusText->SetText("+" + std::to_string(bonus) + (type == "Defense" ? "%" : ""));
     }
     if (effectText) {
-        effectText->SetText(type == "Defense" ? "less damage taken"
+        effectText->SetText(type == "Defense" ? "less damage"
                             : type == "HP"    ? "hit points"
                                               : "attack");
     }

@@ -438,7 +438,7 @@ TEST_F(MenuScreens, TheDefenseTalentHasItsCardAndBuyingItRaisesTheHerosDefense) 
     TalentCardUI& defense = *Find<TalentsUI>("Page Talents").talentCards[2];
     EXPECT_EQ(defense.nameText->Text(), "Defense");
     EXPECT_EQ(defense.bonusText->Text(), "+2%");
-    EXPECT_EQ(defense.effectText->Text(), "less damage taken");
+    EXPECT_EQ(defense.effectText->Text(), "less damage");
     ASSERT_TRUE(Tap(defense.upgradeButton.Get()));
     EXPECT_EQ(Store().HeroEquipmentData().at("0")->Talents.LevelDefense, 1);
     EXPECT_EQ(DataManager::COINS, 10);
