@@ -1,5 +1,7 @@
 #include "game/template/screens/SkillCardUI.h"
 
+#include "game/gameplay/ui/ElementHint.h"
+
 #include "engine/core/Transform.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/template/core/Audio_Manager.h"
@@ -26,6 +28,9 @@ void SkillCardUI::Setup(const SkillCardData& data, int stars, MenuGame* mg) {
     }
     if (uIElemental) {
         uIElemental->Setup(data.elementType);
+    }
+    if (strongAgainstText) {
+        strongAgainstText->SetText(ElementHint::StrongAgainst(data.elementType));
     }
     if (mg) {
         mg->LoadIcon(data.cardId, iconImage);
