@@ -236,16 +236,16 @@ ProgressUIManager& BuildPageStrip(Engine::Component& panel, UISystems::UIManager
 
 void BuildElementGuide(StepParts& parts, UISystems::UIManager& manager) {
     Rectangle& root = *parts.root;
-    Image& panel =
-        UiKit::Panel("Element Guide", root, Style::Panel, kMiddle, {0.0f, 80.0f}, {940.0f, 1100.0f});
+    Image& panel = UiKit::Panel("Element Guide", root, Style::Panel, kMiddle, {0.0f, 80.0f},
+                                {940.0f, 1100.0f});
     panel.Object().AddComponent<PopOut>(true, 0.0f, true);
     auto& guide = panel.Object().AddComponent<UIElementGuide>();
     UiKit::Text("Title", panel, "Elements", UiKit::kHeader, {0.5f, 1.0f}, {0.0f, -40.0f},
                 {860.0f, 90.0f}, true)
         .SetColor(UiKit::kGold);
     guide.description = &UiKit::Text("Description", panel, "", UiKit::kBody, kMiddle,
-                                     {0.0f, 120.0f}, {840.0f, 380.0f});
-    ElementChart::Build(panel, {0.0f, -215.0f});
+                                     {0.0f, 250.0f}, {840.0f, 300.0f});
+    ElementChart::Build(panel, {0.0f, -40.0f});
     BuildPageStrip(panel, manager);
     const Engine::Ref<UIElementGuide> self(&guide);
     auto& next = UiKit::Button("Next Button", panel, Style::Primary, "Next", {0.5f, 0.0f},
