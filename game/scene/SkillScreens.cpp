@@ -16,6 +16,7 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/ui/UIElemental.h"
 #include "game/scene/HeroViewBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/template/core/UIManager.h"
@@ -217,8 +218,8 @@ void SkillScreens::BuildPause(Engine::Ui::CanvasGroup& screen, UISystems::UIMana
     pause.listViewSkills = &LearnedList(panel, "Skills", -350.0f);
 
     Engine::Ref<UISystems::UIManager> target(&manager);
-    auto& resume = UiKit::Button("Resume Button", screen, Style::Primary, "Resume", kBottom,
-                                 {0.0f, 640.0f}, {520.0f, 160.0f}, [target] {
+    auto& resume = UiKit::Button(SceneNames::kResumeButton, screen, Style::Primary, "Resume",
+                                 kBottom, {0.0f, 640.0f}, {520.0f, 160.0f}, [target] {
                                      if (target) {
                                          target->CloseMenu();
                                      }
@@ -253,8 +254,8 @@ void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {
                                            {0.0f, 30.0f}, {840.0f, 60.0f}, true);
 
     Engine::Ref<UIRewardHero> target(&reward);
-    auto& close = UiKit::Button("Close Button", screen, Style::Primary, "Continue", kBottom,
-                                {0.0f, 200.0f}, {520.0f, 160.0f}, [target] {
+    auto& close = UiKit::Button(SceneNames::kCloseButton, screen, Style::Primary, "Continue",
+                                kBottom, {0.0f, 200.0f}, {520.0f, 160.0f}, [target] {
                                     if (target) {
                                         target->OnClose();
                                     }

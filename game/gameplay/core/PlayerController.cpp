@@ -11,11 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/GameplayEvents.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/progression/DataManager.h"
-#include "game/template/screens/UIGameCtr.h"
 #include "game/template/shop/ShopContent.h"
 
 namespace Korvex {
@@ -237,7 +237,7 @@ void PlayerController::ApplyBaseBonuses(const DataManager& store, const std::str
                             100.0f;
     if (reduction != 0.0f) {
         // All heroes together never take more off a hit than the configuration allows.
-        const float cap = GameManager::GameConfig().damageReductionCap;
+        const float cap = LevelFlowSeam::GameConfig().damageReductionCap;
         const float reached = std::clamp(lastingReduction + reduction, 0.0f, cap);
         const float added = reached - lastingReduction;
         lastingReduction = reached;
@@ -312,9 +312,7 @@ void PlayerController::OnStatsManagerChanged() {
         }
     }
     // 2. The income label.
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->UpdateResourcePerSecUI(stats->resourceMultiplier * stats->resourcePerSecond);
-    }
+    GameplayEvents::onIncomeChanged.Invoke(stats->resourceMultiplier * stats->resourcePerSecond);
     // 3.
     OnStatsChanged.Invoke();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Concat.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/data/GameContent.h"
 
@@ -16,12 +17,12 @@ std::string Coloured(ElementType element) {
     };
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b));
-    return "<color=" + std::string(hex) + ">" + std::string(ToString(element)) + "</color>";
+    return Engine::Concat("<color=", hex) + ">" + std::string(ToString(element)) + "</color>";
 }
 
 std::string StrongAgainst(ElementType element) {
     const auto beaten = Utils::StrongAgainst(element);
-    return beaten ? "Strong against " + Coloured(*beaten) : std::string();
+    return beaten ? Engine::Concat("Strong against ", Coloured(*beaten)) : std::string();
 }
 
 }  // namespace ElementHint

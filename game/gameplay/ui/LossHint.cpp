@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Concat.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/PlayerController.h"
@@ -77,7 +78,8 @@ bool ItemsNeverLevelled() {
 std::string LossHint::ForThisRun() {
     std::vector<ElementType> standing;
     for (const auto& hero : Korvex::PlayerController::LiveCharacters()) {
-        if (hero && !hero->Object().IsDestroyed() && hero->CharacterType() != Korvex::HeroeType::Main) {
+        if (hero && !hero->Object().IsDestroyed() &&
+            hero->CharacterType() != Korvex::HeroeType::Main) {
             standing.push_back(hero->Data.elementType);
         }
     }
@@ -91,7 +93,7 @@ std::string LossHint::ForThisRun() {
             countered = countered || Utils::StrongAgainst(element) == theme;
         }
         if (counter && !countered) {
-            return "Most zombies here are " + ElementHint::Coloured(*theme) + ". " +
+            return Engine::Concat("Most zombies here are ", ElementHint::Coloured(*theme)) + ". " +
                    ElementHint::Coloured(*counter) + " heroes beat them: summon one.";
         }
     }

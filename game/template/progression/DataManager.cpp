@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
@@ -92,8 +93,9 @@ int32_t DataManager::GetCoins() {
     if (COINS < 0) {
         // No readable balance (a missing key, or one set aside as unreadable): the player sees
         // and plays with an empty purse rather than a debt.
-        Log::Warning("[DataManager] No readable coin balance is stored (read " +
-                     std::to_string(COINS) + "); the balance starts at 0");
+        Log::Warning(Engine::Concat("[DataManager] No readable coin balance is stored (read ",
+                                    std::to_string(COINS)) +
+                     "); the balance starts at 0");
         COINS = 0;
         UISystems::PlayerPrefsManager::SaveCoins(COINS);
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Concat.h"
 #include "engine/core/SceneObject.h"
 #include "game/template/progression/DataManager.h"
 
@@ -24,7 +25,8 @@ void TalentCardUI::Setup(const std::string& type, int32_t currentLevel,
                                           type)
                   : 0;
         // Defense is a share of every hit taken off.
-        bonusText->SetText("+" + std::to_string(bonus) + (type == "Defense" ? "%" : ""));
+        bonusText->SetText(Engine::Concat(Engine::Concat("+", std::to_string(bonus)),
+                                          type == "Defense" ? "%" : ""));
     }
     if (effectText) {
         effectText->SetText(type == "Defense" ? "less damage"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/gameplay/data/GameContent.h"
-#include "game/gameplay/utils/NumberText.h"
 
 const ShopContent& ShopContent::Current() {
     return Korvex::GameContent::Current().shopContent;
@@ -34,27 +33,4 @@ float ShopContent::StatAmount(UISystems::TYPELEVEL type, int32_t level) const {
         }
     }
     return 0.0f;
-}
-
-std::string ShopContent::StatAmountText(UISystems::TYPELEVEL type, float amount) {
-    const std::string number = "+" + Korvex::ShortestText(amount);
-    return type == UISystems::TYPELEVEL::LEVELHp ? number : number + "%";
-}
-
-std::string ShopContent::StatEffectText(UISystems::TYPELEVEL type, float amount) {
-    const std::string number = StatAmountText(type, amount);
-    switch (type) {
-        case UISystems::TYPELEVEL::LEVELHp:
-            return number + " base HP";
-        case UISystems::TYPELEVEL::LEVELDmg:
-            return number + " attack";
-        case UISystems::TYPELEVEL::LEVELIncome:
-            return number + " gold";
-        case UISystems::TYPELEVEL::LEVELEnergy:
-            return number + " tap XP";
-        case UISystems::TYPELEVEL::LEVEL:
-        case UISystems::TYPELEVEL::First:
-            break;
-    }
-    return number;
 }

@@ -32,8 +32,4 @@ struct ShopContent {
     // What `level` levels of a counter add in all (the first button of that counter); 0 for a
     // counter no button sells.
     float StatAmount(UISystems::TYPELEVEL type, int32_t level) const;
-    // That amount as a number ("+50", "+12%") and as the shop row says it ("+50 base HP",
-    // "+12% attack").
-    static std::string StatAmountText(UISystems::TYPELEVEL type, float amount);
-    static std::string StatEffectText(UISystems::TYPELEVEL type, float amount);
 };

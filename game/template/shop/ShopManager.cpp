@@ -1,6 +1,7 @@
 #include "game/template/shop/ShopManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -64,7 +65,7 @@ void ShopManager::ShowCollection() {
     for (int32_t i = 0; i < ItemCount(); ++i) {
         unlocked += IsItemUnlocked(i) ? 1 : 0;
     }
-    collectionText->SetText("Collection " + std::to_string(unlocked) + " of " +
+    collectionText->SetText(Engine::Concat("Collection ", std::to_string(unlocked)) + " of " +
                             std::to_string(ItemCount()) + ": keepsakes, they give nothing in play");
 }
 

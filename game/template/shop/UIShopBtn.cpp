@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Concat.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
@@ -40,9 +41,9 @@ void UIShopBtn::ShowLabels() {
     if (_textEffect) {
         const float now = _value * static_cast<float>(_level);
         const float next = _value * static_cast<float>(_levelNext);
-        std::string text = "Next: " + ShopContent::StatEffectText(_type, next);
+        std::string text = Engine::Concat("Next: ", StatEffectText(_type, next));
         if (_level > 0) {
-            text += " (now " + ShopContent::StatAmountText(_type, now) + ")";
+            text += Engine::Concat(" (now ", StatAmountText(_type, now)) + ")";
         }
         _textEffect->SetText(text);
     }
@@ -63,4 +64,27 @@ void UIShopBtn::Buy() {
         UISystems::PlayerPrefsManager::SaveLevel(_type, _level);
     }
     ShowLabels();
+}
+
+std::string UIShopBtn::StatAmountText(UISystems::TYPELEVEL type, float amount) {
+    const std::string number = Engine::Concat("+", Korvex::ShortestText(amount));
+    return type == UISystems::TYPELEVEL::LEVELHp ? number : number + "%";
+}
+
+std::string UIShopBtn::StatEffectText(UISystems::TYPELEVEL type, float amount) {
+    const std::string number = StatAmountText(type, amount);
+    switch (type) {
+        case UISystems::TYPELEVEL::LEVELHp:
+            return number + " base HP";
+        case UISystems::TYPELEVEL::LEVELDmg:
+            return number + " attack";
+        case UISystems::TYPELEVEL::LEVELIncome:
+            return number + " gold";
+        case UISystems::TYPELEVEL::LEVELEnergy:
+            return number + " tap XP";
+        case UISystems::TYPELEVEL::LEVEL:
+        case UISystems::TYPELEVEL::First:
+            break;
+    }
+    return number;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -30,6 +31,11 @@ class UIShopBtn : public Engine::Component {
     // "Not enough coins".
     void Buy();
     bool Affordable() const;
+
+    // An amount of `type` as a number ("+50", "+12%") and as the row says it ("+50 base HP",
+    // "+12% attack").
+    static std::string StatAmountText(UISystems::TYPELEVEL type, float amount);
+    static std::string StatEffectText(UISystems::TYPELEVEL type, float amount);
 
   protected:
     // The labels follow the balance while the row is on show, whatever spent the coins.

@@ -16,7 +16,7 @@
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/characters/CharacterGraphics.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
@@ -174,7 +174,7 @@ float BaseGunBehavior::GetDamage() const {
     // No draw without a chance: a hero without such items shoots as it always did.
     if (bonuses.critChance > 0.0f &&
         (bonuses.critChance >= 1.0f || Engine::Random::Value() < bonuses.critChance)) {
-        dealt *= GameManager::GameConfig().criticalDamage + std::max(bonuses.critDamage, 0.0f);
+        dealt *= LevelFlowSeam::GameConfig().criticalDamage + std::max(bonuses.critDamage, 0.0f);
     }
     return dealt;
 }
@@ -197,7 +197,7 @@ void BaseGunBehavior::RunFiringStep() {
         return;
     }
     // 1. A target and a running game; an unarmed weapon only ever stops.
-    if (!hero->IsCloseEnemyFound() || GameManager::GamePaused() || !bulletPool) {
+    if (!hero->IsCloseEnemyFound() || LevelFlowSeam::GamePaused() || !bulletPool) {
         hero->OnStopShoot();
         return;
     }
