@@ -10,6 +10,7 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/ui/ElementHint.h"
 #include "game/gameplay/utils/NumberText.h"
+#include "game/template/screens/UIRewardHero.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace {
@@ -62,6 +63,16 @@ TEST_F(Teaching, EachElementSaysTheOneItIsStrongAgainst) {
         EXPECT_NE(text.find(std::string(">") + beaten + "</color>"), std::string::npos) << text;
     }
     EXPECT_EQ(ElementHint::StrongAgainst(ElementType::None), "");
+}
+
+TEST_F(Teaching, TheNewHeroPanelSaysWhatTheHeroIsStrongAgainst) {
+    UIRewardHero* panel = world.FindFirst<UIRewardHero>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->ShowRewardHeroById("1");  // the Fire Mage
+    EXPECT_EQ(panel->txtStrongAgainst->Text(), ElementHint::StrongAgainst(ElementType::Fire));
+    EXPECT_NE(panel->txtStrongAgainst->Text().find(">Ice</color>"), std::string::npos);
+    panel->ShowRewardHeroById("0");  // the main hero has no element
+    EXPECT_EQ(panel->txtStrongAgainst->Text(), "");
 }
 
 TEST_F(Teaching, TheFirstCardOfferSaysHeroesFightOnTheirOwn) {
