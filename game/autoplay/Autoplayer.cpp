@@ -337,6 +337,12 @@ void Autoplayer::StartLevel() {
     LevelPlayed level;
     level.chapter = LevelController::CurrentChapterIndex() + 1;
     level.startedAt = levelStart_;
+    if (const Korvex::PlayerStatsManager* stats = PlayerControllerSeam::StatsManager()) {
+        level.baseHealth = stats->maxHealth;
+        if (const auto* store = TemplateSystems::DataManager::Instance()) {
+            level.attack = static_cast<float>(store->GetHeroAttack("0")) * stats->attackPower;
+        }
+    }
     levels_.push_back(std::move(level));
 }
 
