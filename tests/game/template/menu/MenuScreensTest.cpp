@@ -466,9 +466,12 @@ TEST_F(MenuScreens, ChapterBackgroundsWrapAndNeverTakeANegativePlace) {
     home.SetMenu();
     EXPECT_EQ(shown(), 7);
     EXPECT_EQ(home.textLevel->Text(), "Chapter 8");
+    ASSERT_TRUE(home.textChapterName);
+    EXPECT_EQ(home.textChapterName->Text(), "Gale Coast") << "the chapter's own name under it";
     Store().SaveLevel(27);
     home.SetMenu();
     EXPECT_EQ(shown(), 7);
+    EXPECT_EQ(home.textChapterName->Text(), "") << "past the authored chapters a random one plays";
     Store().SaveLevel(-3);
     home.SetMenu();
     EXPECT_EQ(shown(), 17);
