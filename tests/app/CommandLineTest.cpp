@@ -69,6 +69,10 @@ TEST(CommandLine, ValuesNoRunCanUseAreUsageErrors) {
         {"--check-content --headless", "--check-content and --headless cannot be given together"},
         {"--headless --screenshot x.png", "--headless and --screenshot cannot be given together"},
         {"--window-screenshot a.png --screenshot b.png", "one mode per run"},
+        {"--headless --autoplay --cards best",
+         "--cards needs heroes-first, skills-first or random"},
+        {"--headless --autoplay --cards", "--cards needs heroes-first, skills-first or random"},
+        {"--headless --cards random", "--cards go with --autoplay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
