@@ -1,4 +1,5 @@
 #include "game/template/menu/InfoItemEquipmentPopup.h"
+#include "game/gameplay/common/Sfx.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -123,7 +124,7 @@ void InfoItemEquipmentPopup::OnEquipButtonClicked() {
         }
     }
     Object().SetActive(false);
-    // TODO(audio): play "Click" once the audio manager exists.
+    Korvex::PlaySfx("Click");
 }
 
 void InfoItemEquipmentPopup::OnLevelUpButtonClicked() {
@@ -140,7 +141,7 @@ void InfoItemEquipmentPopup::OnLevelUpButtonClicked() {
         return;
     }
     Setup(equipmentItemData, isEquipped, equipmentUI.Get());
-    // TODO(audio): play "Click" once the audio manager exists.
+    Korvex::PlaySfx("Click");
 }
 
 void InfoItemEquipmentPopup::ClosePopup() {

@@ -35,6 +35,8 @@ class ShopManager : public Engine::Component {
     // Child i previews item i.
     Engine::Ref<Engine::Ui::Rectangle> rotatingItemParent;
     std::string lockedSprite, unlockedSprite;
+    // The hop sound and the unlock sound, by name in the sound table; empty: none.
+    std::string randomSound, unlockedItemSound;
     std::vector<int32_t> unlockableItems;
 
     void LoadData();
@@ -64,6 +66,7 @@ class ShopManager : public Engine::Component {
     Engine::Routine Suspense(int32_t candidate);
     void Reveal(int32_t item);
     ShopButton* Cell(int32_t index) const;
+    static void PlayIfNamed(const std::string& sound);
 
     bool loaded_ = false;
     int32_t chosen_ = -1;
