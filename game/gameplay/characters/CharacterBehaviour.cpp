@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
+#include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/upgrades/UpgradesController.h"
 #include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
@@ -200,7 +201,9 @@ void CharacterBehaviour::OnGunShooted() {
 }
 
 void CharacterBehaviour::OnFrame() {
-    if (!IsCloseEnemyFound() || !playerTarget) {
+    // Paused, the fight holds still: a hero easing its aim would keep the picture changing, and
+    // a screen that never settles never lets the window rest.
+    if (!IsCloseEnemyFound() || !playerTarget || GameManager::GamePaused()) {
         return;
     }
     Engine::Transform& own = GetTransform();

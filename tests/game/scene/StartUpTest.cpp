@@ -90,7 +90,7 @@ TEST_F(StartUp, ARunLoadsTheGameBehindTheLoadingScreenAndKeepsItsServices) {
         ++frame;
     }
     EXPECT_GE(frame, 2 * 60) << "never under the minimum time";
-    EXPECT_LT(frame, 5 * 60);
+    EXPECT_LE(frame, 2.5 * 60) << "the game scene is ready about the minimum after the launch";
     Seconds(1.1);
     EXPECT_EQ(Korvex::DGTween::Tween::Instance(), runner) << "the game scene made no other";
     for (const void* service :
