@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/gameplay/core/ClickerController.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/GameContent.h"
+#include "game/gameplay/ui/BaseHitFeedback.h"
 #include "game/gameplay/ui/UIAnimationAutoClicker.h"
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
@@ -111,9 +114,31 @@ Korvex::UIAnimationAutoClicker& BuildAutoClicker(Engine::Component& screen) {
     return animation;
 }
 
+// The red edge of a hit on the base, under the HUD; the camera and the base's bar are the
+// level's, built before the screens.
+void BuildBaseHitFeedback(Engine::Ui::CanvasGroup& gameScreen) {
+    auto& edge = Engine::Ui::Create<Image>("Hit Edge", gameScreen);
+    edge.Rect()->Stretch();
+    edge.SetSprite("fx/edge_glow.png");
+    edge.SetColor({0.85f, 0.16f, 0.12f, 0.0f});
+    edge.SetCatchesTouches(false);
+    edge.Object().SetActive(false);
+    auto& holder = Engine::Ui::CreateElement("Base Hit Feedback", gameScreen);
+    auto& feedback = holder.Object().AddComponent<Korvex::BaseHitFeedback>();
+    feedback.edgeFlash = &edge;
+    Engine::World& world = gameScreen.Object().GetWorld();
+    feedback.cameraObject = world.FindObject("Main Camera");
+    if (Engine::SceneObject* player = world.FindObject("[PLAYER]")) {
+        if (auto* controller = player->GetComponent<Korvex::PlayerController>()) {
+            feedback.healthBar = controller->healthBar;
+        }
+    }
+}
+
 }  // namespace
 
 void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
+    BuildBaseHitFeedback(gameScreen);
     auto& clickerObject = Engine::Ui::CreateElement("Clicker", gameScreen).Object();
     auto& clicker = clickerObject.AddComponent<Korvex::ClickerController>();
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "tools/art/Artwork.h"
@@ -628,13 +629,68 @@ void Skills(const ArtContext& context, std::vector<Artwork>& out) {
     }
 }
 
+// --- effects: white, soft pictures the particles and the screen flashes take a tint from ------
+
+// Layers of a faint fill, each a little smaller: a soft fall-off from the middle out.
+void SoftLayers(Paint& p, const std::function<Shape(float)>& at, int layers, float alpha) {
+    for (int i = 0; i < layers; ++i) {
+        p.Fill(at(static_cast<float>(i) / static_cast<float>(layers)), vec4(1, 1, 1, alpha));
+    }
+}
+
+void Effects(const ArtContext&, std::vector<Artwork>& out) {
+    // A round soft dot: sparks of hits, bursts, confetti.
+    out.push_back({"fx/disc.png", 64, 64, [](Paint& p) {
+                       SoftLayers(
+                           p,
+                           [](float k) {
+                               return Circle({32, 32}, 31.0f * (1.0f - k));
+                           },
+                           14, 0.16f);
+                   }});
+    // A four-pointed glint.
+    out.push_back(
+        {"fx/spark.png", 64, 64, [](Paint& p) {
+             SoftLayers(
+                 p,
+                 [](float k) {
+                     return Star({32, 32}, 31.0f * (1.0f - k), 7.0f * (1.0f - k) + 1.0f, 4);
+                 },
+                 10, 0.22f);
+         }});
+    // A puff: a few overlapping soft rounds.
+    out.push_back({"fx/smoke.png", 64, 64, [](Paint& p) {
+                       SoftLayers(
+                           p,
+                           [](float k) {
+                               const float r = 1.0f - k;
+                               return Union({Circle({26, 34}, 20.0f * r),
+                                             Circle({40, 30}, 18.0f * r),
+                                             Circle({33, 22}, 14.0f * r)});
+                           },
+                           12, 0.09f);
+                   }});
+    // The screen's edge glowing in towards a clear middle (a hit on the base, low health).
+    out.push_back(
+        {"fx/edge_glow.png", 128, 128, [](Paint& p) {
+             const Shape all = RoundedBox({64, 64}, {64, 64}, 0.0f);
+             SoftLayers(
+                 p,
+                 [&](float k) {
+                     const float inset = 2.0f + 34.0f * k;
+                     return Subtract(all, RoundedBox({64, 64}, {64 - inset, 64 - inset}, 18));
+                 },
+                 18, 0.09f);
+         }});
+}
+
 }  // namespace
 
 const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
         {"interface", Interface}, {"rarity frames", Frames},    {"equipment", Equipment},
         {"marks", Marks},         {"backgrounds", Backgrounds}, {"shop", Shop},
-        {"elements", Elements},   {"skills", Skills},
+        {"elements", Elements},   {"skills", Skills},           {"effects", Effects},
     };
     return families;
 }
