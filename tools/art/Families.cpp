@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/art/AppIcon.h"
 #include "tools/art/Artwork.h"
 
 namespace Art {
@@ -691,6 +692,7 @@ const std::vector<Family>& Families() {
         {"interface", Interface}, {"rarity frames", Frames},    {"equipment", Equipment},
         {"marks", Marks},         {"backgrounds", Backgrounds}, {"shop", Shop},
         {"elements", Elements},   {"skills", Skills},           {"effects", Effects},
+        {"app icon", AppIcon},
     };
     return families;
 }
