@@ -120,7 +120,7 @@ void BuildBaseHitFeedback(Engine::Ui::CanvasGroup& gameScreen) {
     auto& edge = Engine::Ui::Create<Image>("Hit Edge", gameScreen);
     edge.Rect()->Stretch();
     edge.SetSprite("fx/edge_glow.png");
-    edge.SetColor({0.85f, 0.16f, 0.12f, 0.0f});
+    edge.SetColor({0.92f, 0.1f, 0.08f, 0.0f});
     edge.SetCatchesTouches(false);
     edge.Object().SetActive(false);
     auto& holder = Engine::Ui::CreateElement("Base Hit Feedback", gameScreen);

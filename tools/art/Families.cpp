@@ -671,17 +671,18 @@ void Effects(const ArtContext&, std::vector<Artwork>& out) {
                            },
                            12, 0.09f);
                    }});
-    // The screen's edge glowing in towards a clear middle (a hit on the base, low health).
+    // The screen's edge glowing in towards a clear middle (a hit on the base, low health):
+    // strong along the border, gone a sixth of the way in.
     out.push_back(
         {"fx/edge_glow.png", 128, 128, [](Paint& p) {
              const Shape all = RoundedBox({64, 64}, {64, 64}, 0.0f);
              SoftLayers(
                  p,
                  [&](float k) {
-                     const float inset = 2.0f + 34.0f * k;
-                     return Subtract(all, RoundedBox({64, 64}, {64 - inset, 64 - inset}, 18));
+                     const float inset = 1.0f + 22.0f * k * std::sqrt(k);
+                     return Subtract(all, RoundedBox({64, 64}, {64 - inset, 64 - inset}, 14));
                  },
-                 18, 0.09f);
+                 16, 0.15f);
          }});
 }
 

@@ -29,7 +29,7 @@ void BaseHitFeedback::Hit(float share) {
     shakeLeft_ = kShakeSeconds;
     shakeAmplitude_ = std::max(shakeAmplitude_ * (shakeLeft_ / kShakeSeconds),
                                kMinShake + (kMaxShake - kMinShake) * strength);
-    flash_ = std::max(flash_, 0.45f + 0.45f * strength);
+    flash_ = std::max(flash_, 0.6f + 0.4f * strength);
     PlaySfx("sfx_eff_base_hit");
 }
 

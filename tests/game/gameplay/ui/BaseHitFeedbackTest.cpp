@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/io/DataPaths.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/ui/BaseHitFeedback.h"
@@ -9,6 +10,7 @@
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/UIManager.h"
 #include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/template/screens/ScreenPicture.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ using Korvex::PlayerController;
 // A first launch in its level, with the audio manager counting what sounds.
 struct BaseHit : GameSceneFixture {
     BaseHit() {
+        Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);  // the edge's picture
         Lanehold::LoadingScene::BuildServices(world);
         Seconds(0.5);
     }
@@ -45,11 +48,19 @@ struct BaseHit : GameSceneFixture {
 
 TEST_F(BaseHit, ABlowShakesByTheShareLostFlashesTheEdgeAndSettlesBack) {
     const glm::vec3 home = Camera();
+    const glm::ivec3 before(ScreenPicture(world, "before_hit.png").At(3, 480));
     const int64_t knocks = Started("sfx_eff_base_hit");
     Stats().TakeDamage(0.05f * Stats().maxHealth);
     loop.RunFrame();
     EXPECT_GT(Feedback().FlashAlpha(), 0.4f);
     EXPECT_NE(Camera(), home);
+    {
+        // Red at the screen's left edge, over the wall's brown; the lane's middle as it was.
+        const Engine::RgbaImage picture = ScreenPicture(world, "base_hit.png");
+        const glm::ivec3 edge(picture.At(3, 480));
+        EXPECT_GT(edge.r, before.r + 60) << "the edge flashes red";
+        EXPECT_LE(edge.g, before.g + 10);
+    }
     EXPECT_EQ(Started("sfx_eff_base_hit"), knocks + 1);
     EXPECT_TRUE(Feedback().edgeFlash->Object().ActiveSelf());
     Seconds(0.5);
@@ -79,6 +90,7 @@ TEST_F(BaseHit, BelowThirtyPercentTheBarPulsesWithAHeartbeatThatStopsWhenPausedO
         largest = std::max(largest, Feedback().FlashAlpha());
     }
     EXPECT_GT(largest, 0.1f) << "the edge glows with the beat";
+    ScreenPicture(world, "low_health.png");
 
     UISystems::UIManager::Instance()->SetMenuPause();
     loop.RunFrame();
