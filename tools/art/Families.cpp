@@ -54,6 +54,18 @@ void Interface(const ArtContext&, std::vector<Artwork>& out) {
     out.push_back({"ui/circle.png", 128, 128, [](Paint& p) {
                        p.Fill(Circle({64, 64}, 62), vec4(1.0f));
                    }});
+    // The tap button: a round amber face on a darker lip, lit from above.
+    out.push_back({"ui/tap_button.png", 256, 256, [](Paint& p) {
+                       p.Fill(Circle({128, 128}, 126), Hex(0xB06A18));
+                       const Shape face = Circle({128, 120}, 118);
+                       p.FillGradient(face, Shade(Hex(0xF2A33A), 1.12f), Hex(0xF2A33A), 0, 240);
+                       p.Outline(face, 5.0f, Shade(Hex(0xF2A33A), 1.3f));
+                       p.Fill(Circle({100, 78}, 34), Hex(0xFFFFFF, 0.12f));
+                   }});
+    // A ring that spreads out of a pressed round button.
+    out.push_back({"ui/ring.png", 128, 128, [](Paint& p) {
+                       p.Outline(Circle({64, 64}, 62), 8.0f, vec4(1.0f));
+                   }});
     out.push_back({"ui/circle_frame.png", 128, 128, [](Paint& p) {
                        p.Fill(Circle({64, 64}, 62), Hex(0x1B2433, 0.9f));
                        p.Outline(Circle({64, 64}, 62), 6.0f, Hex(0x5B6E90));
