@@ -1,4 +1,5 @@
 #include "game/template/menu/InfoItemEquipmentPopup.h"
+#include "engine/ui/Rectangle.h"
 #include "game/gameplay/common/Sfx.h"
 
 #include "engine/core/Log.h"
@@ -142,6 +143,9 @@ void InfoItemEquipmentPopup::OnLevelUpButtonClicked() {
     }
     Setup(equipmentItemData, isEquipped, equipmentUI.Get());
     Korvex::PlaySfx("Click");
+    UISystems::UIManager::CelebrateHere(
+        levelUpButton ? levelUpButton->Object().GetComponent<Engine::Ui::Rectangle>() : nullptr,
+        "sfx_ui_purchase");
 }
 
 void InfoItemEquipmentPopup::ClosePopup() {

@@ -1,4 +1,5 @@
 #include "game/template/shop/ShopManager.h"
+#include "engine/ui/Rectangle.h"
 #include "game/gameplay/common/Sfx.h"
 
 #include "engine/core/Clock.h"
@@ -247,6 +248,10 @@ void ShopManager::Reveal(int32_t item) {
     unlocking = false;
     ShowItem(item);
     PlayIfNamed(unlockedItemSound);
+    if (ShopButton* cell = Cell(item)) {
+        UISystems::UIManager::CelebrateHere(cell->Object().GetComponent<Engine::Ui::Rectangle>(),
+                                            "");
+    }
     OpenShop();
 }
 

@@ -1,4 +1,5 @@
 #include "game/template/shop/UIShopBtn.h"
+#include "engine/ui/Rectangle.h"
 
 #include <string>
 
@@ -41,4 +42,6 @@ void UIShopBtn::Buy() {
         UISystems::PlayerPrefsManager::SaveLevel(_type, _level);
     }
     ShowLabels();
+    UISystems::UIManager::CelebrateHere(Object().GetComponent<Engine::Ui::Rectangle>(),
+                                        "sfx_ui_purchase");
 }
