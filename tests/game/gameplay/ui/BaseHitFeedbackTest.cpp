@@ -3,6 +3,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/io/DataPaths.h"
+#include "engine/media/Camera.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/System.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/ui/BaseHitFeedback.h"
@@ -109,6 +113,35 @@ TEST_F(BaseHit, BelowThirtyPercentTheBarPulsesWithAHeartbeatThatStopsWhenPausedO
     EXPECT_EQ(Started("sfx_ui_heartbeat"), healed);
     EXPECT_EQ(PlayerController::Instance()->healthBar->Object().GetTransform().LocalScale(),
               glm::vec3(1.0f));
+}
+
+TEST_F(BaseHit, TheBasesBarIsNeverUnderTheTapButton) {
+    Engine::SceneObject& holder = *PlayerController::Instance()->healthBar->Object().Parent();
+    const Engine::Transform& t = holder.GetTransform();
+    const glm::vec2 extent =
+        holder.GetComponent<Engine::Ui::Rectangle>()->Extent() * t.LocalScale().x;
+    const auto* tap = world.FindObject("Tap Button")->GetComponent<Engine::Ui::Rectangle>();
+    const Engine::Camera* camera = Engine::Camera::Active(world);
+    ASSERT_NE(camera, nullptr);
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Engine::Ui::Display::SetSize(size.x, size.y);
+        Engine::Ui::System::UpdateLayout();
+        const Engine::Ui::Bounds button = tap->ScreenBounds();
+        Engine::Ui::Bounds bar{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float y : {-0.5f, 0.5f}) {
+                const glm::vec3 corner =
+                    t.Position() + t.Right() * (x * extent.x) + t.Up() * (y * extent.y);
+                glm::vec3 screen;
+                ASSERT_TRUE(camera->WorldToScreen(corner, glm::vec2(size), screen));
+                bar.min = glm::min(bar.min, glm::vec2(screen));
+                bar.max = glm::max(bar.max, glm::vec2(screen));
+            }
+        }
+        EXPECT_TRUE(bar.Intersect(button).IsEmpty())
+            << size.x << "x" << size.y << ": the bar spans x " << bar.min.x << ".." << bar.max.x
+            << ", the button starts at " << button.min.x;
+    }
 }
 
 }  // namespace
