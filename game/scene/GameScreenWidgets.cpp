@@ -22,6 +22,7 @@
 #include "game/gameplay/ui/UIFloatingTextController.h"
 #include "game/scene/FloatingTextTemplates.h"
 #include "game/scene/HudBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiParts.h"
 
@@ -160,7 +161,7 @@ void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
 
     const Engine::Ref<Korvex::ClickerController> target(&clicker);
     Engine::Ui::Button& tap = UiParts::AddButton(
-        "Tap Button", gameScreen, "TAP", {0.5f, 0.0f}, centre,
+        SceneNames::kTapButton, gameScreen, "TAP", {0.5f, 0.0f}, centre,
         [target] {
             if (target) {
                 target->OnClick();

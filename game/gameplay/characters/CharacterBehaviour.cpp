@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/upgrades/UpgradesController.h"
 #include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
@@ -160,12 +160,28 @@ void CharacterBehaviour::SetupWeapon(Korvex::WeaponType weaponType, ::ElementTyp
         if (attack) {
             gun->SetDamage(*attack);
         }
+        if (bonuses != HeroBonuses{}) {
+            gun->SetBonuses(bonuses);
+        }
     } else {
         ReportUnarmed("no weapon template \"" + stage->weaponTemplate + "\"");
     }
-    if (enemyDetector) {
-        enemyDetector->SetRadius(stage->rangeRadius);
+    stageRange = stage->rangeRadius;
+    ApplyRange();
+}
+
+void CharacterBehaviour::ApplyRange() {
+    if (enemyDetector && stageRange) {
+        enemyDetector->SetRadius(*stageRange * (1.0f + std::max(bonuses.attackRange, 0.0f)));
     }
+}
+
+void CharacterBehaviour::SetBonuses(const HeroBonuses& value) {
+    bonuses = value;
+    if (BaseGunBehavior* gun = gunBehaviour.Get()) {
+        gun->SetBonuses(value);
+    }
+    ApplyRange();
 }
 
 void CharacterBehaviour::SetDamage(int value) {
@@ -203,7 +219,7 @@ void CharacterBehaviour::OnGunShooted() {
 void CharacterBehaviour::OnFrame() {
     // Paused, the fight holds still: a hero easing its aim would keep the picture changing, and
     // a screen that never settles never lets the window rest.
-    if (!IsCloseEnemyFound() || !playerTarget || GameManager::GamePaused()) {
+    if (!IsCloseEnemyFound() || !playerTarget || LevelFlowSeam::GamePaused()) {
         return;
     }
     Engine::Transform& own = GetTransform();
