@@ -35,7 +35,7 @@ std::string BossHealthBar::DisplayNameOf(const std::string& objectName) {
     return "Boss";
 }
 
-void BossHealthBar::Watch() {
+bool BossHealthBar::FindBoss() {
     boss_ = nullptr;
     for (BaseEnemyBehavior* enemy : LevelSystem::ActiveRoom::GetAliveEnemies()) {
         if (enemy->Tier() == ::EnemyTier::Boss) {
@@ -43,11 +43,15 @@ void BossHealthBar::Watch() {
             break;
         }
     }
-    if (!boss_) {
-        return;
-    }
-    if (nameText) {
+    if (boss_ && nameText) {
         nameText->SetText(DisplayNameOf(boss_->Object().Name()));
+    }
+    return static_cast<bool>(boss_);
+}
+
+void BossHealthBar::Watch() {
+    if (!FindBoss()) {
+        return;
     }
     entranceLeft_ = kEntranceSeconds;
     Show(true);
@@ -90,11 +94,14 @@ void BossHealthBar::OnFrame() {
         return;
     }
     if (boss_->IsDead() || !boss_->Object().ActiveInHierarchy()) {
-        if (boss_->IsDead()) {
+        const bool fell = boss_->IsDead();
+        if (fell) {
             Burst(*boss_);
+        } else {
+            boss_ = nullptr;  // gone back to the pool with the level
         }
-        boss_ = nullptr;
-        Show(false);
+        // A boss round of two: the bar goes on to the next one still standing.
+        Show(fell && FindBoss());
         return;
     }
     if (bar) {

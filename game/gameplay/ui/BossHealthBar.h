@@ -45,6 +45,8 @@ class BossHealthBar : public Engine::Component {
     void OnDisabled() override;
 
   private:
+    // The first boss of the registry still alive, its name on the bar; false when there is none.
+    bool FindBoss();
     void Show(bool show);
     void Burst(Combat::BaseEnemyBehavior& boss);
 
