@@ -107,11 +107,17 @@ TEST_F(MenuCelebration, APurchaseBurstsFromTheButtonBoughtAndAMergeFromItsNewIte
     EXPECT_EQ(Started("sfx_ui_purchase"), 1);
     ASSERT_TRUE(Burst().Playing());
     Engine::Ui::System::UpdateLayout();
-    const glm::vec2 button =
-        energy.Object().GetComponent<Engine::Ui::Rectangle>()->CanvasBounds().Center();
+    const glm::vec2 button = energy.Object()
+                                 .GetComponentInChildren<Engine::Ui::Button>()
+                                 ->Object()
+                                 .GetComponent<Engine::Ui::Rectangle>()
+                                 ->CanvasBounds()
+                                 .Center();
     const glm::vec2 layer =
         Burst().Object().GetComponent<Engine::Ui::Rectangle>()->CanvasBounds().Center();
-    EXPECT_LT(glm::length(PiecesCentre() - (button - layer)), 1.0f) << "from the button";
+    EXPECT_LT(glm::length(PiecesCentre() - (button - layer)), 1.0f) << "from the price pressed";
+    Seconds(0.15);
+    ScreenPicture(world, "purchase.png");
     Seconds(2.0);
 
     UIManager::Instance()->CloseShop();
@@ -125,6 +131,8 @@ TEST_F(MenuCelebration, APurchaseBurstsFromTheButtonBoughtAndAMergeFromItsNewIte
     EXPECT_TRUE(Burst().Playing());
     EXPECT_LT(merge->mergeCompletePopup->Object().GetTransform().LocalScale().x, 1.0f)
         << "the popup pops in";
+    Seconds(0.15);
+    ScreenPicture(world, "merge.png");
     Seconds(0.5);
     EXPECT_FLOAT_EQ(merge->mergeCompletePopup->Object().GetTransform().LocalScale().x, 1.0f);
 }
