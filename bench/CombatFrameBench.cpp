@@ -7,12 +7,12 @@
 #include "bench/ZombieRecord.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
 #include "game/gameplay/core/GameManager.h"
@@ -55,7 +55,7 @@ constexpr HeroeType kMixes[][2] = {
 // with their projectiles, blasts, hit particles, damage numbers and health bars. One frame of the
 // whole loop with its physics steps, and its heap allocations once warm.
 void BM_CombatFrame(benchmark::State& state) {
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
     Engine::Random::Seed(1);
     Engine::ContentReport report;
     const std::shared_ptr<const Korvex::GameContent> content =

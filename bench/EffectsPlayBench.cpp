@@ -6,12 +6,12 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/data/loaders/FloatingTextsLoader.h"
 #include "game/gameplay/data/loaders/ParticlesLoader.h"
@@ -31,7 +31,7 @@ constexpr int kFramesPerIteration = 600;
 // particle and damage number, on the shipped effects. Measured after the pools have grown to
 // the working size.
 void BM_EffectsPlay(benchmark::State& state) {
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
     Engine::ContentReport report;
     Korvex::ContentLoad load(LANEHOLD_CONTENT_DIR, report);
     Korvex::GameContent content;

@@ -5,14 +5,14 @@
 
 #include "bench/AllocCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/template/core/UIManager.h"
 
@@ -23,7 +23,7 @@ struct GameSceneRun {
     // benchmark marked as failed, when the content does not load. A returning player's scene
     // opens on the menu, a first launch's in the first chapter.
     static bool Prepare(benchmark::State& state, bool returningPlayer) {
-        Lanehold::ResetProcessState();  // the preferences in memory: never a real save
+        Engine::ResetProcessState();  // the preferences in memory: never a real save
         if (returningPlayer) {
             Engine::Prefs::SetInt("First", 1);
         }
@@ -34,7 +34,7 @@ struct GameSceneRun {
         }
         return true;
     }
-    static void Finish() { Lanehold::ResetProcessState(); }
+    static void Finish() { Engine::ResetProcessState(); }
 
     GameSceneRun() {
         Lanehold::InstallFrameSystems(loop, physics);

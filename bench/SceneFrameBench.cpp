@@ -3,11 +3,11 @@
 #include "bench/AllocCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Mover : Engine::Component {
 };
 
 void BM_SceneFrame(benchmark::State& state) {
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);

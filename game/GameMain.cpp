@@ -1,8 +1,8 @@
 #include "game/GameMain.h"
 
-#include "engine/core/MainLoop.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/GameMain.h"
 
 // The game scene on the headless backend with every frame system installed, as a crash test's

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"

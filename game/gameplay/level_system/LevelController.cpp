@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -201,5 +202,14 @@ void LevelController::LeaveLevel() {
 int LevelController::LevelSeconds() {
     return static_cast<int>(Engine::Clock::Time() - levelStartTime);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("LevelSystem::LevelController",
+                                  Engine::ProcessReset::Stage::Users,
+                                  [] { LevelController::levelsDatabase.reset(); });
+
+}  // namespace
 
 }  // namespace Korvex::LevelSystem

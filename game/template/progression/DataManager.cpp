@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -672,5 +673,16 @@ const RankUpBonusInfoData* DataManager::GetRankUpBonusInfoData(TypeRarity type) 
     }
     return nullptr;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("TemplateSystems::DataManager",
+                                  Engine::ProcessReset::Stage::Users, [] {
+                                      DataManager::COINS = 0;
+                                      DataManager::CoinsChanged().Clear();
+                                  });
+
+}  // namespace
 
 }  // namespace TemplateSystems

@@ -7,11 +7,11 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioCommand.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaSystems.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

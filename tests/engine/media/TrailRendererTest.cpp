@@ -5,10 +5,10 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/TrailRenderer.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/ContentLoad.h"
@@ -115,9 +115,7 @@ class LevelFixture : public ProcessTest {
         // A base that outlasts every test's hits.
         player->baseStatsData.initialMaxHealth = 1e6f;
     }
-    ~LevelFixture() override {
-        world.Quit();
-    }
+    ~LevelFixture() override { world.Quit(); }
 
     // Builds the scene; `withScreens` adds the screen controller (and with it the start-up
     // decision: the first launch goes straight into the stored chapter).

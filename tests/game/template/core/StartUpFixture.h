@@ -4,13 +4,13 @@
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
 #include "game/gameplay/data/ContentCheck.h"
 
 namespace Lanehold::Testing {
@@ -59,8 +59,8 @@ struct StartUpFixture : ProcessTest, GameRun {};
 // A launch of its own, for a test that restarts the game: the process is fresh before it and
 // again after it.
 struct FreshProcess {
-    FreshProcess() { ResetProcessState(); }
-    ~FreshProcess() { ResetProcessState(); }
+    FreshProcess() { Engine::ResetProcessState(); }
+    ~FreshProcess() { Engine::ResetProcessState(); }
 };
 struct Relaunch : FreshProcess, GameRun {};
 

@@ -8,12 +8,12 @@
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
@@ -237,7 +237,7 @@ TEST_F(Tutorial, TheHoleGrowsFiftyTimesInATenthThenClosesOnTheControlOverOnePoin
 }
 
 TEST(TutorialHandPulse, GrowsToOnePointTwoInHalfASecondBackAndForthAndRestsWhenHidden) {
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop{world, backend};
@@ -262,7 +262,7 @@ TEST(TutorialHandPulse, GrowsToOnePointTwoInHalfASecondBackAndForthAndRestsWhenH
     rect.Object().SetActive(false);
     EXPECT_EQ(rect.GetTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(Engine::Ui::Tweens::IsTweening(rect.Object()));
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
 }
 
 }  // namespace

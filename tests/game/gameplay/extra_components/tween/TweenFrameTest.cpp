@@ -9,8 +9,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 
 namespace Korvex::DGTween {
