@@ -11,6 +11,7 @@
 #include "engine/runtime/MainLoop.h"
 #include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/extra_components/pool_manager/Pool.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
 #include "game/gameplay/extra_components/pool_manager/PoolSettings.h"
@@ -30,12 +31,9 @@ struct BenchShot : Engine::Component {
 // the copies return by deactivating themselves. The warm-up runs frames between the volleys
 // (the copies' first-active hooks); the measured volleys are the requests and returns alone.
 void BM_PoolRequest(benchmark::State& state) {
-    Engine::ResetProcessState();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
-    Lanehold::InstallFrameSystems(loop, physics);
+    Lanehold::GameRuntime run(Lanehold::GameRunSettings::Bare());
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
     Engine::SceneObject& container = world.CreateObject("Bullets");
     Korvex::Pool pool(Korvex::PoolSettings(

@@ -8,6 +8,7 @@
 #include "engine/runtime/MainLoop.h"
 #include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 
 namespace {
 
@@ -20,12 +21,9 @@ struct Mover : Engine::Component {
 };
 
 void BM_SceneFrame(benchmark::State& state) {
-    Engine::ResetProcessState();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    Engine::PhysicsWorld physics(world);
-    Lanehold::InstallFrameSystems(loop, physics);
+    Lanehold::GameRuntime run(Lanehold::GameRunSettings::Bare());
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
     for (int i = 0; i < state.range(0); ++i) {
         world.CreateObject("mover").AddComponent<Mover>();
     }

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/System.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
@@ -55,16 +56,15 @@ std::string Show(glm::u8vec4 c) {
 // A 270 x 480 picture: a quarter of the 1080 x 1920 canvas, so canvas unit 4 is one pixel.
 struct OffscreenFixture : ProcessTest {
     OffscreenFixture() {
-        Lanehold::InstallFrameSystems(loop, physics);
         std::string error;
         renderer = Engine::OffscreenRenderer::Create(270, 480, "", error);
         EXPECT_NE(renderer, nullptr) << error;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
     std::unique_ptr<Engine::OffscreenRenderer> renderer;
     RgbaImage picture;
 

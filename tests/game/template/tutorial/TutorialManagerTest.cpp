@@ -22,6 +22,7 @@
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/tutorial/TutorialHand.h"
@@ -37,7 +38,6 @@ using UISystems::UIManager;
 // counted.
 struct Tutorial : ProcessTest {
     Tutorial() {
-        Lanehold::InstallFrameSystems(loop, physics);
         Engine::Prefs::DeleteAll();
         UIManager::onPauseGameSet.Add([this] { ++pauses; });
         UIManager::onResumeGame.Add([this] { ++resumes; });
@@ -89,10 +89,10 @@ struct Tutorial : ProcessTest {
         return presses > before;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     TutorialManager* manager = nullptr;
     int pauses = 0;
     int resumes = 0;
@@ -238,11 +238,9 @@ TEST_F(Tutorial, TheHoleGrowsFiftyTimesInATenthThenClosesOnTheControlOverOnePoin
 
 TEST(TutorialHandPulse, GrowsToOnePointTwoInHalfASecondBackAndForthAndRestsWhenHidden) {
     Engine::ResetProcessState();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
-    Lanehold::InstallFrameSystems(loop, physics);
+    Lanehold::GameRuntime game{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = game.GetWorld();
+    Engine::MainLoop& loop = game.Loop();
     Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
     Engine::Ui::Rectangle& rect = Engine::Ui::CreateElement("Hand", canvas);
     rect.Object().SetActive(false);

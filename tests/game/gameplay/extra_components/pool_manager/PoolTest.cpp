@@ -512,7 +512,9 @@ TEST_F(ObjectPoolFixture, ACopyReturnedTwiceOrDestroyedIsNotHandedOutTwice) {
 struct PooledLifeFixture : PoolFixture {
     PooledLifeFixture() {
         DGTween::Tween::Init(30, 10, 10, false);
-        Lanehold::InstallFrameSystems(loop, physics);
+        // Only what a pooled copy's lives touch: the tween runner and the physics.
+        physics.InstallInto(loop);
+        DGTween::Tween::RegisterPhases(loop);
     }
     Engine::PhysicsWorld physics{world};
 
