@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/ArgumentChecks.h"
+#include "app/DataLocation.h"
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/RunModes.h"
@@ -54,7 +55,9 @@ common options:
                            $XDG_DATA_HOME/lanehold by default and writes its log there
                            (lanehold.log, the run before in lanehold.log.1); --headless and
                            --screenshot runs use a fresh temporary directory, removed at exit
-  --content DIR            the content directory
+  --content DIR            the content directory (default: share/lanehold/content beside the
+                           installed binary, or the source tree's for a built one)
+  --assets DIR             the generated pictures and sounds (default: beside it, likewise)
   --font FILE              the font for texts
   --help, --version
 )";
@@ -71,15 +74,26 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && p == end;
 }
 
+void WriteLogLine(std::FILE* out, Engine::LogLevel level, std::string_view text) {
+    const std::string_view name = Engine::Log::LevelName(level);
+    std::fwrite("[", 1, 1, out);
+    std::fwrite(name.data(), 1, name.size(), out);
+    std::fwrite("] ", 1, 2, out);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fwrite("\n", 1, 1, out);
+}
+
 // Log lines of a headless run go to standard output, so that a run can be compared byte for
 // byte.
 void HeadlessSink(Engine::LogLevel level, std::string_view text) {
-    const std::string_view name = Engine::Log::LevelName(level);
-    std::fwrite("[", 1, 1, stdout);
-    std::fwrite(name.data(), 1, name.size(), stdout);
-    std::fwrite("] ", 1, 2, stdout);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fwrite("\n", 1, 1, stdout);
+    WriteLogLine(stdout, level, text);
+}
+
+// A screenshot run's log goes to standard output, progress traces included; standard error
+// hears only of what is really wrong.
+void ScreenshotSink(Engine::LogLevel level, std::string_view text) {
+    const bool wrong = level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text);
+    WriteLogLine(wrong ? stderr : stdout, level, text);
 }
 
 // A run that did not start: the content's first fault, or the backend's failure (already
@@ -139,6 +153,7 @@ Engine::WindowRunOptions WindowRun(const Lanehold::LaunchOptions& options) {
     run.window.width = options.width;
     run.window.height = options.height;
     run.window.font = options.font;
+    run.window.icon = Engine::DataPaths::AssetDir() / "app/lanehold.png";
     if (!options.windowScreenshot.empty()) {
         run.frames = options.frames;
         run.screenshot = options.windowScreenshot;
@@ -164,6 +179,7 @@ int main(int argc, char** argv) {
     using Lanehold::ArgumentChecks;
     Lanehold::LaunchOptions options;
     bool metaGiven = false;
+    std::filesystem::path assetDir;        // --assets DIR
     std::filesystem::path record, replay;  // --record FILE, --replay FILE
     bool watch = false;
     bool sizeGiven = false;
@@ -239,6 +255,12 @@ int main(int argc, char** argv) {
             }
             problem = ArgumentChecks::Path(arg, v);
             options.contentDir = std::string(v);
+        } else if (arg == "--assets") {
+            if (!value(v)) {
+                return UsageError("--assets needs a directory");
+            }
+            problem = ArgumentChecks::Path(arg, v);
+            assetDir = std::string(v);
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--taps-per-second") {
@@ -306,9 +328,17 @@ int main(int argc, char** argv) {
     if (!record.empty() && options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
         return UsageError("--record needs a run to record");
     }
-    Engine::DataPaths::SetContentDir(options.contentDir.empty()
-                                         ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
-                                         : options.contentDir);
+    // The content, and the generated assets: the sounds and music (the sound table reads their
+    // lengths) and the pictures (panels, icons, backgrounds). Without them every picture would
+    // be a white box: refused at the start instead.
+    Lanehold::DataLocation::Found data;
+    std::string dataError;
+    if (!Lanehold::DataLocation::Resolve(options.contentDir, assetDir, data, dataError)) {
+        std::fprintf(stderr, "lanehold: %s\n", dataError.c_str());
+        return 2;
+    }
+    Engine::DataPaths::SetContentDir(data.content);
+    Engine::DataPaths::SetAssetDir(data.assets);
     std::optional<Engine::Recording> recording;
     if (!replay.empty()) {
         recording.emplace();
@@ -363,6 +393,7 @@ int main(int argc, char** argv) {
     Lanehold::GameRunSettings settings;
     settings.engine.seed = options.seed;
     settings.engine.contentDir = Engine::DataPaths::ContentDir();
+    settings.engine.assetDir = Engine::DataPaths::AssetDir();
     settings.engine.prefsFile = dataDir / Engine::Prefs::FileName;
     std::unique_ptr<Engine::LogFile> logFile;
     if (headless) {
@@ -376,6 +407,7 @@ int main(int argc, char** argv) {
             Engine::Log::Warning(error + "; the log goes to the terminal only");
         }
     } else {
+        settings.engine.logSink = &ScreenshotSink;
         settings.engine.canvasWidth = options.width;
         settings.engine.canvasHeight = options.height;
     }
