@@ -14,6 +14,7 @@
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/RunModes.h"
+#include "engine/core/CharConv.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
@@ -70,7 +71,7 @@ int UsageError(const std::string& message) {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = Engine::FromChars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 

@@ -18,6 +18,7 @@
 #include "game/gameplay/ui/DelayedButton.h"
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/guide/UIElementGuide.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/UiKit.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/AnimatedElement.h"
@@ -283,21 +284,23 @@ void TutorialBuilder::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager
         TutorialPointer::Finder find;
         const char* text;
     };
+    const std::string tab1 = SceneNames::Tab(1);
+    const std::string tab3 = SceneNames::Tab(3);
     const Authored steps[] = {
-        {0, Named(world, {"GAME", "Tap Button"}),
+        {0, Named(world, {SceneNames::kGame, SceneNames::kTapButton}),
          "Tap here! Every tap earns experience for new skills."},
         {10, ComboMeter(world), "Tap quickly to build a combo: each tap then counts for more."},
-        {11, FirstButtonUnder(world, {"MENUGAME"}), "Pick a card to learn a new skill."},
+        {11, FirstButtonUnder(world, {SceneNames::kMenuGame}), "Pick a card to learn a new skill."},
         {kElementGuideStep, nullptr, ""},
-        {3, Named(world, {"MENU", "Tab Bar", "Tab 1"}), "Open your equipment."},
-        {4, FirstButtonUnder(world, {"MENU", "Page Equipment", "Bag"}),
+        {3, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab1}), "Open your equipment."},
+        {4, FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Bag"}),
          "Tap an item to look at it."},
-        {5, Named(world, {"MENU", "Item Popup", "Equip Button"}),
+        {5, Named(world, {SceneNames::kMenu, SceneNames::kItemPopup, "Equip Button"}),
          "Equip it to make your hero stronger."},
-        {6, Named(world, {"MENU", "Page Equipment", "Next Hero"}),
+        {6, Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Next Hero"}),
          "Each hero has gear of their own. Look at the next one."},
-        {7, Named(world, {"MENU", "Tab Bar", "Tab 3"}), "Now open the talents."},
-        {8, FirstButtonUnder(world, {"MENU", "Page Talents", "Card"}),
+        {7, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab3}), "Now open the talents."},
+        {8, FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Card"}),
          "Spend coins on a talent: it lasts for good."},
     };
     tutorial._listTutorial.resize(12);
