@@ -211,13 +211,15 @@ int LevelController::LevelSeconds() {
     return static_cast<int>(Engine::Clock::Time() - levelStartTime);
 }
 
-namespace {
-
-// A fresh process's state, for tests (see Engine::ProcessReset).
-const Engine::ProcessReset kReset("LevelSystem::LevelController",
-                                  Engine::ProcessReset::Stage::Users,
-                                  [] { LevelController::levelsDatabase.reset(); });
-
-}  // namespace
+const Engine::ProcessReset LevelController::processReset_("LevelSystem::LevelController",
+                                                          Engine::ProcessReset::Stage::Users, [] {
+                                                              levelsDatabase.reset();
+                                                              levelRoot.Reset();
+                                                              currentChapterData = LevelData{};
+                                                              currentChapterIndex = 0;
+                                                              isLevelRunning = false;
+                                                              levelStarted = false;
+                                                              levelStartTime = 0.0f;
+                                                          });
 
 }  // namespace Korvex::LevelSystem
