@@ -33,6 +33,7 @@
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/replay/GameStateDigest.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/core/UnattendedRun.h"
 
 namespace {
 
@@ -439,6 +440,9 @@ int main(int argc, char** argv) {
                 headless ? Engine::Ui::Display::kDefaultHeight : options.height, header,
                 tapError)) {
             return nullptr;
+        }
+        if (Lanehold::UnattendedRun::Active()) {
+            header.progress = Lanehold::UnattendedRun::RecordedProgress(header.progress);
         }
         recorder.emplace(record, header, &Lanehold::GameStateDigest::Fill);
         if (recorder->Failed()) {

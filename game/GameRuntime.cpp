@@ -44,11 +44,11 @@ GameRuntime::GameRuntime(GameRunSettings settings) : runtime_(WithBuiltInFolders
         Korvex::DGTween::Tween::RegisterPhases(phases);
     });
     RegisterScenes();
-    if (settings.tap) {
-        Loop().SetTap(settings.tap());
-    }
     if (settings.unattended) {
         UnattendedRun::Begin();
+    }
+    if (settings.tap) {
+        Loop().SetTap(settings.tap());
     }
     if (settings.beforeScene) {
         settings.beforeScene();

@@ -194,6 +194,18 @@ TEST(TutorialRuns, AHeadlessRunWithNobodyAtTheControlsPlaysALevelAndStoresNoStep
     EXPECT_GT(Count(played.output, "Tutorial step 0 shown"), 0) << played.output;
 }
 
+// Its recording starts from the progress the run plays on, the tutorial done: the replay, which
+// has input to play and so is no unattended run, takes the same way.
+TEST(TutorialRuns, ARecordedRunWithNobodyAtTheControlsReplaysTheSame) {
+    Engine::Testing::TempDirectory dir;
+    const std::string file = (dir / "alone.rep").string();
+    const ProgramRun recorded = RunProgram("--headless --seconds 60 --record " + file);
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    const ProgramRun replayed = RunProgram("--replay " + file);
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("replay: no divergence"), std::string::npos) << replayed.output;
+}
+
 }  // namespace
 
 namespace {

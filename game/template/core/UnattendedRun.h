@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace Lanehold {
 
@@ -10,6 +12,10 @@ class UnattendedRun {
     // From now on until the process state is reset; says so in the log once.
     static void Begin();
     static bool Active();
+    // The stored progress a recording of such a run starts from (`progress`: the store's text):
+    // with every tutorial step done, as the run takes them, so that its replay, which has a
+    // player's input to play, takes the same way. Unreadable text is left as it is.
+    static std::string RecordedProgress(std::string_view progress);
 };
 
 }  // namespace Lanehold
