@@ -60,9 +60,9 @@ struct GameRunSettings {
 
 // The one entry that assembles a run of the game on the engine's Runtime, in this order: the
 // services (Engine::Runtime), the content, the backend, the world with its loop, physics and
-// frame systems (the game's tween runner among them), the game's scenes, the tap, the test's
-// stores, the first scene, the autoplayer. Its destruction tears the whole run down and leaves
-// the process fresh.
+// frame systems (the game's tween runner among them), the game's scenes, the unattended run's
+// notice, the tap, the test's stores, the first scene, the autoplayer. Its destruction tears the
+// whole run down and leaves the process fresh.
 class GameRuntime {
   public:
     explicit GameRuntime(GameRunSettings settings = {});
