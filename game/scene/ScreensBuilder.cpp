@@ -24,6 +24,7 @@
 #include "game/scene/SkillScreens.h"
 #include "game/scene/TutorialBuilder.h"
 #include "game/scene/UiParts.h"
+#include "game/template/TextNotiEffect.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
 
@@ -183,6 +184,10 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
         if (screen.fill) {
             screen.fill(group, manager);
         }
+    }
+    // The rising notice goes over every screen, the shop's "Not enough coins" included.
+    if (TextNotiEffect* notice = world.FindFirst<TextNotiEffect>(); notice && notice->textNoti) {
+        notice->textNoti->GetTransform().SetParent(&canvas.GetTransform(), false);
     }
 
     world.EndBuild();
