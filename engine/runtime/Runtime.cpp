@@ -31,9 +31,10 @@ namespace Engine {
 //  8. The world, with its scheduler.
 //  9. The main loop, over the world on the backend.
 // 10. The physics world.
-// 11. The frame systems, in the order their phases run them: physics contacts, the user
-//     interface's pointer dispatch, key shortcuts, the user interface's tweens, the caller's
-//     runners, the media systems (particles, trails, audio).
+// 11. The frame systems, in this order, which is the order their handlers run in within a
+//     phase (replays depend on it): physics contacts, the user interface's pointer dispatch, key
+//     shortcuts, the user interface's tweens, the caller's runners, the media systems
+//     (particles, trails, audio).
 // The teardown is the reverse: the world quits (every component hears it while every service
 // still stands), then the physics, the loop, the world and the backend go, then the
 // preferences close and every class-wide state is fresh again (steps 6 to 1 in one reset).
