@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -173,3 +174,13 @@ void Audio_Manager::SwitchStateMusic(bool mute) {
         PlayMusic();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("Audio_Manager", Engine::ProcessReset::Stage::Users, [] {
+    Audio_Manager::instance = nullptr;
+    Audio_Manager::isInitialized = false;
+});
+
+}  // namespace

@@ -5,8 +5,8 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
