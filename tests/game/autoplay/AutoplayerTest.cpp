@@ -147,10 +147,13 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     // bolts, and hits on the zombies.
     const auto& sounds = report["sounds"];
     ASSERT_TRUE(sounds.is_object());
-    for (const char* name :
-         {"sfx_ui_button_resource_B", "sfx_eff_arrow_shoot", "sfx_eff_flesh_hit"}) {
+    for (const char* name : {"sfx_ui_button_resource_B", "sfx_eff_arrow_shoot"}) {
         EXPECT_GT(sounds.value(name, 0), 0) << name;
     }
+    // The first chapter deals three heroes to summon: whichever came, its shots are heard
+    // landing.
+    EXPECT_GT(sounds.value("sfx_eff_flesh_hit", 0) + sounds.value("sfx_eff_fireball_explode", 0), 0)
+        << sounds.dump();
 }
 
 // The card policies pick what their names say from the real card screen: over the same minute,
