@@ -12,6 +12,7 @@
 #include "app/ArgumentChecks.h"
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/MessageWindow.h"
 #include "engine/backend/sdl/RunModes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -413,7 +414,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Engine::Prefs::Open(dataDir / "prefs.json");
+    if (!Engine::Prefs::Open(dataDir / Engine::Prefs::FileName) && Engine::Prefs::Busy()) {
+        // Two games on one save would write their stale copies over each other's progress.
+        const std::string message =
+            "Lanehold is already running on this save (" + dataDir.string() + ")";
+        std::fprintf(stderr, "lanehold: %s\n", message.c_str());
+        if (options.mode == Lanehold::LaunchOptions::Mode::Window &&
+            options.windowScreenshot.empty()) {
+            Engine::ShowMessageWindow("Lanehold", message + ". Close it and start again.");
+        }
+        return 1;
+    }
+    // A store that cannot be used otherwise is played on in memory; the game says so on screen.
 
     Taps taps;
     std::optional<Engine::SessionRecorder> recorder;
@@ -470,6 +482,12 @@ int main(int argc, char** argv) {
         if (replayer->Result() == Engine::SessionReplayer::Outcome::Diverged) {
             status = 3;
         }
+    }
+    if (const Engine::Prefs::SaveStatus& saving = Engine::Prefs::Saving();
+        saving.failedCommits > 0) {
+        std::fprintf(stderr, "lanehold: %llu saves failed; the last: %s\n",
+                     static_cast<unsigned long long>(saving.failedCommits), saving.error.c_str());
+        status = status == 0 ? 1 : status;
     }
     // Nothing may write into the temporary directory once it is gone.
     Engine::Prefs::Close();

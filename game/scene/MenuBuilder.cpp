@@ -17,7 +17,6 @@
 #include "game/scene/HeroViewBuilder.h"
 #include "game/scene/MenuTemplates.h"
 #include "game/scene/UiKit.h"
-#include "game/template/TextNotiEffect.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
@@ -443,13 +442,6 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     // Over the whole menu, tab bar included: the popups are modal.
     equipment.infoItemEquipmentPopup = &BuildItemPopup(menu).Object();
     equipment.mergePopup = &BuildMergeScreen(menu, equipment).Object();
-
-    // The rising notice ("Coming soon") over everything.
-    auto& notice = menu.Object().AddComponent<TextNotiEffect>();
-    Label& noticeText =
-        UiKit::Text("Notice", menu, "", UiKit::kHeader, kMiddle, {0, 0}, {900.0f, 110.0f}, true);
-    noticeText.SetColor(UiKit::kGold);
-    notice.textNoti = &noticeText;
 }
 
 namespace {

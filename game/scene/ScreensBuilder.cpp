@@ -22,7 +22,10 @@
 #include "game/scene/SettingsScreen.h"
 #include "game/scene/SkillScreens.h"
 #include "game/scene/TutorialBuilder.h"
+#include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
+#include "game/template/SaveNotice.h"
+#include "game/template/TextNotiEffect.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
 
@@ -161,6 +164,18 @@ constexpr ScreensBuilder::Screen kScreens[] = {
 };
 constexpr std::string_view kFirstOverlay = "SETTINGS";
 
+// The rising notice ("Coming soon", saves that fail) over every screen, in play too. Long
+// notices wrap onto a second line.
+void BuildNotice(Engine::Ui::Canvas& canvas) {
+    auto& notice = canvas.Object().AddComponent<TextNotiEffect>();
+    canvas.Object().AddComponent<SaveNotice>();
+    Label& text = UiKit::Text("Notice", canvas, "", UiKit::kHeader, {0.5f, 0.5f}, {0, 0},
+                              {900.0f, 220.0f}, true);
+    text.SetColor(UiKit::kGold);
+    text.SetWraps(true);
+    notice.textNoti = &text;
+}
+
 }  // namespace
 
 std::span<const ScreensBuilder::Screen> ScreensBuilder::Screens() {
@@ -184,6 +199,7 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
         }
     }
 
+    BuildNotice(canvas);
     world.EndBuild();
     return manager;
 }
