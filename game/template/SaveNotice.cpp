@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/template/TextNotiEffect.h"
+#include "game/template/core/LoadingSceneManager.h"
 
 using Engine::Prefs;
 
@@ -36,6 +37,9 @@ void SaveNotice::Queue(std::string text) {
 }
 
 void SaveNotice::OnFirstActive() {
+    // The game's screens come up under the fading loading screen: the first notice waits until
+    // it is clear.
+    sinceShown_ = kNoticeSeconds - (LoadingSceneManager::kFadeSeconds + 0.2f);
     // What opening the store found is told at the start.
     const std::filesystem::path& lost = Prefs::LostStoreKeptAs();
     if (!lost.empty()) {

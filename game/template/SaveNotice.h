@@ -30,5 +30,5 @@ class SaveNotice : public Engine::Component {
 
     bool failingShown_ = false;
     std::deque<std::string> waiting_;
-    float sinceShown_ = kNoticeSeconds;
+    float sinceShown_ = 0.0f;  // set at the start so that the first waits for the loading fade
 };

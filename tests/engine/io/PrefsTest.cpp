@@ -322,34 +322,11 @@ TEST_F(PrefsTest, AMissingFileIsRestoredFromItsBackup) {
     EXPECT_EQ(StoredInt(file_, "COINS"), 10);
 }
 
-// While it lives, files this process writes cannot grow past `bytes` (for root too): a write
-// beyond fails as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
-
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
     ASSERT_TRUE(Prefs::Open(file_));
     Prefs::SetInt("COINS", 1);
     {
-        const FileSizeLimit full(8);
+        const Engine::Testing::FileSizeLimit full(8);
         LogCapture log;
         Prefs::SetInt("COINS", 2);
         EXPECT_EQ(Prefs::GetInt("COINS"), 2);
