@@ -165,7 +165,7 @@ constexpr ScreensBuilder::Screen kScreens[] = {
 constexpr std::string_view kFirstOverlay = "SETTINGS";
 
 // The rising notice ("Coming soon", saves that fail) over every screen, in play too. Long
-// notices wrap onto a second line.
+// notices wrap.
 void BuildNotice(Engine::Ui::Canvas& canvas) {
     auto& notice = canvas.Object().AddComponent<TextNotiEffect>();
     canvas.Object().AddComponent<SaveNotice>();

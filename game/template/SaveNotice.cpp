@@ -28,8 +28,9 @@ std::string SaveNotice::WorksAgainText() {
     return "Progress is saved again";
 }
 
-std::string SaveNotice::LostText(const std::string& keptAs) {
-    return "Your old progress could not be read; it was kept as " + keptAs;
+std::string SaveNotice::LostText() {
+    // The file's own name is too long for the notice; the log gives it.
+    return "Your old progress could not be read; the damaged file was kept in the save folder";
 }
 
 void SaveNotice::Queue(std::string text) {
@@ -41,9 +42,8 @@ void SaveNotice::OnFirstActive() {
     // it is clear.
     sinceShown_ = kNoticeSeconds - (LoadingSceneManager::kFadeSeconds + 0.2f);
     // What opening the store found is told at the start.
-    const std::filesystem::path& lost = Prefs::LostStoreKeptAs();
-    if (!lost.empty()) {
-        Queue(LostText(lost.filename().string()));
+    if (!Prefs::LostStoreKeptAs().empty()) {
+        Queue(LostText());
     }
 }
 

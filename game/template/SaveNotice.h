@@ -15,8 +15,8 @@ class SaveNotice : public Engine::Component {
     // The notice for a store whose commits fail for `fault`.
     static std::string FailingText(Engine::Prefs::SaveFault fault);
     static std::string WorksAgainText();
-    // The notice for a damaged store kept under `keptAs`.
-    static std::string LostText(const std::string& keptAs);
+    // The notice for a damaged store set aside with nothing to stand in for it.
+    static std::string LostText();
 
     // Seconds a notice is left before the next one replaces it (its own rise takes 2.2 s).
     static constexpr float kNoticeSeconds = 2.5f;

@@ -66,14 +66,15 @@ TEST_F(SaveNoticeTest, ALostStoreIsToldAtTheStartAndABadFileAfterIt) {
     // The store's file is damaged beyond repair and its folder cannot take a new one.
     std::ofstream(dir / "prefs.json") << "garbage";
     ASSERT_TRUE(Prefs::Open(dir / "prefs.json"));
-    const std::string kept = Prefs::LostStoreKeptAs().filename().string();
-    ASSERT_FALSE(kept.empty());
+    ASSERT_FALSE(Prefs::LostStoreKeptAs().empty());
     const Engine::Testing::FileSizeLimit full(8);
     Prefs::SetInt("COINS", 1);
     // Both are told, one after the other, each for its whole rise.
-    EXPECT_EQ(Shown(240), (std::vector<std::string>{
-                              "Your old progress could not be read; it was kept as " + kept,
-                              "Progress cannot be saved: the disk is full"}));
+    EXPECT_EQ(
+        Shown(240),
+        (std::vector<std::string>{
+            "Your old progress could not be read; the damaged file was kept in the save folder",
+            "Progress cannot be saved: the disk is full"}));
 }
 
 TEST_F(SaveNoticeTest, EachFaultIsToldInAPlayersWords) {
