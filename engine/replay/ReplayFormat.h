@@ -47,6 +47,11 @@ struct ReplayFormat {
     // steps within it).
     static constexpr int64_t kLastFrame = 7LL * 24 * 3600 * 1000;
     static constexpr int64_t kLongestStep = 3600LL * 1000000;
+    // The recorder writes a line at least every kHashEvery frames: ten minutes of frames with
+    // none is damage (one line "604800000 end" would otherwise play for hours, saying nothing).
+    static constexpr int64_t kLongestGap = 10 * 60 * 60;
+    // The largest file read as a replay: far beyond a week's recording of a window run.
+    static constexpr uint64_t kLargestFile = 256ULL << 20;
 };
 
 }  // namespace Engine

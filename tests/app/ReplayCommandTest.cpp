@@ -361,7 +361,8 @@ TEST(ReplayCommand, OptionsAReplayCannotUseAreUsageErrors) {
 TEST(ReplayCommand, ARecordingThatCannotBeWrittenFailsTheRun) {
     const ProgramRun run = RunProgram("--headless --seconds 1 --record /no/such/dir/r.rep");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("cannot create /no/such/dir/r.rep"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("cannot create a file beside /no/such/dir/r.rep"), std::string::npos)
+        << run.output;
     const ProgramRun full = RunProgram("--headless --seconds 5 --record /dev/full");
     EXPECT_EQ(full.status, 1) << full.output;
     EXPECT_NE(full.output.find("/dev/full"), std::string::npos) << full.output;
