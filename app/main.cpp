@@ -1,5 +1,4 @@
 // The command line: parses the options, loads the content and runs the game in the chosen mode.
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "app/ArgumentChecks.h"
+#include "app/CommandLine.h"
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/MessageWindow.h"
@@ -19,6 +19,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/io/DataLock.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/LogFile.h"
 #include "engine/io/Prefs.h"
@@ -41,41 +42,10 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: lanehold [options]
-  (no mode)                play in a window
-  --headless               run without a window (--seconds S, default 10)
-  --screenshot FILE        render offscreen to a PNG (--frames N, --size WxH)
-  --window-screenshot FILE play in a window and write its picture after --frames N, then quit
-  --check-content          validate the content and exit (0 when it has no fault)
-  --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
-                           writes a JSON report (--report FILE, default standard output);
-                           between levels it equips, merges and buys (--meta on|off, default on)
-  --record FILE            write a replay of the run (window, headless or screenshot)
-  --replay FILE            play a replay back headless and say whether it still plays the same
-                           (status 3 where it diverges); with --screenshot F --frames N its
-                           picture at frame N; with --watch in the window. It runs on a fresh
-                           data directory holding the recorded progress, with the recorded seed
-common options:
-  --seed N                 seed of the random source (default 0)
-  --data-dir DIR           where progress is stored. A window run uses the player's save in
-                           $XDG_DATA_HOME/lanehold by default and writes its log there
-                           (lanehold.log, the run before in lanehold.log.1); --headless and
-                           --screenshot runs use a fresh temporary directory, removed at exit
-  --content DIR            the content directory
-  --font FILE              the font for texts
-  --help, --version
-)";
-
+// A usage error: what is wrong, in one line, and where to look.
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "lanehold: %s\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "lanehold: %s (lanehold --help lists the options)\n", message.c_str());
     return 2;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
 }
 
 // The tap of the run, if any: the recorder or the replayer.
@@ -202,151 +172,22 @@ int RunScreenshot(const Lanehold::LaunchOptions& options, const Taps& taps) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using Lanehold::ArgumentChecks;
-    Lanehold::LaunchOptions options;
-    bool metaGiven = false;
-    std::filesystem::path record, replay;  // --record FILE, --replay FILE
-    bool watch = false;
-    bool sizeGiven = false;
-    std::string mode;  // the flag that chose the mode: one per run
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) {
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        std::optional<std::string> problem;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--version") {
-            std::printf("lanehold %s\n", LANEHOLD_VERSION);
-            return 0;
-        } else if (arg == "--headless") {
-            problem = ArgumentChecks::Mode(mode, arg);
-            options.mode = Lanehold::LaunchOptions::Mode::Headless;
-        } else if (arg == "--check-content") {
-            problem = ArgumentChecks::Mode(mode, arg);
-            options.mode = Lanehold::LaunchOptions::Mode::CheckContent;
-        } else if (arg == "--screenshot") {
-            if (!value(v)) {
-                return UsageError("--screenshot needs a file");
-            }
-            problem = ArgumentChecks::Mode(mode, arg);
-            problem = problem ? problem : ArgumentChecks::Path(arg, v);
-            options.mode = Lanehold::LaunchOptions::Mode::Screenshot;
-            options.screenshot = std::string(v);
-        } else if (arg == "--window-screenshot") {
-            if (!value(v)) {
-                return UsageError("--window-screenshot needs a file");
-            }
-            problem = ArgumentChecks::Mode(mode, arg);
-            problem = problem ? problem : ArgumentChecks::Path(arg, v);
-            options.mode = Lanehold::LaunchOptions::Mode::Window;
-            options.windowScreenshot = std::string(v);
-        } else if (arg == "--seconds") {
-            if (!value(v)) {
-                return UsageError("--seconds needs a number of seconds");
-            }
-            problem = ArgumentChecks::Seconds(v, options.seconds);
-        } else if (arg == "--frames") {
-            if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 1) {
-                return UsageError("--frames needs a positive number");
-            }
-        } else if (arg == "--size") {
-            if (!value(v)) {
-                return UsageError("--size needs WIDTHxHEIGHT, e.g. 540x960");
-            }
-            problem = ArgumentChecks::Size(v, options.width, options.height);
-            sizeGiven = true;
-        } else if (arg == "--seed") {
-            if (!value(v) || !ParseNumber(v, options.seed)) {
-                return UsageError("--seed needs a whole number");
-            }
-            options.seedGiven = true;
-        } else if (arg == "--data-dir") {
-            if (!value(v)) {
-                return UsageError("--data-dir needs a directory");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            options.dataDir = std::string(v);
-        } else if (arg == "--content") {
-            if (!value(v)) {
-                return UsageError("--content needs a directory");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            options.contentDir = std::string(v);
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
-        } else if (arg == "--taps-per-second") {
-            if (!value(v) || !ParseNumber(v, options.tapsPerSecond) ||
-                !(options.tapsPerSecond >= 0 && options.tapsPerSecond <= 1000)) {
-                return UsageError("--taps-per-second needs a number from 0 to 1000");
-            }
-        } else if (arg == "--meta") {
-            if (!value(v) || (v != "on" && v != "off")) {
-                return UsageError("--meta needs on or off");
-            }
-            options.meta = v == "on";
-            metaGiven = true;
-        } else if (arg == "--report") {
-            if (!value(v) || v.empty()) {
-                return UsageError("--report needs a file");
-            }
-            options.report = std::string(v);
-        } else if (arg == "--record" || arg == "--replay") {
-            if (!value(v)) {
-                return UsageError(std::string(arg) + " needs a file");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            (arg == "--record" ? record : replay) = std::string(v);
-        } else if (arg == "--watch") {
-            watch = true;
-        } else if (arg == "--font") {
-            if (!value(v)) {
-                return UsageError("--font needs a file");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            options.font = std::string(v);
-        } else {
-            return UsageError("unknown option " + std::string(arg));
-        }
-        if (problem) {
-            return UsageError(*problem);
-        }
+    Lanehold::CommandLineRequest request;
+    if (const auto problem = Lanehold::CommandLine::Parse(argc, argv, request)) {
+        return UsageError(*problem);
     }
-
-    if (!options.autoplay && (!options.report.empty() || metaGiven)) {
-        return UsageError("--report goes with --autoplay");
+    if (request.help) {
+        std::fputs(Lanehold::CommandLine::Help().c_str(), stdout);
+        return 0;
     }
-    if (!replay.empty()) {
-        // A replay takes its seed, progress and input from the recording.
-        if (!record.empty()) {
-            return UsageError("--record and --replay cannot be given together");
-        }
-        if (options.autoplay || options.seedGiven || !options.dataDir.empty()) {
-            return UsageError(
-                "--replay plays the recorded input, seed and progress: --autoplay, --seed and "
-                "--data-dir do not go with it");
-        }
-        if (options.mode == Lanehold::LaunchOptions::Mode::CheckContent ||
-            (watch && !mode.empty())) {
-            return UsageError("--replay plays headless, with --screenshot or with --watch");
-        }
-        if (mode.empty()) {
-            options.mode = watch ? Lanehold::LaunchOptions::Mode::Window
-                                 : Lanehold::LaunchOptions::Mode::Headless;
-        }
-    } else if (watch) {
-        return UsageError("--watch goes with --replay");
+    if (request.version) {
+        std::printf("lanehold %s\n", LANEHOLD_VERSION);
+        return 0;
     }
-    if (!record.empty() && options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
-        return UsageError("--record needs a run to record");
-    }
+    Lanehold::LaunchOptions& options = request.options;
+    const std::filesystem::path& record = request.record;
+    const std::filesystem::path& replay = request.replay;
+    const bool sizeGiven = request.sizeGiven;
     Engine::DataPaths::SetContentDir(options.contentDir.empty()
                                          ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
                                          : options.contentDir);
@@ -404,6 +245,17 @@ int main(int argc, char** argv) {
                 return 1;
             }
             dataDir = scratch->Path();
+        }
+    }
+    for (const std::string_view name :
+         {Engine::Prefs::FileName, std::string_view(".bak"), Engine::LogFile::kFileName,
+          Engine::LogFile::kPreviousFileName, Engine::DataLock::kFileName}) {
+        const std::filesystem::path storeFile =
+            name == ".bak" ? dataDir / (std::string(Engine::Prefs::FileName) + ".bak")
+                           : dataDir / name;
+        if (auto problem = Lanehold::ArgumentChecks::Apart("--record", record, "a file of the save",
+                                                           storeFile)) {
+            return UsageError(*problem);
         }
     }
     if (recording) {
