@@ -1,5 +1,7 @@
 #include "game/autoplay/AutoplayReport.h"
 
+#include "game/autoplay/OneMore.h"
+
 #include <cmath>
 
 #include "game/autoplay/Autoplayer.h"
@@ -62,7 +64,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
     const auto* store = TemplateSystems::DataManager::Instance();
     report["coins"] = TemplateSystems::DataManager::COINS;
     // The chapter the next press of play starts, as shown.
-    report["chapter_reached"] = store ? store->GetLevel() + 1 : 1;
+    report["chapter_reached"] = store ? OneMore(store->GetLevel()) : 1;
     return report;
 }
 

@@ -1,5 +1,7 @@
 #include "game/autoplay/Autoplayer.h"
 
+#include "game/autoplay/OneMore.h"
+
 #include <algorithm>
 
 #include "engine/core/Clock.h"
@@ -340,7 +342,7 @@ void Autoplayer::StartLevel() {
     pausedThisLevel_ = false;
     levelStart_ = Engine::Clock::TimeExact();
     LevelPlayed level;
-    level.chapter = LevelController::CurrentChapterIndex() + 1;
+    level.chapter = OneMore(LevelController::CurrentChapterIndex());
     levels_.push_back(std::move(level));
 }
 
