@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/gameplay/data/loaders/ProgressionLoader.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/progression/ProgressionContent.h"
 #include "tests/fuzz/ContentFuzz.h"
@@ -61,10 +60,39 @@ inline void CheckProgression(const GameContent& content, const Engine::ContentRe
 
 }  // namespace Detail
 
-// One input as one progression table (`file`, one of kProgressionFiles), the others shipped.
+namespace Detail {
+
+// The shipped tables, read once: each input reads only its own table, so that a target's time
+// goes to the table it fuzzes.
+inline const TemplateSystems::ProgressionTables& ShippedTables() {
+    static const TemplateSystems::ProgressionTables tables = [] {
+        Engine::ContentReport report;
+        return ProgressionContent::Load(LANEHOLD_CONTENT_DIR, report);
+    }();
+    return tables;
+}
+
+template <size_t Index>
+void LoadOneTable(ContentLoad& load, GameContent& content) {
+    content.progressionTables =
+        ProgressionContent::LoadOne(load, kProgressionFiles[Index], ShippedTables());
+}
+
+inline constexpr ContentLoaderFunction kLoadOneTable[] = {
+    &LoadOneTable<0>, &LoadOneTable<1>, &LoadOneTable<2>,
+    &LoadOneTable<3>, &LoadOneTable<4>, &LoadOneTable<5>,
+};
+
+}  // namespace Detail
+
+// One input as one progression table (`file`, one of kProgressionFiles) beside the shipped others.
 inline std::string ProgressionContentFile(std::string_view file, const uint8_t* data, size_t size,
                                           const std::filesystem::path& dir) {
-    const ContentInput input{file, kProgressionFiles, {LoadProgressionContent}};
+    size_t index = 0;
+    while (index + 1 < kProgressionFiles.size() && kProgressionFiles[index] != file) {
+        ++index;
+    }
+    const ContentInput input{file, {}, {Detail::kLoadOneTable[index]}};
     return LoadContentInput(input, data, size, dir, Detail::CheckProgression);
 }
 

@@ -408,6 +408,45 @@ void CheckColors(const RarityTypeColors* table, ContentReport& report) {
 
 }  // namespace
 
+namespace {
+
+// Which tables were read well: a table with rows that could not be read would only add
+// follow-up faults, so only those are checked.
+struct ReadWell {
+    bool heroes = true, equipment = true, costs = true, rankUps = true, talents = true,
+         colors = true;
+};
+
+void CheckRead(const ProgressionTables& tables, const ReadWell& read, ContentReport& report) {
+    if (read.heroes) {
+        CheckHeroes(tables.herosInfoData.get(), report);
+    }
+    if (read.equipment) {
+        CheckEquipment(tables.equipmentInfoData.get(), report);
+    }
+    if (read.rankUps) {
+        CheckRankUps(tables.rankUpBonusInfoConfigData.get(), report);
+    }
+    if (read.costs && read.rankUps) {
+        CheckUpgradeCosts(tables.upgradeCostInfoConfigData.get(),
+                          tables.rankUpBonusInfoConfigData.get(), report);
+    }
+    if (read.talents) {
+        CheckTalents(tables.talentsInfoData.get(), report);
+    }
+    if (read.colors) {
+        CheckColors(tables.rarityTypeColorsData.get(), report);
+    }
+}
+
+// A copy of its own of a table read before (or an empty one).
+template <class T>
+std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& table) {
+    return table ? std::make_shared<T>(*table) : std::make_shared<T>();
+}
+
+}  // namespace
+
 ProgressionTables ProgressionContent::Load(ContentLoad& load) {
     ProgressionTables tables;
     tables.herosInfoData = std::make_shared<HerosInfoConfig>();
@@ -417,34 +456,48 @@ ProgressionTables ProgressionContent::Load(ContentLoad& load) {
     tables.rankUpBonusInfoConfigData = std::make_shared<RankUpBonusInfoConfig>();
     tables.talentsInfoData = std::make_shared<TalentsInfoConfig>();
 
-    ContentReport& report = load.Report();
-    const bool heroes = ReadHeroes(load, *tables.herosInfoData);
-    const bool equipment = ReadEquipment(load, *tables.equipmentInfoData);
-    const bool costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
-    const bool rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
-    const bool talents = ReadTalents(load, *tables.talentsInfoData);
-    const bool colors = ReadColors(load, *tables.rarityTypeColorsData);
-    // A table with rows that could not be read would only add follow-up faults: check the
-    // tables that were read well.
-    if (heroes) {
-        CheckHeroes(tables.herosInfoData.get(), report);
+    ReadWell read;
+    read.heroes = ReadHeroes(load, *tables.herosInfoData);
+    read.equipment = ReadEquipment(load, *tables.equipmentInfoData);
+    read.costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
+    read.rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
+    read.talents = ReadTalents(load, *tables.talentsInfoData);
+    read.colors = ReadColors(load, *tables.rarityTypeColorsData);
+    CheckRead(tables, read, load.Report());
+    return tables;
+}
+
+ProgressionTables ProgressionContent::LoadOne(ContentLoad& load, std::string_view file,
+                                              const ProgressionTables& others) {
+    ProgressionTables tables;
+    tables.herosInfoData = CopyOf(others.herosInfoData);
+    tables.equipmentInfoData = CopyOf(others.equipmentInfoData);
+    tables.rarityTypeColorsData = CopyOf(others.rarityTypeColorsData);
+    tables.upgradeCostInfoConfigData = CopyOf(others.upgradeCostInfoConfigData);
+    tables.rankUpBonusInfoConfigData = CopyOf(others.rankUpBonusInfoConfigData);
+    tables.talentsInfoData = CopyOf(others.talentsInfoData);
+
+    ReadWell read;
+    if (file == HEROS_INFO_FILE) {
+        *tables.herosInfoData = {};
+        read.heroes = ReadHeroes(load, *tables.herosInfoData);
+    } else if (file == EQUIPMENT_FILE) {
+        *tables.equipmentInfoData = {};
+        read.equipment = ReadEquipment(load, *tables.equipmentInfoData);
+    } else if (file == UPGRADE_COST_FILE) {
+        *tables.upgradeCostInfoConfigData = {};
+        read.costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
+    } else if (file == RANK_UP_FILE) {
+        *tables.rankUpBonusInfoConfigData = {};
+        read.rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
+    } else if (file == TALENTS_FILE) {
+        *tables.talentsInfoData = {};
+        read.talents = ReadTalents(load, *tables.talentsInfoData);
+    } else if (file == RARITY_COLORS_FILE) {
+        *tables.rarityTypeColorsData = {};
+        read.colors = ReadColors(load, *tables.rarityTypeColorsData);
     }
-    if (equipment) {
-        CheckEquipment(tables.equipmentInfoData.get(), report);
-    }
-    if (rankUps) {
-        CheckRankUps(tables.rankUpBonusInfoConfigData.get(), report);
-    }
-    if (costs && rankUps) {
-        CheckUpgradeCosts(tables.upgradeCostInfoConfigData.get(),
-                          tables.rankUpBonusInfoConfigData.get(), report);
-    }
-    if (talents) {
-        CheckTalents(tables.talentsInfoData.get(), report);
-    }
-    if (colors) {
-        CheckColors(tables.rarityTypeColorsData.get(), report);
-    }
+    CheckRead(tables, read, load.Report());
     return tables;
 }
 

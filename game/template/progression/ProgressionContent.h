@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include "engine/io/ContentReport.h"
 #include "game/template/progression/ProgressionTables.h"
@@ -30,6 +31,10 @@ class ProgressionContent {
 
     // Reads through `load`, so the files count as loaded for the checks of later files.
     static ProgressionTables Load(Korvex::ContentLoad& load);
+    // Reads `file` alone (one of the six above) and takes the other tables from `others` (read
+    // before), then checks as Load does: one changed table judged without reading the rest.
+    static ProgressionTables LoadOne(Korvex::ContentLoad& load, std::string_view file,
+                                     const ProgressionTables& others);
     static ProgressionTables Load(const std::filesystem::path& contentDir,
                                   Engine::ContentReport& report);
     // Under Engine::DataPaths::ContentDir().
