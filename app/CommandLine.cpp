@@ -157,9 +157,20 @@ constexpr CommandLine::Option kOptions[] = {
      [](CommandLineRequest& r, std::string_view v) {
          return SetPath<&LaunchOptions::dataDir>(r, "--data-dir", v);
      }},
-    {"--content", "", "DIR", Section::Common, "the content directory",
+    {"--content", "", "DIR", Section::Common,
+     "the content directory (default: share/lanehold/content beside the installed binary, or the "
+     "source tree's for a built one)",
      [](CommandLineRequest& r, std::string_view v) {
          return SetPath<&LaunchOptions::contentDir>(r, "--content", v);
+     }},
+    {"--assets", "", "DIR", Section::Common,
+     "the generated pictures and sounds (default: beside it, likewise)",
+     [](CommandLineRequest& r, std::string_view v) -> Result {
+         if (Result problem = ArgumentChecks::Path("--assets", v)) {
+             return problem;
+         }
+         r.assetDir = std::string(v);
+         return std::nullopt;
      }},
     {"--font", "", "FILE", Section::Common, "the font for texts",
      [](CommandLineRequest& r, std::string_view v) {

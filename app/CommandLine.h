@@ -12,8 +12,9 @@ namespace Lanehold {
 // What the command line asked for, beside the launch options the game reads.
 struct CommandLineRequest {
     LaunchOptions options;
-    std::filesystem::path record;  // --record FILE
-    std::filesystem::path replay;  // --replay FILE
+    std::filesystem::path record;    // --record FILE
+    std::filesystem::path replay;    // --replay FILE
+    std::filesystem::path assetDir;  // --assets DIR
     bool watch = false;
     bool sizeGiven = false;
     bool metaGiven = false;

@@ -10,6 +10,7 @@
 
 #include "app/ArgumentChecks.h"
 #include "app/CommandLine.h"
+#include "app/DataLocation.h"
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/MessageWindow.h"
@@ -57,16 +58,19 @@ struct Taps {
     }
 };
 
+void WriteLogLine(std::FILE* out, Engine::LogLevel level, std::string_view text) {
+    const std::string_view name = Engine::Log::LevelName(level);
+    std::fwrite("[", 1, 1, out);
+    std::fwrite(name.data(), 1, name.size(), out);
+    std::fwrite("] ", 1, 2, out);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fwrite("\n", 1, 1, out);
+}
+
 int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
     // Log lines go to standard output, so that a run can be compared byte for byte.
-    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
-        const std::string_view name = Engine::Log::LevelName(level);
-        std::fwrite("[", 1, 1, stdout);
-        std::fwrite(name.data(), 1, name.size(), stdout);
-        std::fwrite("] ", 1, 2, stdout);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fwrite("\n", 1, 1, stdout);
-    });
+    Engine::Log::SetSink(
+        [](Engine::LogLevel level, std::string_view text) { WriteLogLine(stdout, level, text); });
     Engine::World world;
     Engine::HeadlessBackend backend;
     Engine::MainLoop loop(world, backend);
@@ -141,6 +145,7 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
     run.window.width = options.width;
     run.window.height = options.height;
     run.window.font = options.font;
+    run.window.icon = Engine::DataPaths::AssetDir() / "app/lanehold.png";
     if (!options.windowScreenshot.empty()) {
         run.frames = options.frames;
         run.screenshot = options.windowScreenshot;
@@ -156,6 +161,13 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
 }
 
 int RunScreenshot(const Lanehold::LaunchOptions& options, const Taps& taps) {
+    // The log to standard output, progress traces included; standard error hears only of what
+    // is really wrong.
+    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
+        const bool wrong =
+            level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text);
+        WriteLogLine(wrong ? stderr : stdout, level, text);
+    });
     Engine::World world;
     Engine::ScreenshotRunOptions run;
     run.file = options.screenshot;
@@ -188,12 +200,17 @@ int main(int argc, char** argv) {
     const std::filesystem::path& record = request.record;
     const std::filesystem::path& replay = request.replay;
     const bool sizeGiven = request.sizeGiven;
-    Engine::DataPaths::SetContentDir(options.contentDir.empty()
-                                         ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
-                                         : options.contentDir);
-    // The build's generated assets: the sounds and music (the sound table reads their
-    // lengths) and the pictures (panels, icons, backgrounds).
-    Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
+    // The content, and the generated assets: the sounds and music (the sound table reads their
+    // lengths) and the pictures (panels, icons, backgrounds). Without them every picture would
+    // be a white box: refused at the start instead.
+    Lanehold::DataLocation::Found data;
+    std::string dataError;
+    if (!Lanehold::DataLocation::Resolve(options.contentDir, request.assetDir, data, dataError)) {
+        std::fprintf(stderr, "lanehold: %s\n", dataError.c_str());
+        return 2;
+    }
+    Engine::DataPaths::SetContentDir(data.content);
+    Engine::DataPaths::SetAssetDir(data.assets);
     std::optional<Engine::Recording> recording;
     if (!replay.empty()) {
         recording.emplace();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/replay/StateDigest.h"
@@ -95,7 +96,7 @@ void GameStateDigest::Fill(Engine::StateDigest& digest) {
     part("heroes");
 
     for (size_t i = 0; i < enemies.size(); ++i) {
-        const std::string id = "e" + std::to_string(i);
+        const std::string id = Engine::Concat("e", std::to_string(i));
         h.Vector(enemies[i]->Object().GetTransform().Position());
         part(id + "p");
         h.Float(enemies[i]->CurrentHealth()).Float(enemies[i]->MaxHealth());
@@ -108,7 +109,7 @@ void GameStateDigest::Fill(Engine::StateDigest& digest) {
             const glm::quat r = t.Rotation();
             h.Int(static_cast<int>(hero->CharacterType())).Vector(t.Position());
             h.Float(r.w).Float(r.x).Float(r.y).Float(r.z);
-            part("h" + std::to_string(index++) + "p");
+            part(Engine::Concat(Engine::Concat("h", std::to_string(index++)), "p"));
         }
     }
     // Last: a different draw shows in the parts above once it matters, and they say more.

@@ -67,8 +67,8 @@ TEST(CommandLine, HelpListsEveryOptionInLinesOfAHundredColumns) {
                                "--replay FILE",   "--watch",           "--seconds S",
                                "--frames N",      "--size WxH",        "--taps-per-second R",
                                "--meta on|off",   "--report FILE",     "--seed N",
-                               "--data-dir DIR",  "--content DIR",     "--font FILE",
-                               "--help, -h",      "--version"}) {
+                               "--data-dir DIR",  "--content DIR",     "--assets DIR",
+                               "--font FILE",     "--help, -h",        "--version"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option) + " "), std::string::npos)
             << option;
     }

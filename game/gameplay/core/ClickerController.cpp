@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/gameplay/common/TextFormat.h"
@@ -193,7 +194,7 @@ void ClickerController::Gain() {
     if (_buttonHandle && UIFloatingTextController::IsInstanceValid()) {
         Engine::Transform& button = _buttonHandle->GetTransform();
         UIFloatingTextController::Instance()->ShowText(
-            "+" + TextFormat::General(gain),
+            Engine::Concat("+", TextFormat::General(gain)),
             Utils::GetRandomPositionAround(button.Position(), kGainScatter), &button);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/template/menu/EquipmentUI.h"
 
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/template/core/UIManager.h"
@@ -37,7 +38,7 @@ void EquipmentUI::OnFirstActive() {
 }
 
 void EquipmentUI::OnEnabled() {
-    currentHeroId = "0";
+    currentHeroId = std::string("0");  // not from a literal: see engine/core/Concat.h
     UpdateHeroDisplay();
     PopulateEquipmentList();
 }
@@ -67,10 +68,11 @@ void EquipmentUI::UpdateHeroDisplay() {
         heroNameText->SetText(row ? row->Name : currentHeroId);
     }
     if (hpText) {
-        hpText->SetText(" " + std::to_string(store->GetHeroHP(currentHeroId)));
+        hpText->SetText(Engine::Concat(" ", std::to_string(store->GetHeroHP(currentHeroId))));
     }
     if (attackText) {
-        attackText->SetText(" " + std::to_string(store->GetHeroAttack(currentHeroId)));
+        attackText->SetText(
+            Engine::Concat(" ", std::to_string(store->GetHeroAttack(currentHeroId))));
     }
     if (UISystems::UIManager* screens = Screens()) {
         screens->UpdateCoins();
