@@ -264,15 +264,21 @@ int main(int argc, char** argv) {
             dataDir = scratch->Path();
         }
     }
-    for (const std::string_view name :
-         {Engine::Prefs::FileName, std::string_view(".bak"), Engine::LogFile::kFileName,
-          Engine::LogFile::kPreviousFileName, Engine::DataLock::kFileName}) {
-        const std::filesystem::path storeFile =
-            name == ".bak" ? dataDir / (std::string(Engine::Prefs::FileName) + ".bak")
-                           : dataDir / name;
-        if (auto problem = Lanehold::ArgumentChecks::Apart("--record", record, "a file of the save",
-                                                           storeFile)) {
-            return UsageError(*problem);
+    // What the run writes beside the save must not land on one of the save's own files.
+    const std::string store(Engine::Prefs::FileName);
+    for (const std::string& name : {store, store + ".bak", std::string(Engine::LogFile::kFileName),
+                                    std::string(Engine::LogFile::kPreviousFileName),
+                                    std::string(Engine::DataLock::kFileName)}) {
+        const std::pair<std::string_view, const std::filesystem::path*> written[] = {
+            {"--record", &record},
+            {"--report", &options.report},
+            {"--screenshot", &options.screenshot},
+            {"--window-screenshot", &options.windowScreenshot}};
+        for (const auto& [option, file] : written) {
+            if (auto problem = Lanehold::ArgumentChecks::Apart(option, *file, "a file of the save",
+                                                               dataDir / name)) {
+                return UsageError(*problem);
+            }
         }
     }
     if (recording) {

@@ -37,7 +37,7 @@ long FramesPlayed(const std::string& output) {
 }
 
 // A recording written over the report, or over a file of the save, was silently lost.
-TEST(OutsideFiles, ARecordingMaySharePathsWithNothingTheRunWrites) {
+TEST(OutsideFiles, ARecordingOrAReportMaySharePathsWithNothingTheRunWrites) {
     Engine::Testing::TempDirectory dir;
     const fs::path report = dir / "report.json";
     struct Case {
@@ -52,6 +52,8 @@ TEST(OutsideFiles, ARecordingMaySharePathsWithNothingTheRunWrites) {
          "one would be lost under the other"},
         {"--record " + (dir / "save" / "prefs.json").string() + data, "is a file of the save"},
         {"--record " + (dir / "save" / "prefs.json.bak").string() + data, "is a file of the save"},
+        {"--autoplay --report " + (dir / "save" / "prefs.json").string() + data,
+         "--report " + (dir / "save" / "prefs.json").string() + " is a file of the save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
