@@ -27,13 +27,14 @@ DataLock::State DataLock::Acquire(const std::filesystem::path& directory, std::s
     // Never through a link: a planted one would make the game create files elsewhere.
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    int reason = errno;
+    if (fd < 0 && (reason == EACCES || reason == EROFS || reason == EPERM)) {
         fd = ::open(file.c_str(), O_RDONLY | kFlags);  // a read-only folder can still be locked
     }
     if (fd < 0) {
         error = "cannot open the lock file " + file.string() + ": " +
-                (errno == ELOOP ? std::string("it is a symbolic link (not followed)")
-                                : std::string(std::strerror(errno)));
+                (reason == ELOOP ? std::string("it is a symbolic link (not followed)")
+                                 : std::string(std::strerror(reason)));
         return State::Failed;
     }
     struct stat info {};

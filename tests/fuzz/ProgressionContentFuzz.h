@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ inline const std::vector<std::string_view> kProgressionFiles = {
 namespace Detail {
 
 // Whatever the tables hold, the store's price, bonus and colour rules answer for every level,
-// rarity, grade and hero, even far out of range.
-inline void CheckProgression(const GameContent& content, const Engine::ContentReport&) {
+// rarity, grade and hero, even far out of range. The grades' families are asked of only where
+// the input is the equipment table: otherwise they are the shipped ones, the same every time.
+inline void CheckProgression(const GameContent& content, bool equipment) {
     using namespace TemplateSystems;
     const DataManager store(content.progressionTables);
     for (int32_t level : {-1, 0, 1, 2, 10, 100, 1'000'000, INT32_MAX - 1, INT32_MAX}) {
@@ -42,12 +44,16 @@ inline void CheckProgression(const GameContent& content, const Engine::ContentRe
         (void)DataManager::GetStar(type);
         (void)store.GetRankUpBonusInfoData(type);
     }
-    if (const auto& grades = store.EquipmentInfoData()) {
+    if (const auto& grades = store.EquipmentInfoData(); grades && equipment) {
+        // A family asked of once (through its first grade): every grade of it answers alike.
+        std::set<std::string_view> families;
         for (const EquipmentInfData& grade : grades->Data) {
             Require(store.GetEquipmentInfo(grade.ID) != nullptr,
                     "grade " + grade.ID + " not found");
-            (void)store.GetRelatedEquipmentInfDataList(grade);
-            (void)store.GetActiveAndLockedEquipmentInfData(grade);
+            if (families.insert(grade.Name).second) {
+                (void)store.GetRelatedEquipmentInfDataList(grade);
+                (void)store.GetActiveAndLockedEquipmentInfData(grade);
+            }
         }
     }
     if (const auto& heroes = store.HerosInfoData()) {
@@ -93,7 +99,11 @@ inline std::string ProgressionContentFile(std::string_view file, const uint8_t* 
         ++index;
     }
     const ContentInput input{file, {}, {Detail::kLoadOneTable[index]}};
-    return LoadContentInput(input, data, size, dir, Detail::CheckProgression);
+    const bool equipment = file == ProgressionContent::EQUIPMENT_FILE;
+    return LoadContentInput(input, data, size, dir,
+                            [equipment](const GameContent& content, const Engine::ContentReport&) {
+                                Detail::CheckProgression(content, equipment);
+                            });
 }
 
 }  // namespace Korvex::Fuzz

@@ -439,12 +439,6 @@ void CheckRead(const ProgressionTables& tables, const ReadWell& read, ContentRep
     }
 }
 
-// A copy of its own of a table read before (or an empty one).
-template <class T>
-std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& table) {
-    return table ? std::make_shared<T>(*table) : std::make_shared<T>();
-}
-
 }  // namespace
 
 ProgressionTables ProgressionContent::Load(ContentLoad& load) {
@@ -469,35 +463,38 @@ ProgressionTables ProgressionContent::Load(ContentLoad& load) {
 
 ProgressionTables ProgressionContent::LoadOne(ContentLoad& load, std::string_view file,
                                               const ProgressionTables& others) {
-    ProgressionTables tables;
-    tables.herosInfoData = CopyOf(others.herosInfoData);
-    tables.equipmentInfoData = CopyOf(others.equipmentInfoData);
-    tables.rarityTypeColorsData = CopyOf(others.rarityTypeColorsData);
-    tables.upgradeCostInfoConfigData = CopyOf(others.upgradeCostInfoConfigData);
-    tables.rankUpBonusInfoConfigData = CopyOf(others.rankUpBonusInfoConfigData);
-    tables.talentsInfoData = CopyOf(others.talentsInfoData);
-
-    ReadWell read;
+    ProgressionTables tables = others;
+    // Only the table read is checked (with its partner where prices meet rank-ups): the others
+    // passed their checks when they were read.
+    ReadWell check{false, false, false, false, false, false};
     if (file == HEROS_INFO_FILE) {
-        *tables.herosInfoData = {};
-        read.heroes = ReadHeroes(load, *tables.herosInfoData);
+        tables.herosInfoData = std::make_shared<HerosInfoConfig>();
+        check.heroes = ReadHeroes(load, *tables.herosInfoData);
     } else if (file == EQUIPMENT_FILE) {
-        *tables.equipmentInfoData = {};
-        read.equipment = ReadEquipment(load, *tables.equipmentInfoData);
+        tables.equipmentInfoData = std::make_shared<EquipmentInfoConfig>();
+        check.equipment = ReadEquipment(load, *tables.equipmentInfoData);
     } else if (file == UPGRADE_COST_FILE) {
-        *tables.upgradeCostInfoConfigData = {};
-        read.costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
+        tables.upgradeCostInfoConfigData = std::make_shared<UpgradeCostInfoConfig>();
+        check.costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
+        check.rankUps = check.costs;
     } else if (file == RANK_UP_FILE) {
-        *tables.rankUpBonusInfoConfigData = {};
-        read.rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
+        tables.rankUpBonusInfoConfigData = std::make_shared<RankUpBonusInfoConfig>();
+        check.rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
+        check.costs = check.rankUps;
     } else if (file == TALENTS_FILE) {
-        *tables.talentsInfoData = {};
-        read.talents = ReadTalents(load, *tables.talentsInfoData);
+        tables.talentsInfoData = std::make_shared<TalentsInfoConfig>();
+        check.talents = ReadTalents(load, *tables.talentsInfoData);
     } else if (file == RARITY_COLORS_FILE) {
-        *tables.rarityTypeColorsData = {};
-        read.colors = ReadColors(load, *tables.rarityTypeColorsData);
+        tables.rarityTypeColorsData = std::make_shared<RarityTypeColors>();
+        check.colors = ReadColors(load, *tables.rarityTypeColorsData);
     }
-    CheckRead(tables, read, load.Report());
+    if (check.costs && check.rankUps && file == UPGRADE_COST_FILE) {
+        // The rank-up rows were checked with their own file: only the prices against them.
+        CheckUpgradeCosts(tables.upgradeCostInfoConfigData.get(),
+                          tables.rankUpBonusInfoConfigData.get(), load.Report());
+    } else {
+        CheckRead(tables, check, load.Report());
+    }
     return tables;
 }
 
