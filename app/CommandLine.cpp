@@ -1,8 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-
 #include "app/ArgumentChecks.h"
+#include "engine/core/CharConv.h"
 
 namespace Lanehold {
 
@@ -15,7 +14,7 @@ using Section = CommandLine::Section;
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = Engine::FromChars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 

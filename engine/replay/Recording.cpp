@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/io/Json.h"
 #include "engine/replay/ReplayFormat.h"
 #include "engine/ui/Input.h"
@@ -34,7 +35,7 @@ bool Number(std::string_view text, T& out) {
         return false;
     }
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = Engine::FromChars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 
@@ -128,7 +129,7 @@ class Reader {
                     return Fail("a state part is not code=hash");
                 }
                 const std::string_view hex = part.substr(eq + 1);
-                auto [p, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), hash, 16);
+                auto [p, ec] = Engine::FromChars(hex.data(), hex.data() + hex.size(), hash, 16);
                 if (ec != std::errc() || p != hex.data() + hex.size() || hex.size() != 8) {
                     return Fail("a state hash is not 8 hex digits");
                 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Concat.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -133,7 +134,7 @@ std::string GameStateDigest::Describe(const std::string& code) {
         int n = 0;
         const char* first = code.data() + 1;
         const char* last = code.data() + code.size() - 1;
-        auto [p, ec] = std::from_chars(first, last, n);
+        auto [p, ec] = Engine::FromChars(first, last, n);
         if (ec == std::errc() && p == last) {
             const std::string what = code.back() == 'p' ? "position" : "health";
             return std::string(code[0] == 'e' ? "enemy " : "hero ") + std::to_string(n) + " " +
