@@ -34,6 +34,7 @@
 #include "game/GameMain.h"
 #include "game/ProgressLines.h"
 #include "game/autoplay/AutoplaySession.h"
+#include "game/autoplay/SceneStateDirector.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/replay/GameStateDigest.h"
 #include "game/template/core/UIManager.h"
@@ -49,6 +50,9 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
   --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
                            writes a JSON report (--report FILE, default standard output);
                            between levels it equips, merges and buys (--meta on|off, default on)
+  --scene-state NAME       with --screenshot: drive the game to one screen or moment (on a save
+                           made for it) and take the picture once it has settled; --frames is
+                           then the most it may take. --scene-state list names them all
   --record FILE            write a replay of the run (window, headless or screenshot)
   --replay FILE            play a replay back headless and say whether it still plays the same
                            (status 3 where it diverges); with --screenshot F --frames N its
@@ -192,10 +196,25 @@ int RunScreenshot(const Lanehold::LaunchOptions& options, const Taps& taps) {
     run.width = options.width;
     run.height = options.height;
     run.font = options.font;
+    Engine::Ref<Lanehold::SceneStateDirector> director;
+    if (!options.sceneState.empty()) {
+        run.until = [&director] { return director && director->Done(); };
+    }
     Engine::PhysicsWorld physics(world);
-    return Engine::RunScreenshot(world, run, [&](Engine::MainLoop& loop) {
+    const int status = Engine::RunScreenshot(world, run, [&](Engine::MainLoop& loop) {
         SetUpLoop(world, loop, physics, options, taps);
+        if (!options.sceneState.empty()) {
+            director = &Lanehold::SceneStateDirector::Join(world, options.sceneState);
+        }
     });
+    if (!options.sceneState.empty() && (!director || !director->Done() || director->Failed())) {
+        std::fprintf(stderr, "lanehold: the picture is not of scene state %s: %s\n",
+                     options.sceneState.c_str(),
+                     director && director->Done() ? "something on the way was missing (see the log)"
+                                                  : "it was not reached within the frames");
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 }  // namespace
@@ -207,6 +226,7 @@ int main(int argc, char** argv) {
     std::filesystem::path record, replay;  // --record FILE, --replay FILE
     bool watch = false;
     bool sizeGiven = false;
+    bool framesGiven = false;
     std::string mode;  // the flag that chose the mode: one per run
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -256,6 +276,7 @@ int main(int argc, char** argv) {
             if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 1) {
                 return UsageError("--frames needs a positive number");
             }
+            framesGiven = true;
         } else if (arg == "--size") {
             if (!value(v)) {
                 return UsageError("--size needs WIDTHxHEIGHT, e.g. 540x960");
@@ -303,6 +324,21 @@ int main(int argc, char** argv) {
             }
             problem = ArgumentChecks::Path(arg, v);
             (arg == "--record" ? record : replay) = std::string(v);
+        } else if (arg == "--scene-state") {
+            if (!value(v)) {
+                return UsageError("--scene-state needs a name (--scene-state list names them)");
+            }
+            if (v == "list") {
+                for (const auto& state : Lanehold::SceneStateDirector::States()) {
+                    std::printf("%-16s %s\n", state.name, state.what);
+                }
+                return 0;
+            }
+            if (!Lanehold::SceneStateDirector::Known(v)) {
+                return UsageError("--scene-state: no state " + std::string(v) + "; there are " +
+                                  Lanehold::SceneStateDirector::Names());
+            }
+            options.sceneState = std::string(v);
         } else if (arg == "--watch") {
             watch = true;
         } else if (arg == "--font") {
@@ -319,6 +355,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options.sceneState.empty()) {
+        if (options.mode != Lanehold::LaunchOptions::Mode::Screenshot || options.autoplay ||
+            !record.empty() || !replay.empty() || !options.dataDir.empty()) {
+            return UsageError(
+                "--scene-state goes with --screenshot alone (it plays on a save of its own): "
+                "not with --autoplay, --record, --replay or --data-dir");
+        }
+        if (!framesGiven) {
+            options.frames = 60 * 60 * 12;  // twelve game minutes: a whole level and more
+        }
+    }
     if (!options.autoplay && (!options.report.empty() || metaGiven)) {
         return UsageError("--report goes with --autoplay");
     }
@@ -414,6 +461,9 @@ int main(int argc, char** argv) {
         }
     }
     Engine::Prefs::Open(dataDir / "prefs.json");
+    if (!options.sceneState.empty()) {
+        Lanehold::SceneStateDirector::PrepareSave(options.sceneState);
+    }
 
     Taps taps;
     std::optional<Engine::SessionRecorder> recorder;

@@ -38,6 +38,9 @@ struct ScreenshotRunOptions {
     int width = 540;
     int height = 960;
     std::filesystem::path font;
+    // Checked after each frame: once it holds, the picture is of that frame (`frames` is then
+    // only the most the run may take). Unset: all `frames` frames.
+    std::function<bool()> until;
 };
 // Runs `frames` frames of 1/60 s without a window or sound (fewer when the loop's tap ends the
 // run), then draws the last one with the software renderer and writes it as a PNG. Needs no
