@@ -102,6 +102,11 @@ int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
     });
     Engine::World world;
     Engine::HeadlessBackend backend;
+    if (taps.replayer) {
+        // The screens are laid out for the recorded window's shape (a longer phone has a
+        // taller canvas), so the recorded presses land where they landed.
+        Engine::Ui::Display::SetSize(options.width, options.height);
+    }
     Engine::MainLoop loop(world, backend);
     loop.SetTap(taps.Get());
     Engine::PhysicsWorld physics(world);

@@ -41,7 +41,18 @@ void LayoutPass::Queue(Rectangle& root) {
 }
 
 void LayoutPass::Run() {
-    const glm::vec2 reference(Canvas::kReferenceWidth, Canvas::kReferenceHeight);
+    const glm::vec2 reference = Canvas::Size();
+    // A display of another shape gives the screen canvases another height: lay them out anew.
+    static glm::vec2 laidOutFor{0.0f};
+    if (reference != laidOutFor) {
+        laidOutFor = reference;
+        for (Canvas* canvas : Canvas::All()) {
+            Rectangle* rect = canvas->Rect();
+            if (canvas->Mode() == CanvasMode::Screen && rect && !rect->ParentRectangle()) {
+                rect->MarkLayoutDirty();
+            }
+        }
+    }
     std::vector<Ref<Rectangle>>& taken = Taken();
     // Groups that fit their content may change sizes their parents' groups depend on: that
     // marks the parents again, and a few passes settle nested layouts.
