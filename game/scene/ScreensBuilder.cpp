@@ -136,6 +136,7 @@ void FillSettings(CanvasGroup& screen, UIManager& manager) {
 
 constexpr glm::vec4 kNoBackground{0.0f};
 constexpr glm::vec4 kPlainBackground{0.08f, 0.09f, 0.12f, 0.88f};
+constexpr glm::vec4 kOpaqueBackground{0.106f, 0.141f, 0.2f, 1.0f};
 constexpr glm::vec4 kEndBackground{0.106f, 0.141f, 0.2f, 0.94f};
 
 // Drawing order, bottom first.
@@ -154,7 +155,8 @@ constexpr ScreensBuilder::Screen kScreens[] = {
     {"GAMEOVER", "", kEndBackground, &UIManager::GAMEOVER, FillGameOver},
     {"REWARDITEM", "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
     // The shop panel is drawn here: over the full screens, under the overlays.
-    {"SETTINGS", "Settings", kPlainBackground, &UIManager::SETTINGS, FillSettings},
+    // Opaque: over the menu, nothing of the menu's texts reads through.
+    {"SETTINGS", "Settings", kOpaqueBackground, &UIManager::SETTINGS, FillSettings},
     {"NOTIBOX", "Notice", kPlainBackground, &UIManager::NOTIBOX, nullptr},
     {"TUTORIAL", "", kNoBackground, &UIManager::TUTORIAL, TutorialBuilder::Fill},
     {"LOADING", "Loading", {0.05f, 0.05f, 0.07f, 1.0f}, &UIManager::LOADING, nullptr},

@@ -7,6 +7,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/io/AssetLoader.h"
 #include "engine/routine/Waits.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -324,7 +325,7 @@ void UIManager::UpdateProgressBarNot(int index) {
 // --- coins and waits -----------------------------------------------------------------------------
 
 void UIManager::UpdateCoins() {
-    const std::string text = std::to_string(TemplateSystems::DataManager::COINS);
+    const std::string text = Korvex::GroupedText(TemplateSystems::DataManager::COINS);
     for (const auto& label : coinsTexts) {
         if (label) {
             label->SetText(text);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/Hero3dUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
@@ -67,10 +68,10 @@ void EquipmentUI::UpdateHeroDisplay() {
         heroNameText->SetText(row ? row->Name : currentHeroId);
     }
     if (hpText) {
-        hpText->SetText(" " + std::to_string(store->GetHeroHP(currentHeroId)));
+        hpText->SetText(" " + Korvex::GroupedText(store->GetHeroHP(currentHeroId)));
     }
     if (attackText) {
-        attackText->SetText(" " + std::to_string(store->GetHeroAttack(currentHeroId)));
+        attackText->SetText(" " + Korvex::GroupedText(store->GetHeroAttack(currentHeroId)));
     }
     if (UISystems::UIManager* screens = Screens()) {
         screens->UpdateCoins();

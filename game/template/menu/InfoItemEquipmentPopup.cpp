@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/progression/DataManager.h"
@@ -60,8 +61,8 @@ void InfoItemEquipmentPopup::Setup(const TemplateSystems::EquipmentItemRef& equi
     const std::optional<int32_t> next = store->FindPriceInfo(equipData->Level + 1);
     hasPrice_ = next.has_value();
     price = next.value_or(0);
-    Set(priceText, std::to_string(price));
-    Set(coinText, std::to_string(DataManager::COINS));
+    Set(priceText, Korvex::GroupedText(price));
+    Set(coinText, Korvex::GroupedText(DataManager::COINS));
     if (coinText) {
         coinText->SetColor(DataManager::COINS >= price ? glm::vec4(1.0f)
                                                        : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));

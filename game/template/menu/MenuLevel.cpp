@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/CupUI.h"
 #include "game/template/progression/DataManager.h"
@@ -26,7 +27,7 @@ void MenuLevel::OnDestroyed() {
 
 void MenuLevel::SetMenu() {
     if (textCoin) {
-        textCoin->SetText(std::to_string(DataManager::GetCoins()));
+        textCoin->SetText(Korvex::GroupedText(DataManager::GetCoins()));
     }
     const DataManager* store = DataManager::Instance();
     const int32_t c = store ? store->GetLevel() : 0;
