@@ -20,6 +20,7 @@
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/menu/ItemEquipmentUI.h"
+#include "game/template/menu/MergeCompletePopup.h"
 #include "game/template/menu/MergeUI.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/screens/UIGameCtr.h"
@@ -329,22 +330,18 @@ Routine SceneStateDirector::Script() {
             co_await Press("MENU", "Page Equipment", "Merge Button");
             co_await WaitSeconds(1.0);
             if (n == "new-item") {
+                // A merge's result as the merge panel shows it.
                 const Engine::SceneObject* panel = Find(std::vector<std::string>{"MENU", "Merge"});
                 const MergeUI* merge = panel ? panel->GetComponent<MergeUI>() : nullptr;
-                // The three equal items the bag was given.
-                for (int i = 0; i < 3 && merge; ++i) {
-                    for (const auto& cell : merge->equipmentItems) {
-                        if (cell && cell->Object().ActiveInHierarchy() &&
-                            cell->ItemEquipmentData() &&
-                            cell->ItemEquipmentData()->Id == "100002") {
-                            co_await PressObject(&cell->Object(), "merge cell");
-                            break;
-                        }
-                    }
-                    co_await WaitSeconds(0.3);
+                if (merge && merge->mergeCompletePopup) {
+                    merge->mergeCompletePopup->Setup(
+                        std::make_shared<TemplateSystems::EquipmentItemData>(
+                            TemplateSystems::EquipmentItemData{
+                                "100101", 2, 40, 12, TemplateSystems::TypeRarity::Common}));
+                } else {
+                    Fail("no merge result popup");
                 }
-                co_await Press("MENU", "Merge", "Merge Button");
-                co_await WaitSeconds(1.5);
+                co_await WaitSeconds(1.0);
             }
         } else if (n == "talents") {
             co_await Press("MENU", "Tab 3");

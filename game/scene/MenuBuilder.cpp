@@ -10,12 +10,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Rectangle.h"
 #include "game/scene/HeroViewBuilder.h"
 #include "game/scene/MenuTemplates.h"
+#include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/UIManager.h"
@@ -110,8 +112,11 @@ Label& PageTitle(Engine::Component& page, const std::string& text, float y = -40
 InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     Rectangle& root = Engine::Ui::CreateElement("Item Popup", menu);
     root.Stretch();
-    UiKit::Dimmer(root);
+    Image& outside = UiKit::Dimmer(root);
     auto& popup = root.Object().AddComponent<InfoItemEquipmentPopup>();
+    // A tap beside the panel closes it, as its close button and the back key do.
+    outside.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
+        Call(popup, &InfoItemEquipmentPopup::ClosePopup));
     Image& panel =
         UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 40.0f}, {940.0f, 1340.0f});
     popup.itemlUI =
@@ -157,7 +162,9 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     popup.priceText->SetColor(UiKit::kGold);
     UiKit::Button("Close Button", panel, Style::Danger, "X", {1.0f, 1.0f}, {30.0f, 30.0f},
                   {120.0f, 120.0f}, Call(popup, &InfoItemEquipmentPopup::ClosePopup),
-                  UiKit::kHeader);
+                  UiKit::kHeader)
+        .Object()
+        .AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     root.Object().SetActive(false);
     return popup;
 }
@@ -167,10 +174,13 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
 MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     Rectangle& root = Engine::Ui::CreateElement("Merge", menu);
     root.Stretch();
-    UiKit::Dimmer(root);
+    Image& outside = UiKit::Dimmer(root);
     Image& panel =
         UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 0.0f}, {1000.0f, 1760.0f});
     auto& merge = root.Object().AddComponent<MergeUI>();
+    // A tap beside the panel leaves it, as Back and the back key do.
+    outside.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
+        Call(merge, &MergeUI::OnBackMergeButtonClicked));
     merge.equipmentUI = &equipment;
     merge.itemEquipmentTemplate = MenuTemplates::ItemCell();
     PageTitle(panel, "Merge", -30.0f);
@@ -201,10 +211,12 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     merge.backButton =
         &UiKit::Button("Back Button", panel, Style::Secondary, "Back", kBottom, {0.0f, 40.0f},
                        {360.0f, 130.0f}, Call(merge, &MergeUI::OnBackMergeButtonClicked));
+    merge.backButton->Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     // The result of a merge, over the merge screen.
     Rectangle& done = Engine::Ui::CreateElement("Merge Complete", root);
     done.Stretch();
-    UiKit::Dimmer(done);
+    UiKit::Dimmer(done).Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
+        Hide(done.Object()));
     auto& complete = done.Object().AddComponent<MergeCompletePopup>();
     Image& card =
         UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1100.0f});
@@ -219,7 +231,9 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     complete.bonusItemListUI =
         &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 260.0f});
     UiKit::Button("OK Button", card, Style::Primary, "OK", kBottom, {0.0f, 40.0f}, {360.0f, 140.0f},
-                  Hide(done.Object()), UiKit::kHeader);
+                  Hide(done.Object()), UiKit::kHeader)
+        .Object()
+        .AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     merge.mergeCompletePopup = &complete;
     done.Object().SetActive(false);
     root.Object().SetActive(false);

@@ -220,12 +220,44 @@ void SkillScreens::BuildPause(Engine::Ui::CanvasGroup& screen, UISystems::UIMana
                                      }
                                  });
     resume.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
-    UiKit::Button("Settings Button", screen, Style::Secondary, "Settings", kBottom, {0.0f, 440.0f},
-                  {520.0f, 150.0f}, [target] {
+    UiKit::Button("Settings Button", screen, Style::Secondary, "Settings", kBottom,
+                  {-140.0f, 440.0f}, {380.0f, 150.0f}, [target] {
                       if (target) {
                           target->SetSettings();
                       }
                   });
+    Engine::Ref<UIMenuPause> self(&pause);
+    const auto call = [self](void (UIMenuPause::*what)()) {
+        return [self, what] {
+            if (self) {
+                ((*self).*what)();
+            }
+        };
+    };
+    UiKit::Button("Home Button", screen, Style::Secondary, "Home", kBottom, {260.0f, 440.0f},
+                  {300.0f, 150.0f}, call(&UIMenuPause::AskHome));
+
+    // Leaving is asked once more: a level left counts as lost.
+    Rectangle& confirm = Engine::Ui::CreateElement("Home Confirm", screen);
+    confirm.Stretch();
+    auto& dimmer = UiKit::Dimmer(confirm);
+    dimmer.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(call(&UIMenuPause::Stay));
+    Image& box =
+        UiKit::Panel("Panel", confirm, Style::Panel, kMiddle, {0.0f, 0.0f}, {900.0f, 620.0f});
+    UiKit::Text("Question", box, "Leave the level?", UiKit::kHeader, kTop, {0.0f, -60.0f},
+                {820.0f, 90.0f}, true);
+    Label& detail =
+        UiKit::Text("Detail", box, "It counts as lost. The gold collected so far is kept.",
+                    UiKit::kBody, kTop, {0.0f, -170.0f}, {800.0f, 140.0f});
+    detail.SetColor(UiKit::kMuted);
+    detail.SetWraps(true);
+    UiKit::Button("Leave Button", box, Style::Danger, "Leave", kBottom, {-200.0f, 60.0f},
+                  {340.0f, 150.0f}, call(&UIMenuPause::LeaveAsLoss));
+    auto& stay = UiKit::Button("Stay Button", box, Style::Secondary, "Stay", kBottom,
+                               {200.0f, 60.0f}, {340.0f, 150.0f}, call(&UIMenuPause::Stay));
+    stay.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
+    pause.homeConfirm = &confirm.Object();
+    confirm.Object().SetActive(false);
 }
 
 void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {

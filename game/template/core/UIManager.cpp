@@ -212,6 +212,9 @@ void UIManager::SetRewardHero(const std::string& id) {
 }
 
 void UIManager::SetSettings() {
+    // Opened from the pause screen, the settings go back to it: the player asked to be paused.
+    settingsOverPause_ = gameState == GameState::MENUPAUSE ||
+                         (gameState == GameState::SETTINGS && settingsOverPause_);
     gameState = GameState::SETTINGS;
     ShowOnly(SETTINGS);
     PlaySound("Click");
@@ -219,6 +222,7 @@ void UIManager::SetSettings() {
 }
 
 void UIManager::SetSettingsOnMenu() {
+    settingsOverPause_ = false;
     gameState = GameState::SETTINGS;
     Utils::EnableCG(MENU.Get(), true);
     Utils::EnableCG(SETTINGS.Get(), true);
@@ -236,6 +240,11 @@ void UIManager::CloseSettings() {
             SetMenu();
             return;
         }
+    }
+    // Not back into play under a player who had paused: to the pause screen, still paused.
+    if (std::exchange(settingsOverPause_, false)) {
+        SetMenuPause();
+        return;
     }
     SetGame();
 }

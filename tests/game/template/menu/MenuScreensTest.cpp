@@ -1,13 +1,16 @@
 // The between-levels screens as the player meets them: through the menu's real buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "engine/ui/System.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/menu/EquipmentUI.h"
@@ -552,6 +555,49 @@ TEST_F(MenuScreens, TheWinScreenListsTheGoldThenEachItemWon) {
     EXPECT_EQ(cells[0]->Icon()->Sprite(), "icons/1.png") << "loaded by the currency's Id";
     EXPECT_EQ(cells[1]->Icon()->Sprite(), "equipments/07.png");
     Keep("win");
+}
+
+}  // namespace
+
+namespace {
+
+// The item popup and the merge panel close with the back key and with a tap beside them.
+TEST_F(MergeScreen, TheItemPopupAndTheMergePanelCloseWithEscapeOrATapOutside) {
+    const auto dagger = Item("100002");
+    Bag({dagger, Item("100002"), Item("100002")}, 500);
+    OpenEquipment();
+    Engine::SceneObject& popup = Popup().Object();
+    const auto escape = [&] {
+        Engine::Ui::KeyShortcut::Queue(Engine::Ui::ShortcutKey::Escape);
+        Seconds(0.1);
+    };
+    // A corner of the screen, beside every panel.
+    const auto tapOutside = [&] {
+        Engine::Ui::System::PressAt({4.0f, 4.0f});
+        Seconds(0.1);
+    };
+    for (const auto& close : {std::function<void()>(escape), std::function<void()>(tapOutside)}) {
+        ASSERT_TRUE(Tap(BagCell(dagger)));
+        Seconds(0.3);
+        ASSERT_TRUE(popup.ActiveInHierarchy());
+        close();
+        EXPECT_FALSE(popup.ActiveInHierarchy());
+        EXPECT_EQ(UISystems::UIManager::gameState, UISystems::GameState::MENU) << "only the popup";
+    }
+    for (const auto& close : {std::function<void()>(escape), std::function<void()>(tapOutside)}) {
+        OpenMerge();
+        Seconds(0.3);
+        Engine::SceneObject& merge = Merge().Object();
+        close();
+        EXPECT_FALSE(merge.ActiveInHierarchy());
+        EXPECT_TRUE(Equipment().Object().ActiveInHierarchy()) << "back on the equipment page";
+    }
+    // A tap on the panel itself closes nothing.
+    OpenMerge();
+    Engine::Ui::System::PressAt(Engine::Ui::System::ScreenCenter(
+        *Merge().Object().FindDescendant("Panel")->GetComponent<Engine::Ui::Rectangle>()));
+    Seconds(0.1);
+    EXPECT_TRUE(Merge().Object().ActiveInHierarchy());
 }
 
 }  // namespace
