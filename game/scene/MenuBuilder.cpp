@@ -358,7 +358,6 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
     row.SetChildAlignment(Engine::Ui::Align::Center);
     home.cupContainer = &strip;
     home.cupTemplate = MenuTemplates::Cup();
-    home.lastCompletedLevel = 1;
     Engine::Ref<UIManager> screens(&manager);
     UiKit::Button("Play Button", page, Style::Primary, "Play", kBottom, {0.0f, 330.0f},
                   {560.0f, 190.0f}, Call(manager, &UIManager::RetryButtonCallback), UiKit::kTitle);
@@ -366,7 +365,7 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
                   {360.0f, 150.0f}, Call(manager, &UIManager::SetShop), UiKit::kHeader);
     UiKit::Button("Settings Button", page, Style::Secondary, "Settings", kBottom, {200.0f, 110.0f},
                   {360.0f, 150.0f}, Call(manager, &UIManager::SetSettingsOnMenu), UiKit::kHeader);
-    home.SetupScrollView();
+    // The cup strip is built each time the menu shows, from the stored progress.
 }
 
 // --- the tab bar -----------------------------------------------------------------------------

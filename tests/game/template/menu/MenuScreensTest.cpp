@@ -1,8 +1,10 @@
 // The between-levels screens as the player meets them: through the menu's real buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/System.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/PlayerPrefsManager.h"
+#include "game/template/menu/CupUI.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
 #include "game/template/menu/MenuFixture.h"
@@ -598,6 +601,49 @@ TEST_F(MergeScreen, TheItemPopupAndTheMergePanelCloseWithEscapeOrATapOutside) {
         *Merge().Object().FindDescendant("Panel")->GetComponent<Engine::Ui::Rectangle>()));
     Seconds(0.1);
     EXPECT_TRUE(Merge().Object().ActiveInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// The chapter strip as the player reads it, left to right: "5*" the chapter to play, "4+"
+// one won, "6" a locked one.
+std::vector<std::string> Strip(const MenuLevel& home) {
+    std::vector<std::pair<float, std::string>> cups;
+    Engine::Ui::System::UpdateLayout();
+    for (const auto& object : home.cupObjects) {
+        const CupUI* cup = object ? object->GetComponent<CupUI>() : nullptr;
+        if (!cup || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        const std::string look = cup->completedSkin->ActiveSelf()    ? "+"
+                                 : cup->currentOutline->ActiveSelf() ? "*"
+                                                                     : "";
+        const float x =
+            Engine::Ui::System::ScreenCenter(*object->GetComponent<Engine::Ui::Rectangle>()).x;
+        cups.emplace_back(x, cup->levelText->Text() + look);
+    }
+    std::sort(cups.begin(), cups.end());
+    std::vector<std::string> read;
+    for (const auto& [x, text] : cups) {
+        read.push_back(text);
+    }
+    return read;
+}
+
+TEST_F(MenuScreens, TheChapterStripFollowsTheStoredChapterAndReadsLeftToRight) {
+    MenuLevel& home = Find<MenuLevel>("Page Home");
+    EXPECT_EQ(Strip(home), (std::vector<std::string>{"1*", "2", "3", "4", "5"}))
+        << "nothing won yet: no trophy";
+    // At chapter 5 the fourth is the last won; the strip moves with every visit to the menu.
+    Store().SaveLevel(4);
+    UISystems::UIManager::instance->SetMenu();
+    EXPECT_EQ(Strip(home), (std::vector<std::string>{"4+", "5*", "6", "7", "8"}));
+    Store().SaveLevel(1);
+    UISystems::UIManager::instance->SetMenu();
+    EXPECT_EQ(Strip(home), (std::vector<std::string>{"1+", "2*", "3", "4", "5"}));
+    EXPECT_EQ(home.cupObjects.size(), 5u) << "the old cups are gone";
 }
 
 }  // namespace
