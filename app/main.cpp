@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "app/ArgumentChecks.h"
+#include "app/DataLocation.h"
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/RunModes.h"
+#include "engine/core/CharConv.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -64,7 +66,9 @@ common options:
                            $XDG_DATA_HOME/lanehold by default and writes its log there
                            (lanehold.log, the run before in lanehold.log.1); --headless and
                            --screenshot runs use a fresh temporary directory, removed at exit
-  --content DIR            the content directory
+  --content DIR            the content directory (default: share/lanehold/content beside the
+                           installed binary, or the source tree's for a built one)
+  --assets DIR             the generated pictures and sounds (default: beside it, likewise)
   --font FILE              the font for texts
   --help, --version
 )";
@@ -77,7 +81,7 @@ int UsageError(const std::string& message) {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = Engine::FromChars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 
@@ -90,16 +94,19 @@ struct Taps {
     }
 };
 
+void WriteLogLine(std::FILE* out, Engine::LogLevel level, std::string_view text) {
+    const std::string_view name = Engine::Log::LevelName(level);
+    std::fwrite("[", 1, 1, out);
+    std::fwrite(name.data(), 1, name.size(), out);
+    std::fwrite("] ", 1, 2, out);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fwrite("\n", 1, 1, out);
+}
+
 int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
     // Log lines go to standard output, so that a run can be compared byte for byte.
-    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
-        const std::string_view name = Engine::Log::LevelName(level);
-        std::fwrite("[", 1, 1, stdout);
-        std::fwrite(name.data(), 1, name.size(), stdout);
-        std::fwrite("] ", 1, 2, stdout);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fwrite("\n", 1, 1, stdout);
-    });
+    Engine::Log::SetSink(
+        [](Engine::LogLevel level, std::string_view text) { WriteLogLine(stdout, level, text); });
     Engine::World world;
     Engine::HeadlessBackend backend;
     if (taps.replayer) {
@@ -179,6 +186,7 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
     run.window.width = options.width;
     run.window.height = options.height;
     run.window.font = options.font;
+    run.window.icon = Engine::DataPaths::AssetDir() / "app/lanehold.png";
     if (!options.windowScreenshot.empty()) {
         run.frames = options.frames;
         run.screenshot = options.windowScreenshot;
@@ -194,6 +202,13 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
 }
 
 int RunScreenshot(const Lanehold::LaunchOptions& options, const Taps& taps) {
+    // The log to standard output, progress traces included; standard error hears only of what
+    // is really wrong.
+    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
+        const bool wrong =
+            level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text);
+        WriteLogLine(wrong ? stderr : stdout, level, text);
+    });
     Engine::World world;
     Engine::ScreenshotRunOptions run;
     run.file = options.screenshot;
@@ -228,6 +243,7 @@ int main(int argc, char** argv) {
     using Lanehold::ArgumentChecks;
     Lanehold::LaunchOptions options;
     bool metaGiven = false;
+    std::filesystem::path assetDir;        // --assets DIR
     std::filesystem::path record, replay;  // --record FILE, --replay FILE
     bool watch = false;
     bool sizeGiven = false;
@@ -305,6 +321,12 @@ int main(int argc, char** argv) {
             }
             problem = ArgumentChecks::Path(arg, v);
             options.contentDir = std::string(v);
+        } else if (arg == "--assets") {
+            if (!value(v)) {
+                return UsageError("--assets needs a directory");
+            }
+            problem = ArgumentChecks::Path(arg, v);
+            assetDir = std::string(v);
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--taps-per-second") {
@@ -398,12 +420,17 @@ int main(int argc, char** argv) {
     if (!record.empty() && options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
         return UsageError("--record needs a run to record");
     }
-    Engine::DataPaths::SetContentDir(options.contentDir.empty()
-                                         ? std::filesystem::path(LANEHOLD_CONTENT_DIR)
-                                         : options.contentDir);
-    // The build's generated assets: the sounds and music (the sound table reads their
-    // lengths) and the pictures (panels, icons, backgrounds).
-    Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
+    // The content, and the generated assets: the sounds and music (the sound table reads their
+    // lengths) and the pictures (panels, icons, backgrounds). Without them every picture would
+    // be a white box: refused at the start instead.
+    Lanehold::DataLocation::Found data;
+    std::string dataError;
+    if (!Lanehold::DataLocation::Resolve(options.contentDir, assetDir, data, dataError)) {
+        std::fprintf(stderr, "lanehold: %s\n", dataError.c_str());
+        return 2;
+    }
+    Engine::DataPaths::SetContentDir(data.content);
+    Engine::DataPaths::SetAssetDir(data.assets);
     std::optional<Engine::Recording> recording;
     if (!replay.empty()) {
         recording.emplace();

@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/routine/Cancellation.h"
 #include "engine/routine/Waits.h"

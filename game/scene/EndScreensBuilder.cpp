@@ -13,6 +13,7 @@
 #include "game/gameplay/ui/UIItemList.h"
 #include "game/gameplay/ui/UILevelComplete.h"
 #include "game/scene/MenuTemplates.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/UiKit.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/screens/UIAnimator.h"
@@ -106,8 +107,8 @@ Engine::Ui::Button& ControllerButton(const char* name, Engine::Component& screen
 Engine::Ui::Button& HomeButton(Engine::Component& screen, UILevelComplete& end) {
     const Engine::Ref<UILevelComplete> target(&end);
     return UiKit::Button(
-        "Home Button", screen, UiKit::Style::Secondary, "Home", kTop, {0.0f, -kSecondButton},
-        kButtonSize,
+        SceneNames::kHomeButton, screen, UiKit::Style::Secondary, "Home", kTop,
+        {0.0f, -kSecondButton}, kButtonSize,
         [target] {
             if (target) {
                 target->OnHomeClick();
@@ -126,10 +127,11 @@ void EndScreensBuilder::BuildWin(Engine::Ui::CanvasGroup& screen, UIManager& man
     animator.starsContainer = &Stars(screen);
     Rewards(screen, end, 960.0f);
     // The stored chapter has moved on: the level it starts is the next one.
-    animator.nextButton = ControllerButton("Next Button", screen, UiKit::Style::Primary, "Next",
-                                           kFirstButton, manager, &UIManager::RetryButtonCallback)
-                              .Object()
-                              .GetComponent<Rectangle>();
+    animator.nextButton =
+        ControllerButton(SceneNames::kNextButton, screen, UiKit::Style::Primary, "Next",
+                         kFirstButton, manager, &UIManager::RetryButtonCallback)
+            .Object()
+            .GetComponent<Rectangle>();
     HomeButton(screen, end);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Rectangle.h"
 #include "game/scene/HeroViewBuilder.h"
 #include "game/scene/MenuTemplates.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/template/TextNotiEffect.h"
@@ -110,7 +111,7 @@ Label& PageTitle(Engine::Component& page, const std::string& text, float y = -40
 // --- the item popup ------------------------------------------------------------------------
 
 InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
-    Rectangle& root = Engine::Ui::CreateElement("Item Popup", menu);
+    Rectangle& root = Engine::Ui::CreateElement(SceneNames::kItemPopup, menu);
     root.Stretch();
     Image& outside = UiKit::Dimmer(root);
     auto& popup = root.Object().AddComponent<InfoItemEquipmentPopup>();
@@ -160,7 +161,7 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     popup.priceText = &UiKit::Text("Value", price, "0", UiKit::kBody, {0.0f, 0.5f}, {100.0f, 0.0f},
                                    {180.0f, 60.0f}, true, Engine::Ui::Align::Left);
     popup.priceText->SetColor(UiKit::kGold);
-    UiKit::Button("Close Button", panel, Style::Danger, "X", {1.0f, 1.0f}, {30.0f, 30.0f},
+    UiKit::Button(SceneNames::kCloseButton, panel, Style::Danger, "X", {1.0f, 1.0f}, {30.0f, 30.0f},
                   {120.0f, 120.0f}, Call(popup, &InfoItemEquipmentPopup::ClosePopup),
                   UiKit::kHeader)
         .Object()
@@ -172,7 +173,7 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
 // --- the merge screen ----------------------------------------------------------------------
 
 MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
-    Rectangle& root = Engine::Ui::CreateElement("Merge", menu);
+    Rectangle& root = Engine::Ui::CreateElement(SceneNames::kMerge, menu);
     root.Stretch();
     Image& outside = UiKit::Dimmer(root);
     Image& panel =
@@ -202,8 +203,8 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     // The result's values beside it.
     merge.hpText = &Stat(panel, "ui/heart.png", kTop, {-390.0f, -280.0f}, 140.0f);
     merge.damageText = &Stat(panel, "ui/sword.png", kTop, {200.0f, -280.0f}, 140.0f);
-    merge.mergeButton = &UiKit::Button("Merge Button", panel, Style::Primary, "Merge", kTop,
-                                       {0.0f, -730.0f}, {420.0f, 130.0f},
+    merge.mergeButton = &UiKit::Button(SceneNames::kMergeButton, panel, Style::Primary, "Merge",
+                                       kTop, {0.0f, -730.0f}, {420.0f, 130.0f},
                                        Call(merge, &MergeUI::OnMergeButtonClicked), UiKit::kHeader);
     merge.availableItemsContent =
         &UiKit::ScrollGrid("Available", panel, kBottom, {0.0f, 200.0f}, {920.0f, 660.0f},
@@ -213,7 +214,7 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
                        {360.0f, 130.0f}, Call(merge, &MergeUI::OnBackMergeButtonClicked));
     merge.backButton->Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     // The result of a merge, over the merge screen.
-    Rectangle& done = Engine::Ui::CreateElement("Merge Complete", root);
+    Rectangle& done = Engine::Ui::CreateElement(SceneNames::kMergeComplete, root);
     done.Stretch();
     UiKit::Dimmer(done).Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
         Hide(done.Object()));
@@ -230,8 +231,8 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     complete.damageText = &Stat(card, "ui/sword.png", kTop, {80.0f, -560.0f}, 160.0f);
     complete.bonusItemListUI =
         &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 260.0f});
-    UiKit::Button("OK Button", card, Style::Primary, "OK", kBottom, {0.0f, 40.0f}, {360.0f, 140.0f},
-                  Hide(done.Object()), UiKit::kHeader)
+    UiKit::Button(SceneNames::kOkButton, card, Style::Primary, "OK", kBottom, {0.0f, 40.0f},
+                  {360.0f, 140.0f}, Hide(done.Object()), UiKit::kHeader)
         .Object()
         .AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     merge.mergeCompletePopup = &complete;
@@ -277,8 +278,8 @@ EquipmentUI& BuildEquipmentPage(Rectangle& page) {
     screen.itemEquipmentTemplate = MenuTemplates::ItemCell();
     UiKit::Text("Bag Caption", page, "Bag", UiKit::kBody, kBottom, {-400.0f, 630.0f},
                 {200.0f, 60.0f}, true, Engine::Ui::Align::Left);
-    UiKit::Button("Merge Button", page, Style::Primary, "Merge", kBottom, {380.0f, 632.0f},
-                  {240.0f, 116.0f}, Call(screen, &EquipmentUI::OpenPoupMerge));
+    UiKit::Button(SceneNames::kMergeButton, page, Style::Primary, "Merge", kBottom,
+                  {380.0f, 632.0f}, {240.0f, 116.0f}, Call(screen, &EquipmentUI::OpenPoupMerge));
     return screen;
 }
 
@@ -359,10 +360,11 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
     home.cupContainer = &strip;
     home.cupTemplate = MenuTemplates::Cup();
     Engine::Ref<UIManager> screens(&manager);
-    UiKit::Button("Play Button", page, Style::Primary, "Play", kBottom, {0.0f, 330.0f},
+    UiKit::Button(SceneNames::kPlayButton, page, Style::Primary, "Play", kBottom, {0.0f, 330.0f},
                   {560.0f, 190.0f}, Call(manager, &UIManager::RetryButtonCallback), UiKit::kTitle);
-    UiKit::Button("Shop Button", page, Style::Secondary, "Shop", kBottom, {-200.0f, 110.0f},
-                  {360.0f, 150.0f}, Call(manager, &UIManager::SetShop), UiKit::kHeader);
+    UiKit::Button(SceneNames::kShopButton, page, Style::Secondary, "Shop", kBottom,
+                  {-200.0f, 110.0f}, {360.0f, 150.0f}, Call(manager, &UIManager::SetShop),
+                  UiKit::kHeader);
     UiKit::Button("Settings Button", page, Style::Secondary, "Settings", kBottom, {200.0f, 110.0f},
                   {360.0f, 150.0f}, Call(manager, &UIManager::SetSettingsOnMenu), UiKit::kHeader);
     // The cup strip is built each time the menu shows, from the stored progress.
@@ -372,7 +374,7 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
 
 TabButton BuildTab(Engine::Component& bar, int index, const char* caption, const char* icon) {
     const float width = 1080.0f / TabMenu::kTabCount;
-    auto& hit = Engine::Ui::Create<Image>("Tab " + std::to_string(index), bar);
+    auto& hit = Engine::Ui::Create<Image>(SceneNames::Tab(index), bar);
     hit.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     hit.Rect()->Place({0.0f, 0.5f}, {width * static_cast<float>(index), 0.0f},
                       {width, kTabBarHeight});
@@ -416,7 +418,7 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     manager.coinsTexts.emplace_back(&coins);
 
     // The pages' window between the top bar and the tab bar, and the strip that slides in it.
-    Rectangle& window = Engine::Ui::CreateElement("Pages", menu);
+    Rectangle& window = Engine::Ui::CreateElement(SceneNames::kPages, menu);
     window.Stretch(0.0f, 0.0f, kTopBarHeight, kTabBarHeight);
     window.SetClipsChildren(true);
     Rectangle& strip = Engine::Ui::CreateElement("Strip", window);
@@ -424,10 +426,11 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     auto& tabs = window.Object().AddComponent<TabMenu>();
     tabs.content = &strip;
     static constexpr std::array<const char*, TabMenu::kTabCount> kNames = {
-        "Soon", "Equipment", "Home", "Talents", "Soon"};
+        "Page Soon", SceneNames::kPageEquipment, "Page Home", SceneNames::kPageTalents,
+        "Page Soon"};
     std::array<Rectangle*, TabMenu::kTabCount> pages{};
     for (size_t i = 0; i < pages.size(); ++i) {
-        Rectangle& page = Engine::Ui::CreateElement(std::string("Page ") + kNames[i], strip);
+        Rectangle& page = Engine::Ui::CreateElement(kNames[i], strip);
         page.Stretch();
         tabs.tabContents[i] = &page;
         pages[i] = &page;
@@ -441,8 +444,8 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
         PageTitle(*pages[i], "Coming soon", -300.0f);
     }
 
-    Image& bar =
-        UiKit::Panel("Tab Bar", menu, Style::Panel, {0.5f, 0.0f}, {0, 0}, {1080.0f, kTabBarHeight});
+    Image& bar = UiKit::Panel(SceneNames::kTabBar, menu, Style::Panel, {0.5f, 0.0f}, {0, 0},
+                              {1080.0f, kTabBarHeight});
     static constexpr std::array<const char*, TabMenu::kTabCount> kIcons = {
         "ui/tab_soon.png", "ui/tab_equipment.png", "ui/tab_home.png", "ui/tab_talents.png",
         "ui/tab_soon.png"};
@@ -514,8 +517,8 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     }
 
     // Collectables: the grid, the preview and the random unlock.
-    Image& panel = UiKit::Panel("Collectables", shop, Style::Panel, kBottom, {0.0f, 220.0f},
-                                {1000.0f, 930.0f});
+    Image& panel = UiKit::Panel(SceneNames::kCollectables, shop, Style::Panel, kBottom,
+                                {0.0f, 220.0f}, {1000.0f, 930.0f});
     auto& unlocks = panel.Object().AddComponent<UISystems::ShopManager>();
     unlocks.uiManager = &manager;
     unlocks.itemPrice = content.itemPrice;
@@ -566,8 +569,9 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
         &UiKit::Text("Price", *unlocks.unlockRandomButton, "0", UiKit::kHeader, {1.0f, 0.5f},
                      {-24.0f, 4.0f}, {110.0f, 80.0f}, true);
     unlocks.unlockRandomPriceText->SetColor(UiKit::kInk);
-    return UiKit::Button("Close Button", shop, Style::Secondary, "Close", kBottom, {0.0f, 50.0f},
-                         {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop), UiKit::kHeader);
+    return UiKit::Button(SceneNames::kCloseButton, shop, Style::Secondary, "Close", kBottom,
+                         {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),
+                         UiKit::kHeader);
 }
 
 }  // namespace Lanehold

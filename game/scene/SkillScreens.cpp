@@ -16,6 +16,7 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/ui/UIElemental.h"
 #include "game/scene/HeroViewBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/template/core/UIManager.h"
@@ -213,8 +214,8 @@ void SkillScreens::BuildPause(Engine::Ui::CanvasGroup& screen, UISystems::UIMana
     pause.listViewSkills = &LearnedList(panel, "Skills", -350.0f);
 
     Engine::Ref<UISystems::UIManager> target(&manager);
-    auto& resume = UiKit::Button("Resume Button", screen, Style::Primary, "Resume", kBottom,
-                                 {0.0f, 640.0f}, {520.0f, 160.0f}, [target] {
+    auto& resume = UiKit::Button(SceneNames::kResumeButton, screen, Style::Primary, "Resume",
+                                 kBottom, {0.0f, 640.0f}, {520.0f, 160.0f}, [target] {
                                      if (target) {
                                          target->CloseMenu();
                                      }
@@ -279,8 +280,8 @@ void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {
     reward.txtName = &name;
 
     Engine::Ref<UIRewardHero> target(&reward);
-    auto& close = UiKit::Button("Close Button", screen, Style::Primary, "Continue", kBottom,
-                                {0.0f, 200.0f}, {520.0f, 160.0f}, [target] {
+    auto& close = UiKit::Button(SceneNames::kCloseButton, screen, Style::Primary, "Continue",
+                                kBottom, {0.0f, 200.0f}, {520.0f, 160.0f}, [target] {
                                     if (target) {
                                         target->OnClose();
                                     }

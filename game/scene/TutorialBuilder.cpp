@@ -18,6 +18,7 @@
 #include "game/gameplay/ui/DelayedButton.h"
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/guide/UIElementGuide.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/UiKit.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/AnimatedElement.h"
@@ -286,36 +287,38 @@ void TutorialBuilder::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager
         // the control is on.
         std::vector<TutorialPointer::Finder> avoid = {};
     };
+    const std::string tab1 = SceneNames::Tab(1);
+    const std::string tab3 = SceneNames::Tab(3);
     const Authored steps[] = {
-        {0, Named(world, {"GAME", "Tap Button"}),
+        {0, Named(world, {SceneNames::kGame, SceneNames::kTapButton}),
          "Tap the TAP button! Every tap earns experience, and each level brings a new skill."},
         {10, ComboMeter(world),
          "This is your combo meter: tap fast to fill it, and each tap counts two, three, up to "
          "six times. It drains when you stop."},
         {11,
-         FirstButtonUnder(world, {"MENUGAME"}),
+         FirstButtonUnder(world, {SceneNames::kMenuGame}),
          "Pick a card to learn a new skill.",
-         {Named(world, {"MENUGAME", "Title"})}},
+         {Named(world, {SceneNames::kMenuGame, "Title"})}},
         {kElementGuideStep, nullptr, ""},
-        {3, Named(world, {"MENU", "Tab Bar", "Tab 1"}), "Open your equipment."},
+        {3, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab1}), "Open your equipment."},
         {4,
-         FirstButtonUnder(world, {"MENU", "Page Equipment", "Bag"}),
+         FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Bag"}),
          "Tap an item to look at it.",
-         {Named(world, {"MENU", "Page Equipment", "Title"})}},
+         {Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Title"})}},
         {5,
-         Named(world, {"MENU", "Item Popup", "Equip Button"}),
+         Named(world, {SceneNames::kMenu, SceneNames::kItemPopup, "Equip Button"}),
          "Equip it to make your hero stronger.",
-         {Named(world, {"MENU", "Item Popup", "Name"})}},
+         {Named(world, {SceneNames::kMenu, SceneNames::kItemPopup, "Name"})}},
         {6,
-         Named(world, {"MENU", "Page Equipment", "Next Hero"}),
+         Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Next Hero"}),
          "Each hero has gear of their own. Look at the next one.",
-         {Named(world, {"MENU", "Page Equipment", "Title"})}},
-        {7, Named(world, {"MENU", "Tab Bar", "Tab 3"}), "Now open the talents."},
+         {Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Title"})}},
+        {7, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab3}), "Now open the talents."},
         {8,
-         FirstButtonUnder(world, {"MENU", "Page Talents", "Card"}),
+         FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Card"}),
          "Spend coins on a talent: it lasts for good.",
-         {Named(world, {"MENU", "Page Talents", "Card"}),
-          Named(world, {"MENU", "Page Talents", "Title"})}},
+         {Named(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Card"}),
+          Named(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Title"})}},
     };
     tutorial._listTutorial.resize(12);
     for (const Authored& authored : steps) {

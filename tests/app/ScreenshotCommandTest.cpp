@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/ProgramRun.h"
@@ -94,6 +97,28 @@ TEST(ScreenshotCommand, APictureThatCannotBeWrittenWholeFailsAndLeavesNothingHal
                 << entry.path();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A healthy run tells standard error nothing: its log, the game's progress traces included
+// ("First", "Start Spawning Enemies"), goes to standard output.
+TEST(ScreenshotCommand, AHealthyRunKeepsItsLogOffStandardError) {
+    Engine::Testing::TempDirectory dir;
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " LANEHOLD_BINARY " --screenshot " +
+        (dir / "shot.png").string() + " --frames " +
+        std::to_string(Lanehold::Testing::kFramesPastLoading) + " --size 270x480 >" +
+        (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(read(dir / "out.txt").find("Start Spawning Enemies"), std::string::npos);
+    EXPECT_EQ(read(dir / "err.txt"), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/art/AppIcon.h"
 #include "tools/art/Artwork.h"
 
 namespace Art {
@@ -635,7 +636,7 @@ const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
         {"interface", Interface}, {"rarity frames", Frames},    {"equipment", Equipment},
         {"marks", Marks},         {"backgrounds", Backgrounds}, {"shop", Shop},
-        {"elements", Elements},   {"skills", Skills},
+        {"elements", Elements},   {"skills", Skills},           {"app icon", AppIcon},
     };
     return families;
 }

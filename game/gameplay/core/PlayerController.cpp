@@ -10,9 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
+#include "game/gameplay/core/GameplayEvents.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/template/progression/DataManager.h"
-#include "game/template/screens/UIGameCtr.h"
 
 namespace Korvex {
 
@@ -241,9 +241,7 @@ void PlayerController::OnStatsManagerChanged() {
         }
     }
     // 2. The income label.
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->UpdateResourcePerSecUI(stats->resourceMultiplier * stats->resourcePerSecond);
-    }
+    GameplayEvents::onIncomeChanged.Invoke(stats->resourceMultiplier * stats->resourcePerSecond);
     // 3.
     OnStatsChanged.Invoke();
 }

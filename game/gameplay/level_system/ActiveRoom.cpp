@@ -14,12 +14,21 @@
 #include "game/gameplay/common/Define.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/GameplayEvents.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
-#include "game/template/screens/UIGameCtr.h"
 
 namespace Korvex::LevelSystem {
+
+namespace {
+// A dead enemy's kill and gold reach the spawner from the start of the program.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    LevelFlowSeam::hooks.HandleEnemyDied = &ActiveRoom::HandleEnemyDied;
+    return true;
+}();
+}  // namespace
 
 using Combat::BaseEnemyBehavior;
 
@@ -214,9 +223,7 @@ void ActiveRoom::SpawnEnemyBoss() {
         break;
     }
     // Boss round or not, the warning shows.
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->ToggleUIBossWarning(true);
-    }
+    GameplayEvents::onBossWarning.Invoke();
 }
 
 void ActiveRoom::ClearEnemies() {

@@ -47,6 +47,7 @@ void UIManager::OnCreate() {
     if (!instance) {
         instance = this;
     }
+    live_ = []() -> UIManagerRequests* { return UIManager::Instance(); };
     // The screens' own controllers are taken from their canvas groups.
     if (MENUGAME) {
         MenuGameCtr = MENUGAME->Object().GetComponent<MenuGame>();
@@ -328,6 +329,35 @@ void UIManager::InitProgressBarNot(int count) {
 void UIManager::UpdateProgressBarNot(int index) {
     if (progressNot) {
         progressNot->UpdateProgress(index);
+    }
+}
+
+// --- what the gameplay asks the screens to show ------------------------------------------------
+
+void UIManager::ShowPauseSummary(const std::vector<std::string>& idHeros,
+                                 const std::vector<std::string>& idSkills) {
+    if (UIMenuPause* pause = UIPauseCtr.Get()) {
+        pause->ShowUI(idHeros, idSkills);
+    }
+}
+
+std::string UIManager::SurvivalTime() const {
+    return UILevelComplete::HudSurvivalTime();
+}
+
+void UIManager::ShowLevelWin(const std::string& area, int seconds, const std::string& clearTime,
+                             int gold,
+                             const std::vector<TemplateSystems::EquipmentInfData>& rewards) {
+    if (UILevelComplete* win = UILevelWin.Get()) {
+        win->SetInfo(area, seconds, clearTime);
+        win->SetupReward(gold, &rewards);
+    }
+}
+
+void UIManager::ShowLevelLose(const std::string& area, int seconds, int gold) {
+    if (UILevelComplete* lose = UILevelLose.Get()) {
+        lose->SetInfo(area, seconds);
+        lose->SetupReward(gold, nullptr);
     }
 }
 

@@ -21,6 +21,14 @@ constexpr int kCardsTutorial = 11;
 }  // namespace
 
 void MenuGame::OnFirstActive() {
+    // Its cards reach it through what they ask of a card screen, for as long as it lives.
+    const Engine::Ref<MenuGame> self(this);
+    for (const Engine::Ref<SkillCardUI>& card : skillCardUIs) {
+        if (card) {
+            card->menuGame = self;
+            card->screen = [self]() -> ISkillCardScreen* { return self.Get(); };
+        }
+    }
     UIManager::onMenuGameSet.Add(this, &MenuGame::InitUI);
     // A level starts through retry (from the menu or an end screen) or, on the very first
     // launch, through the load: the level's picks start empty either way.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/gameplay/skills/SkillCardData.h"
 #include "game/gameplay/ui/UIElemental.h"
+#include "game/template/screens/ISkillCardScreen.h"
 
 class MenuGame;
 class UIStarCtr;
@@ -38,6 +40,9 @@ class SkillCardUI : public Engine::Component {
     bool hadClick = false;
     // Shows the star row: the first starCount of starImages, or the evolved star past five.
     Engine::Ref<UIStarCtr> uIStarCtr;
+    // The screen that deals this card, as the card sees it: set by that screen when it is first
+    // active, none once it is gone.
+    std::function<ISkillCardScreen*()> screen;
 
     void Setup(const SkillCardData& data, int starCount, MenuGame* mg);
     void StartBlinking(int index);

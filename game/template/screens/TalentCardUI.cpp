@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Concat.h"
 #include "engine/core/SceneObject.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/progression/DataManager.h"
@@ -24,7 +25,7 @@ void TalentCardUI::Setup(const std::string& type, int32_t currentLevel,
             store ? store->GetTalentBonus(static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)),
                                           type)
                   : 0;
-        bonusText->SetText("+" + std::to_string(bonus));
+        bonusText->SetText(Engine::Concat("+", std::to_string(bonus)));
     }
     std::optional<int32_t> price;
     if (store && store->TalentsInfoData()) {

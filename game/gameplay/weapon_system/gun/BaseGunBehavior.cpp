@@ -15,7 +15,7 @@
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/characters/CharacterGraphics.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
@@ -179,7 +179,7 @@ void BaseGunBehavior::RunFiringStep() {
         return;
     }
     // 1. A target and a running game; an unarmed weapon only ever stops.
-    if (!hero->IsCloseEnemyFound() || GameManager::GamePaused() || !bulletPool) {
+    if (!hero->IsCloseEnemyFound() || LevelFlowSeam::GamePaused() || !bulletPool) {
         hero->OnStopShoot();
         return;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "ProcessTest.h"
+#include "engine/core/Concat.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameMain.h"
 
@@ -49,7 +50,8 @@ bool Near(glm::u8vec4 actual, glm::u8vec4 expected, int tolerance = 3) {
 }
 
 std::string Show(glm::u8vec4 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    return Engine::Concat("(", std::to_string(c.r)) + "," + std::to_string(c.g) + "," +
+           std::to_string(c.b) + ")";
 }
 
 // A 270 x 480 picture: a quarter of the 1080 x 1920 canvas, so canvas unit 4 is one pixel.

@@ -115,9 +115,7 @@ class LevelFixture : public ProcessTest {
         // A base that outlasts every test's hits.
         player->baseStatsData.initialMaxHealth = 1e6f;
     }
-    ~LevelFixture() override {
-        world.Quit();
-    }
+    ~LevelFixture() override { world.Quit(); }
 
     // Builds the scene; `withScreens` adds the screen controller (and with it the start-up
     // decision: the first launch goes straight into the stored chapter).

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/KeyShortcut.h"
@@ -144,7 +145,8 @@ TEST_F(MenuScreens, EquippingIntoAnOccupiedSlotSendsTheOldItemToTheEndOfTheBagIn
     // The slot shows the worn item; tapping it offers to take it off, keeping the slot's key.
     ItemEquipmentUI& slot = *Equipment().leftSlots[0];
     EXPECT_EQ(slot.ItemEquipmentData(), pistol);
-    EXPECT_EQ(Equipment().attackText->Text(), " " + std::to_string(Store().GetHeroAttack("0")));
+    EXPECT_EQ(Equipment().attackText->Text(),
+              Engine::Concat(" ", std::to_string(Store().GetHeroAttack("0"))));
     ASSERT_TRUE(Tap(slot.button.Get()));
     EXPECT_EQ(Popup().actionButtonText->Text(), "Unequip");
     ASSERT_TRUE(Tap(Popup().equipButton.Get()));
