@@ -76,11 +76,7 @@ glm::vec2 Canvas::Size() {
         // units so that a pixel more or less does not lay every screen out again.
         return {kReferenceWidth, std::round(kReferenceWidth * h / w)};
     }
-    if (w <= h) {
-        return {kReferenceWidth, kReferenceHeight};
-    }
-    // Landscape: the shortest column whose shape still fits the width.
-    return {kReferenceWidth, std::max(kLandscapeHeight, kReferenceWidth * h / w)};
+    return {kReferenceWidth, kReferenceHeight};
 }
 
 float Canvas::ScaleFactor() {

@@ -446,12 +446,15 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
 
     Image& bar = UiKit::Panel(SceneNames::kTabBar, menu, Style::Panel, {0.5f, 0.0f}, {0, 0},
                               {1080.0f, kTabBarHeight});
+    // The tabs' captions are the pages' names without "Page ".
+    static constexpr std::array<const char*, TabMenu::kTabCount> kCaptions = {
+        "Soon", "Equipment", "Home", "Talents", "Soon"};
     static constexpr std::array<const char*, TabMenu::kTabCount> kIcons = {
         "ui/tab_soon.png", "ui/tab_equipment.png", "ui/tab_home.png", "ui/tab_talents.png",
         "ui/tab_soon.png"};
     for (int i = 0; i < TabMenu::kTabCount; ++i) {
         TabButton tab =
-            BuildTab(bar, i, kNames[static_cast<size_t>(i)], kIcons[static_cast<size_t>(i)]);
+            BuildTab(bar, i, kCaptions[static_cast<size_t>(i)], kIcons[static_cast<size_t>(i)]);
         tab.tabContent = &pages[static_cast<size_t>(i)]->Object();
         tabs.tabs.push_back(tab);
     }

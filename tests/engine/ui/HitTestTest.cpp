@@ -139,8 +139,8 @@ TEST_F(UiFixture, TheCanvasIsAlways1080AcrossAndGrowsOnlyOnLongerPhones) {
          {Case{540, 960, {1080, 1920}, 0.5f}, Case{720, 1600, {1080, 2400}, 0.6667f},
           Case{1080, 2400, {1080, 2400}, 1.0f}, Case{1080, 1920, {1080, 1920}, 1.0f},
           Case{900, 960, {1080, 1920}, 0.5f},
-          // Landscape: a shorter column, so text is not smaller than upright.
-          Case{1280, 720, {1080, 1600}, 0.45f}, Case{960, 960, {1080, 1920}, 0.5f}}) {
+          // Landscape: the column every screen is laid out for.
+          Case{1280, 720, {1080, 1920}, 0.375f}, Case{960, 960, {1080, 1920}, 0.5f}}) {
         Display::SetSize(c.w, c.h);
         EXPECT_EQ(Canvas::Size(), c.size) << c.w << "x" << c.h;
         EXPECT_NEAR(Canvas::ScaleFactor(), c.scale, 1e-3) << c.w << "x" << c.h;
