@@ -55,7 +55,7 @@ void BuildEnvironment(Engine::World& world, const SceneLayout& layout) {
     // The fields around the lane, the lane's green in shadow: a longer phone sees more above
     // and below the lane, and a landscape window beside it, and none of it is empty.
     const float fieldWidth = 120.0f, fieldLength = 140.0f;
-    Engine::Mesh field = Engine::Mesh::Plane(fieldWidth, fieldLength, glm::vec4(1.0f), 1, 1);
+    Engine::Mesh field = Engine::Mesh::Plane(fieldWidth, fieldLength, glm::vec4(1.0f), 12, 14);
     const glm::vec4 shade(0.72f, 0.72f, 0.72f, 1.0f);
     for (glm::vec4& color : field.colors) {
         color = lane.color * shade;
