@@ -12,6 +12,7 @@
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/core/GameplayEvents.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/progression/DataManager.h"
 
 namespace Korvex {
@@ -233,8 +234,7 @@ void PlayerController::OnStatsManagerChanged() {
         const float current = stats->CurrentHealth();
         if (maximum > 0.0f) {
             healthBar->SetValue(current / maximum);
-            healthText->SetText(std::to_string(Whole(current)) + "/" +
-                                std::to_string(Whole(maximum)));
+            healthText->SetText(GroupedText(Whole(current)) + "/" + GroupedText(Whole(maximum)));
         } else {
             healthBar->SetValue(0.0f);
             healthText->SetText("0/0");

@@ -53,8 +53,8 @@ void InfoItemEquipmentPopup::Setup(const TemplateSystems::EquipmentItemRef& equi
     if (typeText) {
         typeText->SetColor(color);
     }
-    Set(hpText, std::to_string(equipData->HP));
-    Set(damageText, std::to_string(equipData->Damage));
+    Set(hpText, Korvex::GroupedText(equipData->HP));
+    Set(damageText, Korvex::GroupedText(equipData->Damage));
     Set(LevelText, std::to_string(static_cast<int64_t>(equipData->Level) + 1) + "/" +
                        std::to_string(levelMax));
     Set(desText, " " + (grade ? grade->Description : std::string()));

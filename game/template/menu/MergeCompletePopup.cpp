@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/progression/DataManager.h"
 
 void MergeCompletePopup::Setup(const TemplateSystems::EquipmentItemRef& equipData) {
@@ -26,10 +27,10 @@ void MergeCompletePopup::Setup(const TemplateSystems::EquipmentItemRef& equipDat
         typeText->SetColor(store->GetColor(equipData->Rarity));
     }
     if (hpText) {
-        hpText->SetText(std::to_string(equipData->HP));
+        hpText->SetText(Korvex::GroupedText(equipData->HP));
     }
     if (damageText) {
-        damageText->SetText(std::to_string(equipData->Damage));
+        damageText->SetText(Korvex::GroupedText(equipData->Damage));
     }
     if (bonusItemListUI) {
         bonusItemListUI->Show(grade ? *grade : TemplateSystems::EquipmentInfData{});
