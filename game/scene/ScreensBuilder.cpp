@@ -131,8 +131,9 @@ void FillRewardItem(CanvasGroup& screen, UIManager&) {
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
     SettingsScreen::Fill(screen, manager);
-    BindBackKey(AddScreenButton(SceneNames::kCloseButton, screen, "Close", {0.0f, 360.0f}, manager,
-                                &UIManager::CloseSettings));
+    // Just under the panel, whatever the screen's height.
+    BindBackKey(AddScreenButton(SceneNames::kCloseButton, screen, "Close", {0.0f, -470.0f}, manager,
+                                &UIManager::CloseSettings, {0.5f, 0.5f}));
 }
 
 constexpr glm::vec4 kNoBackground{0.0f};
