@@ -120,30 +120,32 @@ Engine::Ui::Button& HomeButton(Engine::Component& screen, UILevelComplete& end) 
 }  // namespace
 
 void EndScreensBuilder::BuildWin(Engine::Ui::CanvasGroup& screen, UIManager& manager) {
+    Engine::Ui::Rectangle& column = UiKit::Column(screen);
     auto& end = screen.Object().AddComponent<UILevelComplete>();
     auto& animator = screen.Object().AddComponent<UISystems::UIAnimator>();
-    animator.topRibbon = &Ribbon(screen, UiKit::Style::Primary, "Level Complete");
-    animator.levelCompleteTextContainer = &Caption(screen, end, "Clear time", 450.0f);
-    animator.starsContainer = &Stars(screen);
-    Rewards(screen, end, 960.0f);
+    animator.topRibbon = &Ribbon(column, UiKit::Style::Primary, "Level Complete");
+    animator.levelCompleteTextContainer = &Caption(column, end, "Clear time", 450.0f);
+    animator.starsContainer = &Stars(column);
+    Rewards(column, end, 960.0f);
     // The stored chapter has moved on: the level it starts is the next one.
     animator.nextButton =
-        ControllerButton(SceneNames::kNextButton, screen, UiKit::Style::Primary, "Next",
+        ControllerButton(SceneNames::kNextButton, column, UiKit::Style::Primary, "Next",
                          kFirstButton, manager, &UIManager::RetryButtonCallback)
             .Object()
             .GetComponent<Rectangle>();
-    HomeButton(screen, end);
+    HomeButton(column, end);
 }
 
 void EndScreensBuilder::BuildLoss(Engine::Ui::CanvasGroup& screen, UIManager& manager) {
+    Engine::Ui::Rectangle& column = UiKit::Column(screen);
     auto& end = screen.Object().AddComponent<UILevelComplete>();
     auto& animator = screen.Object().AddComponent<UISystems::UIAnimator>();
-    Ribbon(screen, UiKit::Style::Danger, "Defeat");
-    Caption(screen, end, "Survived", 450.0f);
-    Rewards(screen, end, 760.0f);
-    ControllerButton("Retry Button", screen, UiKit::Style::Primary, "Retry", kFirstButton, manager,
+    Ribbon(column, UiKit::Style::Danger, "Defeat");
+    Caption(column, end, "Survived", 450.0f);
+    Rewards(column, end, 760.0f);
+    ControllerButton("Retry Button", column, UiKit::Style::Primary, "Retry", kFirstButton, manager,
                      &UIManager::RetryButtonCallback);
-    animator.homeButton = HomeButton(screen, end).Object().GetComponent<Rectangle>();
+    animator.homeButton = HomeButton(column, end).Object().GetComponent<Rectangle>();
 }
 
 }  // namespace Lanehold

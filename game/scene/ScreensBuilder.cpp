@@ -23,6 +23,7 @@
 #include "game/scene/SettingsScreen.h"
 #include "game/scene/SkillScreens.h"
 #include "game/scene/TutorialBuilder.h"
+#include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
@@ -83,7 +84,8 @@ CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& 
         image.SetColor(screen.background);
     }
     if (!screen.title.empty()) {
-        AddTitle(group, screen.title);
+        // With the screen's content, in its column.
+        AddTitle(UiKit::Column(group), screen.title);
     }
     return group;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
 #include "game/template/core/UISetting.h"
 #include "game/template/ui_toggle/UIToggle.h"
@@ -114,8 +115,8 @@ Engine::Ui::InputField& AddNumberRow(Engine::Component& panel, const char* name,
 }  // namespace
 
 void SettingsScreen::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager& /*manager*/) {
-    Image& panel =
-        UiParts::AddPanel("Panel", screen, {0.5f, 0.5f}, {0.0f, 90.0f}, {900.0f, 880.0f});
+    Image& panel = UiParts::AddPanel("Panel", UiKit::Column(screen), {0.5f, 0.5f}, {0.0f, 90.0f},
+                                     {900.0f, 880.0f});
 
     auto& setting = screen.Object().AddComponent<UISetting>();
     setting._toggleSwitchSound = &AddSwitchRow(panel, "Sound", "Sound", 340.0f);

@@ -81,6 +81,15 @@ Engine::Ui::Label& Text(const std::string& name, Engine::Component& parent, cons
     return label;
 }
 
+Engine::Ui::Rectangle& Column(Engine::Component& screen) {
+    if (Engine::SceneObject* made = screen.Object().FindChild("Column")) {
+        return *made->GetComponent<Engine::Ui::Rectangle>();
+    }
+    Engine::Ui::Rectangle& column = Engine::Ui::CreateElement("Column", screen);
+    column.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    return column;
+}
+
 Engine::Ui::Image& Dimmer(Engine::Component& parent) {
     auto& image = Engine::Ui::Create<Engine::Ui::Image>("Dimmer", parent);
     image.SetColor(kDim);
