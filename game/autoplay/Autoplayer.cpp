@@ -344,6 +344,12 @@ void Autoplayer::StartLevel() {
     levelStart_ = Engine::Clock::TimeExact();
     LevelPlayed level;
     level.chapter = LevelController::CurrentChapterIndex() + 1;
+    if (const Korvex::PlayerStatsManager* stats = PlayerControllerSeam::StatsManager()) {
+        level.baseHealth = stats->maxHealth;
+        if (const auto* store = TemplateSystems::DataManager::Instance()) {
+            level.attack = static_cast<float>(store->GetHeroAttack("0")) * stats->attackPower;
+        }
+    }
     levels_.push_back(std::move(level));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
+#include "game/gameplay/ui/LossHint.h"
 #include "game/gameplay/ui/UIItemList.h"
 #include "game/gameplay/ui/UILevelComplete.h"
 #include "game/scene/MenuTemplates.h"
@@ -130,7 +131,7 @@ void EndScreensBuilder::BuildWin(Engine::Ui::CanvasGroup& screen, UIManager& man
     // The stored chapter has moved on: the level it starts is the next one.
     animator.nextButton =
         ControllerButton(SceneNames::kNextButton, column, UiKit::Style::Primary, "Next",
-                         kFirstButton, manager, &UIManager::RetryButtonCallback)
+                         kFirstButton, manager, &UIManager::NextLevelButtonCallback)
             .Object()
             .GetComponent<Rectangle>();
     HomeButton(column, end);
@@ -142,7 +143,14 @@ void EndScreensBuilder::BuildLoss(Engine::Ui::CanvasGroup& screen, UIManager& ma
     auto& animator = screen.Object().AddComponent<UISystems::UIAnimator>();
     Ribbon(column, UiKit::Style::Danger, "Defeat");
     Caption(column, end, "Survived", 450.0f);
-    Rewards(column, end, 760.0f);
+    Rewards(column, end, 700.0f);
+    // What to try next, drawn from the run.
+    Image& box = UiKit::Panel("Hint", column, UiKit::Style::PanelLight, kTop, {0.0f, -1040.0f},
+                              {920.0f, 170.0f});
+    box.SetCatchesTouches(false);
+    auto& hint = screen.Object().AddComponent<LossHint>();
+    hint.hintText =
+        &UiKit::Text("Text", box, "", UiKit::kBody, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 150.0f});
     ControllerButton("Retry Button", column, UiKit::Style::Primary, "Retry", kFirstButton, manager,
                      &UIManager::RetryButtonCallback);
     animator.homeButton = HomeButton(column, end).Object().GetComponent<Rectangle>();

@@ -220,7 +220,7 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
         Hide(done.Object()));
     auto& complete = done.Object().AddComponent<MergeCompletePopup>();
     Image& card =
-        UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1100.0f});
+        UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1300.0f});
     PageTitle(card, "New item!", -30.0f);
     complete.itemlUI = &MenuTemplates::BuildItemCell(card, kTop, {0.0f, -140.0f}, {240.0f, 240.0f});
     complete.nameText = &UiKit::Text("Name", card, "", UiKit::kHeader, kTop, {0.0f, -400.0f},
@@ -230,7 +230,7 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     complete.hpText = &Stat(card, "ui/heart.png", kTop, {-300.0f, -560.0f}, 160.0f);
     complete.damageText = &Stat(card, "ui/sword.png", kTop, {80.0f, -560.0f}, 160.0f);
     complete.bonusItemListUI =
-        &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 260.0f});
+        &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 420.0f});
     UiKit::Button(SceneNames::kOkButton, card, Style::Primary, "OK", kBottom, {0.0f, 40.0f},
                   {360.0f, 140.0f}, Hide(done.Object()), UiKit::kHeader)
         .Object()
@@ -285,7 +285,7 @@ EquipmentUI& BuildEquipmentPage(Rectangle& page) {
 
 TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const char* icon,
                               glm::vec2 position) {
-    const glm::vec2 size(470.0f, 640.0f);
+    const glm::vec2 size(320.0f, 640.0f);
     Image& active = UiKit::Panel("Card", page, Style::PanelLight, kBottom, position, size);
     auto& card = active.Object().AddComponent<TalentCardUI>();
     card.bgActiveImage = &UiKit::Rounded("Affordable", active, {0.95f, 0.64f, 0.23f, 0.18f},
@@ -297,20 +297,23 @@ TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const c
     Image& circle = UiKit::Picture("Icon Circle", active, "ui/circle_frame.png", kTop,
                                    {0.0f, -40.0f}, {190.0f, 190.0f});
     card.iconImage = &UiKit::Picture("Icon", circle, icon, kMiddle, {0, 0}, {120.0f, 120.0f});
-    card.nameText = &UiKit::Text("Name", active, kind, UiKit::kHeader, kTop, {0.0f, -250.0f},
-                                 {420.0f, 80.0f}, true);
+    card.nameText = &UiKit::Text("Name", active, kind, UiKit::kHeader, kTop, {0.0f, -235.0f},
+                                 {300.0f, 80.0f}, true);
     card.levelText =
-        &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -330.0f}, {420.0f, 60.0f});
+        &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -300.0f}, {300.0f, 60.0f});
     card.levelText->SetColor(UiKit::kMuted);
-    card.bonusText = &UiKit::Text("Bonus", active, "+0", UiKit::kHeader, kTop, {0.0f, -395.0f},
-                                  {420.0f, 80.0f}, true);
+    card.bonusText = &UiKit::Text("Bonus", active, "+0", UiKit::kHeader, kTop, {0.0f, -358.0f},
+                                  {300.0f, 80.0f}, true);
+    card.effectText =
+        &UiKit::Text("Effect", active, "", UiKit::kSmall, kTop, {0.0f, -420.0f}, {300.0f, 50.0f});
+    card.effectText->SetColor(UiKit::kMuted);
     card.bonusText->SetColor({0.62f, 0.83f, 0.42f, 1.0f});
     card.upgradeButton = &UiKit::Button("Upgrade Button", active, Style::Primary, "", kBottom,
-                                        {0.0f, 30.0f}, {400.0f, 130.0f});
-    UiKit::Picture("Coin", *card.upgradeButton, "icons/1.png", {0.0f, 0.5f}, {50.0f, 0.0f},
+                                        {0.0f, 30.0f}, {280.0f, 130.0f});
+    UiKit::Picture("Coin", *card.upgradeButton, "icons/1.png", {0.0f, 0.5f}, {30.0f, 0.0f},
                    {64.0f, 64.0f});
     card.priceText = &UiKit::Text("Price", *card.upgradeButton, "0", UiKit::kHeader, {0.0f, 0.5f},
-                                  {120.0f, 4.0f}, {240.0f, 90.0f}, true);
+                                  {100.0f, 4.0f}, {170.0f, 90.0f}, true);
     card.priceText->SetColor(UiKit::kInk);
     return card;
 }
@@ -331,8 +334,9 @@ void BuildTalentsPage(Rectangle& page) {
     HeroView(page, {0.0f, 250.0f}, {440.0f, 560.0f});
     screen.lockNotiUI = &LockNotice(page, {0.0f, 40.0f});
     screen.coinText = &Stat(page, "icons/1.png", kBottom, {-120.0f, 720.0f}, 200.0f);
-    screen.talentCards[0] = &BuildTalentCard(page, "Attack", "ui/sword.png", {-250.0f, 40.0f});
-    screen.talentCards[1] = &BuildTalentCard(page, "HP", "ui/heart.png", {250.0f, 40.0f});
+    screen.talentCards[0] = &BuildTalentCard(page, "Attack", "ui/sword.png", {-340.0f, 40.0f});
+    screen.talentCards[1] = &BuildTalentCard(page, "HP", "ui/heart.png", {0.0f, 40.0f});
+    screen.talentCards[2] = &BuildTalentCard(page, "Defense", "ui/shield.png", {340.0f, 40.0f});
 }
 
 void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
@@ -473,23 +477,31 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
 
 namespace {
 
+constexpr float kStatRowHeight = 136.0f;
+
 UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton& data, float y) {
     Image& row = UiKit::Panel(std::string("Stat ") + std::string(ToString(data._type)), panel,
-                              Style::PanelLight, kTop, {0.0f, y}, {920.0f, 130.0f});
+                              Style::PanelLight, kTop, {0.0f, y}, {920.0f, kStatRowHeight});
     row.SetCatchesTouches(false);
     auto& button = row.Object().AddComponent<UIShopBtn>();
     button._type = data._type;
     button._price = data._price;
     button._value = data._value;
     UiKit::Text("Name", row, ShopContent::StatCaption(data._type), UiKit::kBody, {0.0f, 0.5f},
-                {40.0f, 24.0f}, {360.0f, 60.0f}, true, Engine::Ui::Align::Left);
+                {40.0f, 30.0f}, {250.0f, 60.0f}, true, Engine::Ui::Align::Left);
     button._textLevel =
-        &UiKit::Text("Level", row, "Lv 1", UiKit::kSmall, {0.0f, 0.5f}, {40.0f, -30.0f},
-                     {360.0f, 50.0f}, false, Engine::Ui::Align::Left);
+        &UiKit::Text("Level", row, "Lv 1", UiKit::kSmall, {0.0f, 0.5f}, {300.0f, 30.0f},
+                     {200.0f, 50.0f}, false, Engine::Ui::Align::Left);
     button._textLevel->SetColor(UiKit::kMuted);
+    button._textEffect =
+        &UiKit::Text("Effect", row, "", UiKit::kSmall, {0.0f, 0.5f}, {40.0f, -32.0f},
+                     {560.0f, 50.0f}, false, Engine::Ui::Align::Left);
+    button._textEffect->SetColor(UiKit::kGold);
     Engine::Ui::Button& buy =
         UiKit::Button("Buy Button", row, Style::Primary, "", {1.0f, 0.5f}, {-20.0f, 0.0f},
                       {300.0f, 108.0f}, Call(button, &UIShopBtn::Buy));
+    buy.Object().AddComponent<Engine::Ui::CanvasGroup>();
+    button._buyButton = &buy;
     UiKit::Picture("Coin", buy, "icons/1.png", {0.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     button._textPrice = &UiKit::Text("Price", buy, "0", UiKit::kHeader, {0.0f, 0.5f},
                                      {100.0f, 4.0f}, {180.0f, 90.0f}, true);
@@ -516,7 +528,7 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     float y = -170.0f;
     for (const auto& data : content.statButtons) {
         stats.uIShopBtns.emplace_back(&BuildStatRow(shop, data, y));
-        y -= 142.0f;
+        y -= kStatRowHeight + 10.0f;
     }
 
     // Collectables: the grid, the preview and the random unlock.
@@ -572,6 +584,10 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
         &UiKit::Text("Price", *unlocks.unlockRandomButton, "0", UiKit::kHeader, {1.0f, 0.5f},
                      {-24.0f, 4.0f}, {110.0f, 80.0f}, true);
     unlocks.unlockRandomPriceText->SetColor(UiKit::kInk);
+    unlocks.unlockRandomButton->Object().AddComponent<Engine::Ui::CanvasGroup>();
+    unlocks.collectionText = &UiKit::Text("Collection", panel, "", UiKit::kSmall, kBottom,
+                                          {0.0f, 320.0f}, {940.0f, 56.0f}, false);
+    unlocks.collectionText->SetColor(UiKit::kMuted);
     return UiKit::Button(SceneNames::kCloseButton, shop, Style::Secondary, "Close", kBottom,
                          {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),
                          UiKit::kHeader);

@@ -25,6 +25,7 @@
 #include "game/scene/TutorialBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
+#include "game/template/TextNotiEffect.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
 
@@ -188,6 +189,10 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
         if (screen.fill) {
             screen.fill(group, manager);
         }
+    }
+    // The rising notice goes over every screen, the shop's "Not enough coins" included.
+    if (TextNotiEffect* notice = world.FindFirst<TextNotiEffect>(); notice && notice->textNoti) {
+        notice->textNoti->GetTransform().SetParent(&canvas.GetTransform(), false);
     }
 
     world.EndBuild();

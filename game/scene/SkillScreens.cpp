@@ -130,6 +130,10 @@ SkillCardUI& BuildCard(Engine::Component& parent, int index,
         UiKit::Text("Text", face, "", 38.0f, kTop, {0.0f, -450.0f}, {kCardSize.x - 36.0f, 180.0f});
     text.SetColor(UiKit::kMuted);
     card.descriptionText = &text;
+    // The element cycle where the choice is made: which zombies this hero's element beats.
+    Label& strong = UiKit::Text("Strong Against", face, "", 25.0f, kBottom, {0.0f, 36.0f},
+                                {kCardSize.x - 20.0f, 48.0f}, true);
+    card.strongAgainstText = &strong;
     return card;
 }
 
@@ -277,10 +281,12 @@ void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {
     view.SetView(std::string(HeroViewBuilder::kView));
     view.SetCatchesTouches(false);
     view.Rect()->Place(kMiddle, {0.0f, 20.0f}, {600.0f, 640.0f});
-    Label& name = UiKit::Text("Name", panel, "", UiKit::kTitle, kBottom, {0.0f, 90.0f},
+    Label& name = UiKit::Text("Name", panel, "", UiKit::kTitle, kBottom, {0.0f, 110.0f},
                               {840.0f, 120.0f}, true);
     name.SetColor(UiKit::kGold);
     reward.txtName = &name;
+    reward.txtStrongAgainst = &UiKit::Text("Strong Against", panel, "", UiKit::kBody, kBottom,
+                                           {0.0f, 30.0f}, {840.0f, 60.0f}, true);
 
     Engine::Ref<UIRewardHero> target(&reward);
     auto& close = UiKit::Button(SceneNames::kCloseButton, column, Style::Primary, "Continue",

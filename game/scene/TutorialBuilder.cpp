@@ -18,12 +18,14 @@
 #include "game/gameplay/ui/DelayedButton.h"
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/guide/UIElementGuide.h"
+#include "game/scene/ElementChart.h"
 #include "game/scene/SceneNames.h"
 #include "game/scene/UiKit.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/AnimatedElement.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/screens/SkillCardUI.h"
 #include "game/template/tutorial/TutorialHand.h"
 #include "game/template/tutorial/TutorialHole.h"
 #include "game/template/tutorial/TutorialManager.h"
@@ -88,6 +90,25 @@ TutorialPointer::Finder FirstButtonUnder(Engine::World& world,
             }
         }
         return nullptr;
+    };
+}
+
+// The first hero card on the card screen (what the first offer's hint recommends), else the
+// first card.
+TutorialPointer::Finder HeroCardOrFirst(Engine::World& world) {
+    TutorialPointer::Finder first = FirstButtonUnder(world, {SceneNames::kMenuGame});
+    return [&world, first]() -> Rectangle* {
+        if (Engine::SceneObject* screen = world.FindObject(SceneNames::kMenuGame)) {
+            std::vector<SkillCardUI*> cards;
+            screen->GetComponentsInChildren(cards);
+            for (SkillCardUI* card : cards) {
+                if (card->Object().ActiveInHierarchy() && card->notiImage &&
+                    card->notiImage->ActiveSelf()) {
+                    return Shown(&card->Object());
+                }
+            }
+        }
+        return first();
     };
 }
 
@@ -216,15 +237,16 @@ ProgressUIManager& BuildPageStrip(Engine::Component& panel, UISystems::UIManager
 
 void BuildElementGuide(StepParts& parts, UISystems::UIManager& manager) {
     Rectangle& root = *parts.root;
-    Image& panel =
-        UiKit::Panel("Element Guide", root, Style::Panel, kMiddle, {0.0f, 80.0f}, {940.0f, 900.0f});
+    Image& panel = UiKit::Panel("Element Guide", root, Style::Panel, kMiddle, {0.0f, 80.0f},
+                                {940.0f, 1100.0f});
     panel.Object().AddComponent<PopOut>(true, 0.0f, true);
     auto& guide = panel.Object().AddComponent<UIElementGuide>();
     UiKit::Text("Title", panel, "Elements", UiKit::kHeader, {0.5f, 1.0f}, {0.0f, -40.0f},
                 {860.0f, 90.0f}, true)
         .SetColor(UiKit::kGold);
     guide.description = &UiKit::Text("Description", panel, "", UiKit::kBody, kMiddle,
-                                     {0.0f, 120.0f}, {840.0f, 380.0f});
+                                     {0.0f, 250.0f}, {840.0f, 300.0f});
+    ElementChart::Build(panel, {0.0f, -40.0f});
     BuildPageStrip(panel, manager);
     const Engine::Ref<UIElementGuide> self(&guide);
     auto& next = UiKit::Button("Next Button", panel, Style::Primary, "Next", {0.5f, 0.0f},
@@ -296,8 +318,8 @@ void TutorialBuilder::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager
          "This is your combo meter: tap fast to fill it, and each tap counts two, three, up to "
          "six times. It drains when you stop."},
         {11,
-         FirstButtonUnder(world, {SceneNames::kMenuGame}),
-         "Pick a card to learn a new skill.",
+         HeroCardOrFirst(world),
+         "Heroes fight on their own, so summon one first! Pick a card to learn it.",
          {Named(world, {SceneNames::kMenuGame, "Title"})}},
         {kElementGuideStep, nullptr, ""},
         {3, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab1}), "Open your equipment."},

@@ -275,6 +275,10 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                                      Polygon({{9, 32}, {55, 32}, {32, 56}})}),
                               Hex(0xE0524A), 3.0f);
                    }});
+    out.push_back({"ui/shield.png", 64, 64, [](Paint& p) {
+                       p.Icon(Polygon({{10, 10}, {32, 5}, {54, 10}, {52, 34}, {32, 58}, {12, 34}}),
+                              Hex(0x7FA7D9), 3.0f);
+                   }});
     out.push_back({"ui/sword.png", 64, 64, [](Paint& p) {
                        p.Icon(
                            Union({Polygon({{50, 6}, {58, 6}, {58, 14}, {24, 46}, {18, 40}}),

@@ -159,12 +159,28 @@ void CharacterBehaviour::SetupWeapon(Korvex::WeaponType weaponType, ::ElementTyp
         if (attack) {
             gun->SetDamage(*attack);
         }
+        if (bonuses != HeroBonuses{}) {
+            gun->SetBonuses(bonuses);
+        }
     } else {
         ReportUnarmed("no weapon template \"" + stage->weaponTemplate + "\"");
     }
-    if (enemyDetector) {
-        enemyDetector->SetRadius(stage->rangeRadius);
+    stageRange = stage->rangeRadius;
+    ApplyRange();
+}
+
+void CharacterBehaviour::ApplyRange() {
+    if (enemyDetector && stageRange) {
+        enemyDetector->SetRadius(*stageRange * (1.0f + std::max(bonuses.attackRange, 0.0f)));
     }
+}
+
+void CharacterBehaviour::SetBonuses(const HeroBonuses& value) {
+    bonuses = value;
+    if (BaseGunBehavior* gun = gunBehaviour.Get()) {
+        gun->SetBonuses(value);
+    }
+    ApplyRange();
 }
 
 void CharacterBehaviour::SetDamage(int value) {

@@ -90,6 +90,8 @@ void GameManager::OnFirstActive() {
 // removal is never called back.
 void GameManager::Subscribe() {
     Screens::onRetryButtonPressed.Add(this, &GameManager::RestartLevel);
+    // A win has stored the next chapter already: Next plays it.
+    Screens::onNextLevelButtonPressed.Add(this, &GameManager::LoadLevel);
     Screens::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
     Screens::onPauseGameSet.Add(this, &GameManager::PauseGame);
     Screens::onResumeGame.Add(this, &GameManager::ResumeGame);
@@ -104,6 +106,7 @@ void GameManager::Unsubscribe() {
         return;
     }
     Screens::onRetryButtonPressed.Remove(this, &GameManager::RestartLevel);
+    Screens::onNextLevelButtonPressed.Remove(this, &GameManager::LoadLevel);
     Screens::onMenuPauseSet.Remove(this, &GameManager::InitUIPause);
     Screens::onPauseGameSet.Remove(this, &GameManager::PauseGame);
     Screens::onResumeGame.Remove(this, &GameManager::ResumeGame);

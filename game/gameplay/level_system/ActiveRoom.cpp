@@ -16,6 +16,7 @@
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/core/GameplayEvents.h"
 #include "game/gameplay/core/LevelFlowSeam.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
@@ -281,9 +282,19 @@ void ActiveRoom::CheckWinCondition(const std::function<void()>& action) {
     }
 }
 
+int ActiveRoom::GoldOf(const BaseEnemyBehavior& enemy) {
+    // The base's gold gain (shop income, items, skills) scales what each kill pays.
+    const PlayerStatsManager* stats = PlayerController::StatsManager();
+    const float gain = stats ? std::max(stats->goldGain, 0.0f) : 1.0f;
+    if (gain == 1.0f) {
+        return enemy.Gold();
+    }
+    return Engine::SaturatingRound<int>(static_cast<float>(enemy.Gold()) * gain);
+}
+
 void ActiveRoom::HandleEnemyDied(BaseEnemyBehavior& enemy) {
     enemyKillCount = Engine::SaturatingAdd(enemyKillCount, 1);
-    goldCollect = Engine::SaturatingAdd(goldCollect, enemy.Gold());
+    goldCollect = Engine::SaturatingAdd(goldCollect, GoldOf(enemy));
     for (int i = 0; i < enemiesCount && IsRegistered(enemy); ++i) {
         if (enemies[static_cast<size_t>(i)].Get() != &enemy) {
             continue;

@@ -281,6 +281,8 @@ void UIManager::SetLoading(float timer, Action action) {
 void UIManager::NextLevelButtonCallback() {
     PlaySound("Click");
     SetGame();
+    // As for a retry, the level starts now.
+    gameState = GameState::GAME;
     onNextLevelButtonPressed.Invoke();
 }
 

@@ -263,6 +263,9 @@ void MergeUI::OnRemoveFromSlot(int32_t slotIndex) {
             }
             PopulateEquipmentList();
         } else {
+            // The preview follows the inputs left: the one taken out may have been the best.
+            newItem = GetNewItemData();
+            UpdateInfo();
             PopulateEquipmentList();
             SortList();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/gameplay/ui/ElementHint.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/UIStarCtr.h"
@@ -29,6 +30,9 @@ void SkillCardUI::Setup(const SkillCardData& data, int stars, MenuGame* mg) {
     }
     if (uIElemental) {
         uIElemental->Setup(data.elementType);
+    }
+    if (strongAgainstText) {
+        strongAgainstText->SetText(ElementHint::StrongAgainst(data.elementType));
     }
     if (host) {
         host->LoadIcon(data.cardId, iconImage);

@@ -31,6 +31,8 @@ class SkillCardUI : public Engine::Component {
     std::vector<Engine::Ref<Engine::Ui::Image>> starImages;
     Engine::Ref<Engine::Ui::Image> evoStarImage;
     Engine::Ref<UIElemental> uIElemental;
+    // "Strong against Ice" on a card of an element that beats another (may be absent).
+    Engine::Ref<Engine::Ui::Label> strongAgainstText;
     SkillCardData cardData;
     Engine::Ref<MenuGame> menuGame;
     // The running blink routine (0: none).

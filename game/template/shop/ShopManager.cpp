@@ -1,6 +1,7 @@
 #include "game/template/shop/ShopManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/shop/PriceTag.h"
 
 namespace UISystems {
 
@@ -40,12 +42,37 @@ void ShopManager::OnFirstActive() {
 }
 
 void ShopManager::OnEnabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = DataManager::CoinsChanged().Add(Life(), [this] { ShowPrice(); });
     if (loaded_) {
         OpenShop();
     }
 }
 
+void ShopManager::ShowPrice() {
+    // Looks like the stat rows: dimmed with a red price while the coins fall short, and still
+    // tappable so that a tap says so.
+    if (unlockRandomButton) {
+        PriceTag::Show(unlockRandomButton.Get(), unlockRandomPriceText.Get(),
+                       std::to_string(itemPrice), DataManager::COINS >= itemPrice);
+    }
+}
+
+void ShopManager::ShowCollection() {
+    if (!collectionText) {
+        return;
+    }
+    int32_t unlocked = 0;
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+        unlocked += IsItemUnlocked(i) ? 1 : 0;
+    }
+    collectionText->SetText(Engine::Concat("Collection ", std::to_string(unlocked)) + " of " +
+                            std::to_string(ItemCount()) + ": keepsakes, they give nothing in play");
+}
+
 void ShopManager::OnDisabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = 0;
     if (unlocking && chosen_ >= 0) {
         Reveal(chosen_);
     }
@@ -82,9 +109,7 @@ void ShopManager::LoadData() {
         }
     }
     loaded_ = true;
-    if (unlockRandomButton && DataManager::COINS < itemPrice) {
-        unlockRandomButton->SetInteractable(false);
-    }
+    ShowPrice();
 }
 
 void ShopManager::AddListeners() {
@@ -117,9 +142,11 @@ void ShopManager::OpenShop() {
         }
     }
     if (unlockRandomButton) {
-        unlockRandomButton->SetInteractable(DataManager::COINS >= itemPrice && !unlocking);
+        unlockRandomButton->SetInteractable(!unlocking);
         unlockRandomButton->Object().SetActive(!AllItemsUnlocked());
     }
+    ShowPrice();
+    ShowCollection();
 }
 
 void ShopManager::UnlockItem(int32_t itemIndex) {
@@ -172,7 +199,7 @@ void ShopManager::UnlockItem() {
         return;
     }
     if (DataManager::COINS < itemPrice) {
-        Engine::Log::Warning("[Shop] Not enough coins to unlock an item");
+        PriceTag::SayNotEnoughCoins();
         return;
     }
     unlockableItems.clear();
