@@ -16,6 +16,7 @@
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/level_system/LevelController.h"
+#include "game/scene/SceneNames.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/EquipmentUI.h"
@@ -207,7 +208,7 @@ Routine SceneStateDirector::Menu() {
 Routine SceneStateDirector::Fight(double seconds) {
     if (Shows(GameState::MENU) || !UIManager::instance) {
         co_await Menu();
-        co_await Press("MENU", "Play Button");
+        co_await Press(SceneNames::kMenu, SceneNames::kPlayButton);
     }
     co_await WaitUntil([] { return LevelController::IsLevelRunning(); });
     Autoplay(true);
@@ -238,7 +239,7 @@ Routine SceneStateDirector::Script() {
         const int id = std::stoi(n.substr(9));
         if (id == 8) {
             co_await Menu();
-            co_await Press("MENU", "Tab 3");
+            co_await Press(SceneNames::kMenu, SceneNames::Tab(3));
         }
         co_await TutorialStepShown(id);
     } else if (n == "fight-early") {
@@ -281,13 +282,13 @@ Routine SceneStateDirector::Script() {
         co_await WaitSeconds(n == "level-up" ? 0.2 : 1.5);
     } else if (n == "pause" || n == "pause-home" || n == "settings-pause") {
         co_await Fight(8.0);
-        co_await Press("GAME", "Pause Button");
+        co_await Press(SceneNames::kGame, SceneNames::kPauseButton);
         co_await WaitSeconds(1.2);
         if (n == "pause-home") {
-            co_await Press("MENUPAUSE", "Home Button");
+            co_await Press(SceneNames::kMenuPause, SceneNames::kHomeButton);
             co_await WaitSeconds(0.8);
         } else if (n == "settings-pause") {
-            co_await Press("MENUPAUSE", "Settings Button");
+            co_await Press(SceneNames::kMenuPause, "Settings Button");
             co_await WaitSeconds(1.2);
         }
     } else if (n == "win" || n == "new-hero") {
@@ -301,7 +302,7 @@ Routine SceneStateDirector::Script() {
         }
         co_await WaitSeconds(2.5);
         if (n == "new-hero") {
-            co_await Press("LEVELCOMPLETE", "Home Button");
+            co_await Press(SceneNames::kLevelComplete, SceneNames::kHomeButton);
             co_await WaitSeconds(1.5);
         }
     } else if (n == "loss") {
@@ -313,12 +314,11 @@ Routine SceneStateDirector::Script() {
     } else {
         co_await Menu();
         if (n == "equipment" || n == "item-popup" || n == "merge" || n == "new-item") {
-            co_await Press("MENU", "Tab 1");
+            co_await Press(SceneNames::kMenu, SceneNames::Tab(1));
             co_await WaitSeconds(1.0);
         }
         if (n == "item-popup") {
-            const Engine::SceneObject* page =
-                Find(std::vector<std::string>{"MENU", "Page Equipment"});
+            const Engine::SceneObject* page = Find({SceneNames::kMenu, SceneNames::kPageEquipment});
             const EquipmentUI* equipment = page ? page->GetComponent<EquipmentUI>() : nullptr;
             if (equipment && !equipment->equipmentItems.empty() && equipment->equipmentItems[0]) {
                 co_await PressObject(&equipment->equipmentItems[0]->Object(), "bag cell");
@@ -327,11 +327,11 @@ Routine SceneStateDirector::Script() {
             }
             co_await WaitSeconds(1.0);
         } else if (n == "merge" || n == "new-item") {
-            co_await Press("MENU", "Page Equipment", "Merge Button");
+            co_await Press(SceneNames::kMenu, SceneNames::kPageEquipment, SceneNames::kMergeButton);
             co_await WaitSeconds(1.0);
             if (n == "new-item") {
                 // A merge's result as the merge panel shows it.
-                const Engine::SceneObject* panel = Find(std::vector<std::string>{"MENU", "Merge"});
+                const Engine::SceneObject* panel = Find({SceneNames::kMenu, SceneNames::kMerge});
                 const MergeUI* merge = panel ? panel->GetComponent<MergeUI>() : nullptr;
                 if (merge && merge->mergeCompletePopup) {
                     merge->mergeCompletePopup->Setup(
@@ -344,13 +344,13 @@ Routine SceneStateDirector::Script() {
                 co_await WaitSeconds(1.0);
             }
         } else if (n == "talents") {
-            co_await Press("MENU", "Tab 3");
+            co_await Press(SceneNames::kMenu, SceneNames::Tab(3));
             co_await WaitSeconds(1.0);
         } else if (n == "shop") {
-            co_await Press("MENU", "Shop Button");
+            co_await Press(SceneNames::kMenu, SceneNames::kShopButton);
             co_await WaitSeconds(1.2);
         } else if (n == "settings") {
-            co_await Press("MENU", "Settings Button");
+            co_await Press(SceneNames::kMenu, "Settings Button");
             co_await WaitSeconds(1.2);
         } else if (n == "equipment") {
             co_await WaitSeconds(0.2);
