@@ -7,6 +7,8 @@
 
 void UIMenuPause::ShowUI(const std::vector<std::string>& idHeros,
                          const std::vector<std::string>& idSkills) {
+    // Each showing starts without the question.
+    Stay();
     if (listViewHeros) {
         listViewHeros->UpdateList(idHeros);
     }
@@ -33,8 +35,4 @@ void UIMenuPause::LeaveAsLoss() {
     if (UISystems::UIManager* screens = UISystems::UIManager::instance.Get()) {
         screens->SetMenu();
     }
-}
-
-void UIMenuPause::OnEnabled() {
-    Stay();
 }

@@ -17,7 +17,8 @@ class UIMenuPause : public Engine::Component {
     Engine::Ref<ListViewManager> listViewHeros;
     Engine::Ref<ListViewManager> listViewSkills;
 
-    // The confirm that stands between the Home button and leaving; hidden until asked.
+    // The confirm that stands between the Home button and leaving; hidden until asked, and
+    // again whenever the pause screen is set up.
     Engine::Ref<Engine::SceneObject> homeConfirm;
 
     void ShowUI(const std::vector<std::string>& idHeros, const std::vector<std::string>& idSkills);
@@ -28,8 +29,4 @@ class UIMenuPause : public Engine::Component {
     // The player leaves the level: it ends as a loss (the gold collected so far is credited,
     // as when the base falls) and the menu comes up.
     void LeaveAsLoss();
-
-  protected:
-    // Every showing of the pause screen starts without the question.
-    void OnEnabled() override;
 };

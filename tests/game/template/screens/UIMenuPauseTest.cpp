@@ -244,6 +244,10 @@ TEST_F(PauseWays, HomeAsksFirstAndLeavingEndsTheLevelAsALossThatKeepsTheGold) {
     Engine::Ui::System::PressAt({10.0f, 10.0f});
     Seconds(0.2);
     EXPECT_FALSE(confirm->ActiveInHierarchy());
+    // The pause screen set up again while asking starts without the question.
+    Tap("MENUPAUSE", "Home Button");
+    UIManager::instance->SetMenuPause();
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
 
     const int gold = Korvex::LevelSystem::ActiveRoom::GoldCollect();
     const int coins = TemplateSystems::DataManager::COINS;
