@@ -76,7 +76,11 @@ glm::vec2 Canvas::Size() {
         // units so that a pixel more or less does not lay every screen out again.
         return {kReferenceWidth, std::round(kReferenceWidth * h / w)};
     }
-    return {kReferenceWidth, kReferenceHeight};
+    if (w <= h) {
+        return {kReferenceWidth, kReferenceHeight};
+    }
+    // Landscape: a shorter column whose shape still fits the width.
+    return {kReferenceWidth, std::max(kLandscapeHeight, std::round(kReferenceWidth * h / w))};
 }
 
 float Canvas::ScaleFactor() {

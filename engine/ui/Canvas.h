@@ -41,10 +41,15 @@ class Canvas : public Component {
     void SetMode(CanvasMode mode);
     Rectangle* Rect() const;
 
+    // The height of a landscape display in canvas units: the portrait column there is as
+    // wide, and its text as large, as on a small phone held upright. Screens laid out for
+    // 1920 are fitted into it whole (see HeightFit).
+    static constexpr float kLandscapeHeight = 1600.0f;
+
     // Screen canvases, in canvas units: always 1080 across. A display taller than 9:16 (a
     // long phone) gets a taller canvas, so that nothing is letterboxed and what is anchored to
-    // the top or the bottom stays at the edge; a wider one (landscape) keeps 1920, the height
-    // every screen is laid out for, and shows it as a centred column.
+    // the top or the bottom stays at the edge; a squatter portrait one keeps 1920 and a
+    // landscape one kLandscapeHeight, shown as a centred column.
     static glm::vec2 Size();
     // Pixels per canvas unit, the area of the display the canvas covers in pixels (top-left
     // origin, y down), and conversions between display pixels and the canvas's own space

@@ -118,8 +118,8 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     // A tap beside the panel closes it, as its close button and the back key do.
     outside.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
         Call(popup, &InfoItemEquipmentPopup::ClosePopup));
-    Image& panel =
-        UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 40.0f}, {940.0f, 1340.0f});
+    Image& panel = UiKit::Panel("Panel", UiKit::Column(root), Style::Panel, kMiddle, {0.0f, 40.0f},
+                                {940.0f, 1340.0f});
     popup.itemlUI =
         &MenuTemplates::BuildItemCell(panel, {0.0f, 1.0f}, {50.0f, -50.0f}, {220.0f, 220.0f});
     popup.nameText = &UiKit::Text("Name", panel, "", UiKit::kHeader, {0.0f, 1.0f}, {300.0f, -50.0f},
@@ -176,8 +176,8 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     Rectangle& root = Engine::Ui::CreateElement(SceneNames::kMerge, menu);
     root.Stretch();
     Image& outside = UiKit::Dimmer(root);
-    Image& panel =
-        UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 0.0f}, {1000.0f, 1760.0f});
+    Image& panel = UiKit::Panel("Panel", UiKit::Column(root), Style::Panel, kMiddle, {0.0f, 0.0f},
+                                {1000.0f, 1760.0f});
     auto& merge = root.Object().AddComponent<MergeUI>();
     // A tap beside the panel leaves it, as Back and the back key do.
     outside.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
@@ -185,9 +185,12 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     merge.equipmentUI = &equipment;
     merge.itemEquipmentTemplate = MenuTemplates::ItemCell();
     PageTitle(panel, "Merge", -30.0f);
-    UiKit::Text("Hint", panel, "Three equal items make one of the next rarity", UiKit::kSmall, kTop,
-                {0.0f, -120.0f}, {900.0f, 50.0f})
-        .SetColor(UiKit::kMuted);
+    Label& hint = UiKit::Text("Hint", panel, "Three equal items make one of the next rarity",
+                              UiKit::kSmall, kTop, {0.0f, -120.0f}, {940.0f, 50.0f});
+    hint.SetColor(UiKit::kMuted);
+    // One line at any size: on a small screen it would wrap up into the title.
+    hint.SetWraps(false);
+    hint.SetBestFit(true, 24.0f, UiKit::kSmall);
     // The result above, the three inputs below it.
     const std::array<glm::vec2, 4> places = {glm::vec2(0.0f, -200.0f), glm::vec2(-260.0f, -520.0f),
                                              glm::vec2(0.0f, -520.0f), glm::vec2(260.0f, -520.0f)};
@@ -403,17 +406,17 @@ TabButton BuildTab(Engine::Component& bar, int index, const char* caption, const
 
 void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     // Each page has a title of its own, over an opaque night.
-    for (Engine::Transform* child : menu.GetTransform().Children()) {
-        if (child->Object().Name() == "Title") {
-            child->Object().SetActive(false);
-        }
+    if (Engine::SceneObject* title = UiKit::Column(menu).Object().FindChild("Title")) {
+        title->SetActive(false);
     }
     Image& night = UiKit::Rounded("Night", menu, UiKit::kNight, kMiddle, {0, 0}, {0, 0});
     night.SetSprite("");
     night.Rect()->Stretch();
+    // The pages and the tab bar keep to the edges; scaled whole on a short (landscape) canvas.
+    Rectangle& content = UiKit::Frame(menu);
     // The coin balance in the top corner.
-    Image& pill =
-        UiKit::Panel("Coins", menu, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f}, {330.0f, 100.0f});
+    Image& pill = UiKit::Panel("Coins", content, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
+                               {330.0f, 100.0f});
     pill.SetCatchesTouches(false);
     UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
     Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
@@ -422,7 +425,7 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     manager.coinsTexts.emplace_back(&coins);
 
     // The pages' window between the top bar and the tab bar, and the strip that slides in it.
-    Rectangle& window = Engine::Ui::CreateElement(SceneNames::kPages, menu);
+    Rectangle& window = Engine::Ui::CreateElement(SceneNames::kPages, content);
     window.Stretch(0.0f, 0.0f, kTopBarHeight, kTabBarHeight);
     window.SetClipsChildren(true);
     Rectangle& strip = Engine::Ui::CreateElement("Strip", window);
@@ -448,7 +451,7 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
         PageTitle(*pages[i], "Coming soon", -300.0f);
     }
 
-    Image& bar = UiKit::Panel(SceneNames::kTabBar, menu, Style::Panel, {0.5f, 0.0f}, {0, 0},
+    Image& bar = UiKit::Panel(SceneNames::kTabBar, content, Style::Panel, {0.5f, 0.0f}, {0, 0},
                               {1080.0f, kTabBarHeight});
     // The tabs' captions are the pages' names without "Page ".
     static constexpr std::array<const char*, TabMenu::kTabCount> kCaptions = {
@@ -512,10 +515,13 @@ UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton&
 }  // namespace
 
 Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) {
+    // Its parts keep to the edges; scaled whole on a short (landscape) canvas.
+    Rectangle& frame = UiKit::Frame(shop);
     const ShopContent& content = ShopContent::Current();
-    UiKit::Text("Title", shop, "Shop", UiKit::kTitle, kTop, {0.0f, -40.0f}, {800.0f, 130.0f}, true);
-    Image& pill =
-        UiKit::Panel("Coins", shop, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f}, {330.0f, 100.0f});
+    UiKit::Text("Title", frame, "Shop", UiKit::kTitle, kTop, {0.0f, -40.0f}, {800.0f, 130.0f},
+                true);
+    Image& pill = UiKit::Panel("Coins", frame, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
+                               {330.0f, 100.0f});
     pill.SetCatchesTouches(false);
     UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
     Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
@@ -527,12 +533,12 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     auto& stats = shop.Object().AddComponent<ShopCtr>();
     float y = -170.0f;
     for (const auto& data : content.statButtons) {
-        stats.uIShopBtns.emplace_back(&BuildStatRow(shop, data, y));
+        stats.uIShopBtns.emplace_back(&BuildStatRow(frame, data, y));
         y -= kStatRowHeight + 10.0f;
     }
 
     // Collectables: the grid, the preview and the random unlock.
-    Image& panel = UiKit::Panel(SceneNames::kCollectables, shop, Style::Panel, kBottom,
+    Image& panel = UiKit::Panel(SceneNames::kCollectables, frame, Style::Panel, kBottom,
                                 {0.0f, 220.0f}, {1000.0f, 930.0f});
     auto& unlocks = panel.Object().AddComponent<UISystems::ShopManager>();
     unlocks.uiManager = &manager;
@@ -588,7 +594,7 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     unlocks.collectionText = &UiKit::Text("Collection", panel, "", UiKit::kSmall, kBottom,
                                           {0.0f, 320.0f}, {940.0f, 56.0f}, false);
     unlocks.collectionText->SetColor(UiKit::kMuted);
-    return UiKit::Button(SceneNames::kCloseButton, shop, Style::Secondary, "Close", kBottom,
+    return UiKit::Button(SceneNames::kCloseButton, frame, Style::Secondary, "Close", kBottom,
                          {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),
                          UiKit::kHeader);
 }

@@ -313,15 +313,15 @@ TEST_F(OffscreenFixture, AWidePictureShowsTheCanvasAsAColumnOverTheWorldSteppedB
     ASSERT_NE(renderer, nullptr) << error;
     MakeCamera();
     Draw();
-    // Landscape: the 9:16 canvas is 270 pixels wide at 480 high, from x = 135.
+    // Landscape: the canvas is 1080 x 1600 units, 324 pixels wide at 480 high, from x = 108.
     // The world goes on at the sides, darkened; nothing is a black bar.
     for (int x : {10, 100, 440, 530}) {
         const auto side = picture.At(x, 240);
         EXPECT_GT(side[2], 20) << x << ": not black";
         EXPECT_LT(side[2], 50) << x << ": stepped back";
     }
-    EXPECT_TRUE(Near(picture.At(140, 240), {0, 0, 64, 255}));
-    EXPECT_TRUE(Near(picture.At(400, 240), {0, 0, 64, 255}));
+    EXPECT_TRUE(Near(picture.At(116, 240), {0, 0, 64, 255}));
+    EXPECT_TRUE(Near(picture.At(424, 240), {0, 0, 64, 255}));
 }
 
 TEST_F(OffscreenFixture, ImagesComeFromTheAssetFolderAndMissingOnesAreFlatColour) {
