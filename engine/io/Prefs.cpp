@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Json.h"
 
@@ -635,5 +636,12 @@ void Prefs::Batch::Commit() {
         WriteStore();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Prefs", ProcessReset::Stage::Services, [] { Prefs::Close(); });
+
+}  // namespace
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
@@ -285,5 +286,12 @@ void CharacterBehaviour::OnDestroyed() {
     DestroyObject(playerTarget.Get());
     playerTarget = nullptr;
 }
+
+const Engine::ProcessReset CharacterBehaviour::processReset_("Combat::CharacterBehaviour",
+                                                             Engine::ProcessReset::Stage::Users,
+                                                             [] {
+                                                                 characterBehaviour.Reset();
+                                                                 noDamage = false;
+                                                             });
 
 }  // namespace Korvex::Combat

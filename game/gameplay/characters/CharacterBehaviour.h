@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
@@ -107,6 +108,8 @@ class CharacterBehaviour : public Engine::Component, public IEnemyDetector {
 
     static inline Engine::Ref<CharacterBehaviour> characterBehaviour;
     static inline bool noDamage = false;
+    // The two above as a fresh process has them (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex::Combat

@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Waits.h"
@@ -316,5 +317,17 @@ void ActiveRoom::HandleEnemyDied(BaseEnemyBehavior& enemy) {
     }
     onResourceUpdated.Invoke(goldCollect, enemyKillCount);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("LevelSystem::ActiveRoom", Engine::ProcessReset::Stage::Users,
+                                  [] {
+                                      ActiveRoom::CancelSpawningEnemies();
+                                      ActiveRoom::OnResourceUpdated().Clear();
+                                      ActiveRoom::Setup();
+                                  });
+
+}  // namespace
 
 }  // namespace Korvex::LevelSystem

@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -209,5 +210,16 @@ void LevelController::LeaveLevel() {
 int LevelController::LevelSeconds() {
     return static_cast<int>(Engine::Clock::Time() - levelStartTime);
 }
+
+const Engine::ProcessReset LevelController::processReset_("LevelSystem::LevelController",
+                                                          Engine::ProcessReset::Stage::Users, [] {
+                                                              levelsDatabase.reset();
+                                                              levelRoot.Reset();
+                                                              currentChapterData = LevelData{};
+                                                              currentChapterIndex = 0;
+                                                              isLevelRunning = false;
+                                                              levelStarted = false;
+                                                              levelStartTime = 0.0f;
+                                                          });
 
 }  // namespace Korvex::LevelSystem

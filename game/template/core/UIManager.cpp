@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
-#include "engine/io/AssetLoader.h"
+#include "engine/media/SpriteLoader.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/ProgressUIManager.h"
@@ -414,7 +415,7 @@ Engine::Task<> UIManager::LoadSpriteInto(std::string address,
     if (!image) {
         co_return;
     }
-    const Engine::SpriteRef sprite = co_await Engine::AssetLoader::LoadSprite(address);
+    const Engine::SpriteRef sprite = co_await Engine::SpriteLoader::Load(address);
     // The image may have gone while the load ran (a cell scrolled away, a screen rebuilt).
     if (image) {
         ShowLoadedIcon(*image, sprite, address);
@@ -431,5 +432,31 @@ void UIManager::ShowLoadedIcon(Engine::Ui::Image& image, const Engine::SpriteRef
     Engine::Log::Error("Failed to load icon at " + address);
     image.Object().SetActive(false);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("UISystems::UIManager", Engine::ProcessReset::Stage::Users, [] {
+    UIManager::gameState = GameState::MENU;
+    UIManager::isInitialized = false;
+    UIManager::instance.Reset();
+    for (Engine::Event<>* event :
+         {&UIManager::onPauseGameSet, &UIManager::onResumeGame, &UIManager::onMenuSet,
+          &UIManager::onMenuGameSet, &UIManager::onMenuPauseSet, &UIManager::onGameSet,
+          &UIManager::onGameoverSet, &UIManager::onSettingsSet, &UIManager::onNotiBoxSet,
+          &UIManager::onRetryButtonPressed, &UIManager::onNextLevelButtonPressed,
+          &UIManager::onLoadGame, &UIManager::setMenuDelegate, &UIManager::setGameDelegate,
+          &UIManager::setGameoverDelegate, &UIManager::setSettingsDelegate}) {
+        event->Clear();
+    }
+    for (Engine::Event<int>* event :
+         {&UIManager::onLevelCompleteSet, &UIManager::onTotorial, &UIManager::onCloseTotorial,
+          &UIManager::setLevelCompleteDelegate}) {
+        event->Clear();
+    }
+    UIManager::updateProgressBarDelegate.Clear();
+});
+
+}  // namespace
 
 }  // namespace UISystems

@@ -6,6 +6,7 @@
 
 #include "engine/core/Concat.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -715,5 +716,16 @@ const RankUpBonusInfoData* DataManager::GetRankUpBonusInfoData(TypeRarity type) 
     }
     return nullptr;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("TemplateSystems::DataManager",
+                                  Engine::ProcessReset::Stage::Users, [] {
+                                      DataManager::COINS = 0;
+                                      DataManager::CoinsChanged().Clear();
+                                  });
+
+}  // namespace
 
 }  // namespace TemplateSystems

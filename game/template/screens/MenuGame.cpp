@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/io/AssetLoader.h"
+#include "engine/media/SpriteLoader.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/core/Vibration_Manager.h"
@@ -162,7 +162,7 @@ Engine::Routine MenuGame::LoadIconInto(std::string address, Engine::Ref<Engine::
     if (iconSource) {
         load = iconSource(address);
     } else {
-        load = Engine::AssetLoader::LoadSprite(address);
+        load = Engine::SpriteLoader::Load(address);
     }
     const Engine::SpriteRef sprite = co_await load;
     // Gone meanwhile, or a newer request for the same image was made: that one shows.

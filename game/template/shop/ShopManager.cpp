@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Concat.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -275,5 +276,13 @@ void ShopManager::CloseShop() {
         uiManager->CloseShop();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("UISystems::ShopManager", Engine::ProcessReset::Stage::Users,
+                                  [] { ShopManager::onItemSelected.Clear(); });
+
+}  // namespace
 
 }  // namespace UISystems
