@@ -89,7 +89,9 @@ Engine::SceneObject& BossBanner(Engine::Component& band) {
 ListViewManager& SkillStrip(Engine::Component& screen) {
     const glm::vec2 size{HudBuilder::kSkillCellSize.x * HudBuilder::kSkillColumns + 4.0f * 3.0f,
                          HudBuilder::kSkillCellSize.y * 2.0f + 6.0f};
-    Rectangle& strip = Engine::Ui::CreateElement("Skill Strip", screen);
+    // In the frame fitted to the screen: on a short (landscape) canvas it keeps its share of the
+    // height and stays under the base's health bar.
+    Rectangle& strip = Engine::Ui::CreateElement("Skill Strip", UiKit::Frame(screen));
     // Under the base's health bar, left of the tap button.
     strip.Place({0.0f, 0.0f}, {24.0f, 18.0f}, size);
     auto& grid = strip.Object().AddComponent<Engine::Ui::GridLayout>();
