@@ -1,7 +1,9 @@
 #include "game/template/tutorial/TutorialPointer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -84,34 +86,41 @@ void TutorialPointer::Follow() {
 
 float TutorialPointer::TextHeight(const Bounds& screen, const Bounds& control,
                                   const Bounds& handBounds) const {
+    // Fixed room, so that following a control every frame allocates nothing.
+    constexpr size_t kMostKept = 8;
     const float half = text->Size().y * 0.5f;
-    std::vector<Bounds> keep = {
-        Bounds{control.min - glm::vec2(padding), control.max + glm::vec2(padding)}, handBounds};
+    std::array<Bounds, kMostKept> keep{};
+    size_t kept = 0;
+    keep[kept++] = Bounds{control.min - glm::vec2(padding), control.max + glm::vec2(padding)};
+    keep[kept++] = handBounds;
     const auto* area = Object().GetComponent<Rectangle>();
     for (const Finder& finder : avoid) {
         const Rectangle* rect = finder ? finder() : nullptr;
-        if (Shown(rect) && area) {
+        if (kept < kMostKept && Shown(rect) && area) {
             const Bounds b = rect->CanvasBounds();
             const glm::vec2 origin = area->CanvasBounds().min;
-            keep.push_back(Bounds{b.min - origin, b.max - origin});
+            keep[kept++] = Bounds{b.min - origin, b.max - origin};
         }
     }
     // Every place just above or below something kept in sight, nearest the control first.
-    std::vector<float> places;
-    for (const Bounds& b : keep) {
-        places.push_back(b.max.y + kTextGap + half);
-        places.push_back(b.min.y - kTextGap - half);
+    std::array<float, kMostKept * 2> places{};
+    size_t count = 0;
+    for (size_t i = 0; i < kept; ++i) {
+        places[count++] = keep[i].max.y + kTextGap + half;
+        places[count++] = keep[i].min.y - kTextGap - half;
     }
     const float aim = control.Center().y;
-    std::sort(places.begin(), places.end(),
+    std::sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(count),
               [aim](float a, float b) { return std::abs(a - aim) < std::abs(b - aim); });
-    for (const float y : places) {
+    for (size_t p = 0; p < count; ++p) {
+        const float y = places[p];
         if (y - half < screen.min.y + kEdge || y + half > screen.max.y - kEdge) {
             continue;
         }
-        const bool clear = std::none_of(keep.begin(), keep.end(), [&](const Bounds& b) {
-            return y + half + kTextGap * 0.5f > b.min.y && y - half - kTextGap * 0.5f < b.max.y;
-        });
+        const bool clear = std::none_of(
+            keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(kept), [&](const Bounds& b) {
+                return y + half + kTextGap * 0.5f > b.min.y && y - half - kTextGap * 0.5f < b.max.y;
+            });
         if (clear) {
             return y;
         }
