@@ -138,8 +138,8 @@ void FillRewardItem(CanvasGroup& screen, UIManager&) {
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
     SettingsScreen::Fill(screen, manager);
     // Just under the panel, whatever the screen's height.
-    BindBackKey(AddScreenButton(SceneNames::kCloseButton, screen, "Close", {0.0f, -470.0f}, manager,
-                                &UIManager::CloseSettings, {0.5f, 0.5f}));
+    BindBackKey(AddScreenButton(SceneNames::kCloseButton, UiKit::Column(screen), "Close",
+                                {0.0f, -470.0f}, manager, &UIManager::CloseSettings, {0.5f, 0.5f}));
 }
 
 constexpr glm::vec4 kNoBackground{0.0f};
