@@ -2,6 +2,7 @@
 
 #include "app/ArgumentChecks.h"
 #include "engine/core/CharConv.h"
+#include "game/autoplay/SceneStateDirector.h"
 
 namespace Lanehold {
 
@@ -10,6 +11,7 @@ namespace {
 using Mode = LaunchOptions::Mode;
 using Result = std::optional<std::string>;
 using Section = CommandLine::Section;
+using SceneStateDirector = Lanehold::SceneStateDirector;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -91,6 +93,22 @@ constexpr CommandLine::Option kOptions[] = {
          r.replay = std::string(v);
          return std::nullopt;
      }},
+    {"--scene-state", "", "NAME", Section::Mode,
+     "with --screenshot: drive the game to one screen or moment (on a save made for it) and take "
+     "the picture once it has settled; --frames is then the most it may take. --scene-state list "
+     "names them all",
+     [](CommandLineRequest& r, std::string_view v) -> Result {
+         if (v == "list") {
+             r.listSceneStates = true;
+             return std::nullopt;
+         }
+         if (!SceneStateDirector::Known(v)) {
+             return "--scene-state: no state " + std::string(v) + "; there are " +
+                    SceneStateDirector::Names();
+         }
+         r.options.sceneState = std::string(v);
+         return std::nullopt;
+     }},
     {"--watch", "", "", Section::Mode, "with --replay: play it back in a window",
      [](CommandLineRequest& r, std::string_view) -> Result {
          r.watch = true;
@@ -104,6 +122,7 @@ constexpr CommandLine::Option kOptions[] = {
      }},
     {"--frames", "", "N", Section::Run, "how many frames a screenshot run draws (default 1)",
      [](CommandLineRequest& r, std::string_view v) {
+         r.framesGiven = true;
          return ArgumentChecks::Frames(v, r.options.frames);
      }},
     {"--size", "", "WxH", Section::Run,
@@ -197,6 +216,7 @@ std::string Wanted(std::string_view value) {
         {"R", "a number of taps a second"},
         {"WxH", "WIDTHxHEIGHT, e.g. 540x960"},
         {"on|off", "on or off"},
+        {"NAME", "a name (--scene-state list names them)"},
     };
     for (const auto& [placeholder, words] : kWords) {
         if (placeholder == value) {
@@ -218,6 +238,16 @@ const CommandLine::Option* Find(std::string_view name) {
 // The checks between options, once all are read.
 Result CheckTogether(CommandLineRequest& r) {
     LaunchOptions& o = r.options;
+    if (!o.sceneState.empty()) {
+        if (o.mode != Mode::Screenshot || o.autoplay || !r.record.empty() || !r.replay.empty() ||
+            !o.dataDir.empty()) {
+            return "--scene-state goes with --screenshot alone (it plays on a save of its own): "
+                   "not with --autoplay, --record, --replay or --data-dir";
+        }
+        if (!r.framesGiven) {
+            o.frames = 60 * 60 * 12;  // twelve game minutes: a whole level and more
+        }
+    }
     if (!o.autoplay && !o.report.empty()) {
         return "--report goes with --autoplay";
     }
@@ -340,7 +370,7 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
         if (Result problem = option->apply(out, value.value_or(""))) {
             return problem;
         }
-        if (out.help || out.version) {
+        if (out.help || out.version || out.listSceneStates) {
             return std::nullopt;  // answered before anything else is judged
         }
     }

@@ -17,10 +17,12 @@ struct CommandLineRequest {
     std::filesystem::path assetDir;  // --assets DIR
     bool watch = false;
     bool sizeGiven = false;
+    bool framesGiven = false;
     bool metaGiven = false;
     bool help = false;
     bool version = false;
-    std::string mode;  // the flag that chose the mode: one per run
+    bool listSceneStates = false;  // --scene-state list
+    std::string mode;              // the flag that chose the mode: one per run
 };
 
 // The program's options, in one table that both reads the arguments and writes --help. Every

@@ -32,6 +32,7 @@
 #include "game/GameRuntime.h"
 #include "game/ProgressLines.h"
 #include "game/autoplay/AutoplaySession.h"
+#include "game/autoplay/SceneStateDirector.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/replay/GameStateDigest.h"
 #include "game/template/core/UIManager.h"
@@ -171,6 +172,12 @@ int main(int argc, char** argv) {
         std::printf("lanehold %s\n", LANEHOLD_VERSION);
         return 0;
     }
+    if (request.listSceneStates) {
+        for (const auto& state : Lanehold::SceneStateDirector::States()) {
+            std::printf("%-16s %s\n", state.name, state.what);
+        }
+        return 0;
+    }
     Lanehold::LaunchOptions& options = request.options;
     const std::filesystem::path& record = request.record;
     const std::filesystem::path& replay = request.replay;
@@ -284,6 +291,18 @@ int main(int argc, char** argv) {
         settings.engine.canvasWidth = options.width;
         settings.engine.canvasHeight = options.height;
     }
+    if (headless && recording) {
+        // The screens are laid out for the recorded window's shape (a longer phone has a taller
+        // canvas), so the recorded presses land where they landed.
+        settings.engine.canvasWidth = options.width;
+        settings.engine.canvasHeight = options.height;
+    }
+    if (!options.sceneState.empty()) {
+        // The save the moment starts from, before the game scene reads it.
+        settings.beforeScene = [&options] {
+            Lanehold::SceneStateDirector::PrepareSave(options.sceneState);
+        };
+    }
     // In a window the autoplayer is there to be watched: it plays, with no report.
     settings.autoplay = options.autoplay;
     settings.tapsPerSecond = options.tapsPerSecond;
@@ -328,7 +347,11 @@ int main(int argc, char** argv) {
     Engine::SdlBackend* windowBackend = nullptr;
     std::unique_ptr<Engine::OffscreenRenderer> offscreen;
     const Engine::WindowRunOptions windowRun = WindowRun(options);
-    const Engine::ScreenshotRunOptions screenshotRun = ScreenshotRun(options);
+    Engine::ScreenshotRunOptions screenshotRun = ScreenshotRun(options);
+    Engine::Ref<Lanehold::SceneStateDirector> director;
+    if (!options.sceneState.empty()) {
+        screenshotRun.until = [&director] { return director && director->Done(); };
+    }
     if (window) {
         settings.openBackend = [&]() -> std::unique_ptr<Engine::Backend> {
             std::unique_ptr<Engine::SdlBackend> backend = Engine::OpenWindow(windowRun, openStatus);
@@ -360,8 +383,20 @@ int main(int argc, char** argv) {
         } else if (window) {
             status = Engine::PlayWindow(game.Loop(), *windowBackend, windowRun);
         } else {
+            if (!options.sceneState.empty()) {
+                director = &Lanehold::SceneStateDirector::Join(game.GetWorld(), options.sceneState);
+            }
             status =
                 Engine::PlayScreenshot(game.Loop(), game.GetWorld(), *offscreen, screenshotRun);
+            if (!options.sceneState.empty() &&
+                (!director || !director->Done() || director->Failed())) {
+                std::fprintf(stderr, "lanehold: the picture is not of scene state %s: %s\n",
+                             options.sceneState.c_str(),
+                             director && director->Done()
+                                 ? "something on the way was missing (see the log)"
+                                 : "it was not reached within the frames");
+                status = status == 0 ? 1 : status;
+            }
         }
         if (recorder) {
             recorder->Finish(Engine::Clock::FrameCount());

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/gameplay/ui/BossHealthBar.h"
 #include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
@@ -86,14 +87,16 @@ Engine::SceneObject& BossBanner(Engine::Component& band) {
 }
 
 ListViewManager& SkillStrip(Engine::Component& screen) {
-    const glm::vec2 size{HudBuilder::kSkillCellSize.x * HudBuilder::kSkillColumns + 6.0f * 3.0f,
+    const glm::vec2 size{HudBuilder::kSkillCellSize.x * HudBuilder::kSkillColumns + 4.0f * 3.0f,
                          HudBuilder::kSkillCellSize.y * 2.0f + 6.0f};
-    Rectangle& strip = Engine::Ui::CreateElement("Skill Strip", screen);
+    // In the frame fitted to the screen: on a short (landscape) canvas it keeps its share of the
+    // height and stays under the base's health bar.
+    Rectangle& strip = Engine::Ui::CreateElement("Skill Strip", UiKit::Frame(screen));
     // Under the base's health bar, left of the tap button.
     strip.Place({0.0f, 0.0f}, {24.0f, 18.0f}, size);
     auto& grid = strip.Object().AddComponent<Engine::Ui::GridLayout>();
     grid.SetCellSize(HudBuilder::kSkillCellSize);
-    grid.SetSpacing({6.0f, 6.0f});
+    grid.SetSpacing({4.0f, 6.0f});
     grid.SetColumns(HudBuilder::kSkillColumns);
     auto& list = strip.Object().AddComponent<ListViewManager>();
     list.listViewItemTemplate = HudBuilder::SkillCell();
@@ -111,18 +114,21 @@ const Engine::ObjectTemplate& HudBuilder::SkillCell() {
         auto& cell = root.AddComponent<ListViewItem>();
         // The circle stays when an icon is missing: the cell still reads as one skill.
         Image& circle = Decoration(
-            UiKit::Picture("Circle", rect, "ui/circle.png", kTop, {0.0f, 0.0f}, {82.0f, 82.0f}));
+            UiKit::Picture("Circle", rect, "ui/circle.png", kTop, {0.0f, 0.0f}, {72.0f, 72.0f}));
         circle.SetColor(kCellColor);
         cell.iconImage = &Decoration(
-            UiKit::Picture("Icon", circle, "", {0.5f, 0.5f}, {0.0f, 0.0f}, {62.0f, 62.0f}));
+            UiKit::Picture("Icon", circle, "", {0.5f, 0.5f}, {0.0f, 0.0f}, {54.0f, 54.0f}));
+        // Five stars of at least 12 pixels on a small phone fit under the icon in two rows:
+        // the first in the middle, the next two beside it, the last two below.
         Rectangle& stars = Engine::Ui::CreateElement("Stars", rect);
-        stars.Place({0.5f, 0.0f}, {0.0f, 0.0f}, {82.0f, 24.0f});
+        stars.Place({0.5f, 0.0f}, {0.0f, 0.0f}, {kSkillCellSize.x, 50.0f});
         auto& starCtr = stars.Object().AddComponent<UIStarCtr>();
         starCtr.groupStar = &stars.Object();
-        for (int i = 0; i < 5; ++i) {
+        static constexpr glm::vec2 kStarPlaces[] = {
+            {0.0f, 12.0f}, {-28.0f, 12.0f}, {28.0f, 12.0f}, {-14.0f, -12.0f}, {14.0f, -12.0f}};
+        for (const glm::vec2 place : kStarPlaces) {
             starCtr.starImages.emplace_back(&Decoration(
-                UiKit::Picture("Star", stars, "ui/star.png", {0.5f, 0.5f},
-                               {(static_cast<float>(i) - 2.0f) * 15.0f, 0.0f}, {24.0f, 24.0f})));
+                UiKit::Picture("Star", stars, "ui/star.png", {0.5f, 0.5f}, place, {27.0f, 27.0f})));
         }
         Image& evo = Decoration(UiKit::Picture("Evo Star", rect, "ui/evo_star.png", {0.5f, 0.0f},
                                                {0.0f, -2.0f}, {30.0f, 30.0f}));
@@ -133,8 +139,38 @@ const Engine::ObjectTemplate& HudBuilder::SkillCell() {
     return t;
 }
 
+// While a boss lives: its name over its health under the experience bar; the red veil of its
+// entrance lies under the whole HUD.
+Korvex::BossHealthBar& BossBar(Engine::Ui::CanvasGroup& gameScreen) {
+    auto& veil = Engine::Ui::Create<Image>("Boss Veil", gameScreen);
+    veil.SetSprite("fx/edge_glow.png");
+    veil.SetCatchesTouches(false);
+    veil.Rect()->Stretch();
+    veil.SetColor({0.55f, 0.04f, 0.08f, 0.0f});
+    veil.Object().SetActive(false);
+
+    Rectangle& holder = Engine::Ui::CreateElement("Boss Bar", gameScreen);
+    holder.Place(kTop, {0.0f, -(HudBuilder::kBandBottom + 84.0f)}, {900.0f, 64.0f});
+    auto& group = holder.Object().AddComponent<Engine::Ui::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksTouches(false);
+    group.SetInteractable(false);
+    Engine::Ui::Slider& health = UiParts::AddBar("Boss Health", holder, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                 {900.0f, 64.0f}, UiKit::kDanger);
+    Label& name = UiKit::Text("Boss Name", health, "Boss", UiKit::kSmall, {0.5f, 0.5f},
+                              {0.0f, 0.0f}, {880.0f, 60.0f}, true);
+    name.SetAlignment(Align::Center);
+    auto& boss = holder.Object().AddComponent<Korvex::BossHealthBar>();
+    boss.group = &group;
+    boss.bar = &health;
+    boss.nameText = &name;
+    boss.entranceTint = &veil;
+    return boss;
+}
+
 UIGameCtr& HudBuilder::Build(Engine::Ui::CanvasGroup& gameScreen, UISystems::UIManager& manager) {
     auto& hud = gameScreen.Object().AddComponent<UIGameCtr>();
+    hud.bossHealthBar = &BossBar(gameScreen);
 
     // The band reaches past the top edge: only its lower corners are rounded.
     Image& band = Decoration(UiKit::Panel("Top Band", gameScreen, UiKit::Style::Panel, kTop,
@@ -156,6 +192,10 @@ UIGameCtr& HudBuilder::Build(Engine::Ui::CanvasGroup& gameScreen, UISystems::UIM
     Label& income = UiKit::Text("Income", band, "", UiKit::kSmall, kTopRight, {-30.0f, -208.0f},
                                 {300.0f, 44.0f}, true, Align::Right);
     income.SetColor(UiKit::kGold);
+    // Named, so the figure reads as what it is; shown and hidden with it.
+    Label& incomeCaption = UiKit::Text("Caption", income, "Income", UiKit::kSmall, {0.0f, 0.5f},
+                                       {-150.0f, 0.0f}, {300.0f, 44.0f}, false, Align::Right);
+    incomeCaption.SetColor(UiKit::kMuted);
     income.Object().SetActive(false);
     hud._textResourcePerSecond = &income;
 

@@ -62,13 +62,28 @@ TEST(CommandLine, HelpListsEveryOptionInLinesOfAHundredColumns) {
     const ProgramRun help = RunLanehold("--help");
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(RunLanehold("-h").output, help.output);
-    for (const char* option : {"--headless",      "--screenshot FILE", "--window-screenshot FILE",
-                               "--check-content", "--autoplay",        "--record FILE",
-                               "--replay FILE",   "--watch",           "--seconds S",
-                               "--frames N",      "--size WxH",        "--taps-per-second R",
-                               "--meta on|off",   "--report FILE",     "--seed N",
-                               "--data-dir DIR",  "--content DIR",     "--assets DIR",
-                               "--font FILE",     "--help, -h",        "--version"}) {
+    for (const char* option : {"--headless",
+                               "--screenshot FILE",
+                               "--window-screenshot FILE",
+                               "--check-content",
+                               "--autoplay",
+                               "--record FILE",
+                               "--replay FILE",
+                               "--scene-state NAME",
+                               "--watch",
+                               "--seconds S",
+                               "--frames N",
+                               "--size WxH",
+                               "--taps-per-second R",
+                               "--meta on|off",
+                               "--report FILE",
+                               "--seed N",
+                               "--data-dir DIR",
+                               "--content DIR",
+                               "--assets DIR",
+                               "--font FILE",
+                               "--help, -h",
+                               "--version"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option) + " "), std::string::npos)
             << option;
     }

@@ -30,6 +30,7 @@ constexpr int kFirstTutorialStep = 0;
 constexpr int kComboTutorialStep = 10;
 // Taps land around the button within this radius.
 constexpr float kGainScatter = 100.0f;
+constexpr float kGainAboveButton = 20.0f;
 
 bool GamePaused() {
     return LevelFlowSeam::GamePaused();
@@ -145,8 +146,10 @@ void ClickerController::OnClick() {
         return;
     }
     const float streak = uiComboSlider ? uiComboSlider->GetCurrentStreak() : 0.0f;
-    // 2. The third quick tap of a new player opens the combo step; the tap itself still counts.
-    if (streak > 1 && PlayerPrefsManager::GetTutorial(kFirstTutorialStep) == 0) {
+    // 2. A new player's first tap answers the first step ("tap the button") and opens the
+    // combo step; the tap itself still counts. (Waiting for a streak of three left a player
+    // who had tapped once, as asked, looking at the same step.)
+    if (PlayerPrefsManager::GetTutorial(kFirstTutorialStep) == 0) {
         BlockForComboTutorial();
     }
     // 3–4.
@@ -193,9 +196,14 @@ void ClickerController::Gain() {
     RefreshDisplay();
     if (_buttonHandle && UIFloatingTextController::IsInstanceValid()) {
         Engine::Transform& button = _buttonHandle->GetTransform();
+        // Scattered sideways above the button's top, so the gain rises over the base and fades
+        // well inside the screen instead of running over the button's word and off its bottom.
+        const glm::vec3 centre = button.Position();
+        glm::vec3 at = Utils::GetRandomPositionAround(centre, kGainScatter);
+        at.y = centre.y + _buttonHandle->LocalBounds().max.y + kGainAboveButton +
+               0.3f * std::abs(at.x - centre.x);
         UIFloatingTextController::Instance()->ShowText(
-            Engine::Concat("+", TextFormat::General(gain)),
-            Utils::GetRandomPositionAround(button.Position(), kGainScatter), &button);
+            Engine::Concat("+", TextFormat::General(gain)), at, &button);
     }
 }
 

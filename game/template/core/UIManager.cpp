@@ -8,6 +8,9 @@
 #include "engine/core/Saturating.h"
 #include "engine/media/SpriteLoader.h"
 #include "engine/routine/Waits.h"
+#include "engine/ui/System.h"
+#include "game/gameplay/ui/UiBurst.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -136,6 +139,8 @@ void UIManager::SetMenuGame() {
     gameState = GameState::MENUGAME;
     ShowOnly(MENUGAME);
     onMenuGameSet.Invoke();
+    // Only a level-up offers the cards: it gets its moment over them.
+    Celebrate(nullptr, "sfx_ui_level_up");
 }
 
 void UIManager::SetMenuPause() {
@@ -194,6 +199,32 @@ void UIManager::SetLevelComplete(int starsCount) {
     ShowOnly(LEVELCOMPLETE);
     onLevelCompleteSet.Invoke(starsCount);
     PlaySound("Level_Complete");
+    Celebrate(nullptr, "");
+}
+
+void UIManager::Celebrate(const Engine::Ui::Rectangle* at, std::string_view sound) {
+    if (!sound.empty()) {
+        PlaySound(sound);
+    }
+    Korvex::UiBurst* burst = celebration.Get();
+    if (!burst) {
+        return;
+    }
+    glm::vec2 from(0.0f, 300.0f);
+    if (at) {
+        Engine::Ui::System::UpdateLayout();
+        const auto* layer = burst->Object().GetComponent<Engine::Ui::Rectangle>();
+        from = at->CanvasBounds().Center() - layer->CanvasBounds().Center();
+    }
+    burst->Play(from);
+}
+
+void UIManager::CelebrateHere(const Engine::Ui::Rectangle* at, std::string_view sound) {
+    if (UIManager* screens = instance.Get()) {
+        screens->Celebrate(at, sound);
+    } else if (!sound.empty()) {
+        PlaySound(sound);
+    }
 }
 
 void UIManager::SetGameover() {
@@ -213,6 +244,9 @@ void UIManager::SetRewardHero(const std::string& id) {
 }
 
 void UIManager::SetSettings() {
+    // Opened from the pause screen, the settings go back to it: the player asked to be paused.
+    settingsOverPause_ = gameState == GameState::MENUPAUSE ||
+                         (gameState == GameState::SETTINGS && settingsOverPause_);
     gameState = GameState::SETTINGS;
     ShowOnly(SETTINGS);
     PlaySound("Click");
@@ -220,6 +254,7 @@ void UIManager::SetSettings() {
 }
 
 void UIManager::SetSettingsOnMenu() {
+    settingsOverPause_ = false;
     gameState = GameState::SETTINGS;
     Utils::EnableCG(MENU.Get(), true);
     Utils::EnableCG(SETTINGS.Get(), true);
@@ -237,6 +272,11 @@ void UIManager::CloseSettings() {
             SetMenu();
             return;
         }
+    }
+    // Not back into play under a player who had paused: to the pause screen, still paused.
+    if (std::exchange(settingsOverPause_, false)) {
+        SetMenuPause();
+        return;
     }
     SetGame();
 }
@@ -357,7 +397,7 @@ void UIManager::ShowLevelLose(const std::string& area, int seconds, int gold) {
 // --- coins and waits -----------------------------------------------------------------------------
 
 void UIManager::UpdateCoins() {
-    const std::string text = std::to_string(TemplateSystems::DataManager::COINS);
+    const std::string text = Korvex::GroupedText(TemplateSystems::DataManager::COINS);
     for (const auto& label : coinsTexts) {
         if (label) {
             label->SetText(text);
