@@ -49,6 +49,43 @@ std::optional<std::string> ArgumentChecks::Seconds(std::string_view text, double
     return std::nullopt;
 }
 
+std::optional<std::string> ArgumentChecks::Frames(std::string_view text, int& frames) {
+    long long value = 0;
+    if (!ParseNumber(text, value) || value < 1) {
+        return "--frames needs a whole number of frames from 1, not \"" + std::string(text) + "\"";
+    }
+    if (value > kMostFrames) {
+        return "--frames " + std::string(text) + " is too many: a run may draw at most " +
+               std::to_string(kMostFrames) + " frames (a week at 60 a second)";
+    }
+    frames = static_cast<int>(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> ArgumentChecks::Apart(std::string_view aName,
+                                                 const std::filesystem::path& a,
+                                                 std::string_view bName,
+                                                 const std::filesystem::path& b) {
+    if (a.empty() || b.empty()) {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    // The same file under two names (a link, "./x" and "x") is one file.
+    bool same = std::filesystem::equivalent(a, b, ec);
+    if (ec) {
+        std::error_code ca, cb;
+        same =
+            std::filesystem::weakly_canonical(a, ca) == std::filesystem::weakly_canonical(b, cb) &&
+            !ca && !cb;
+    }
+    // Two writers on one device or pipe lose nothing of a file.
+    if (!same || (std::filesystem::exists(a, ec) && !std::filesystem::is_regular_file(a, ec))) {
+        return std::nullopt;
+    }
+    return std::string(aName) + " " + a.string() + " is " + std::string(bName) + " (" + b.string() +
+           "): one would be lost under the other";
+}
+
 std::optional<std::string> ArgumentChecks::Path(std::string_view option, std::string_view text) {
     if (text.empty()) {
         return std::string(option) + " needs a name, not empty text";

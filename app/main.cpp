@@ -1,5 +1,4 @@
 // The command line: parses the options, loads the content and runs the game in the chosen mode.
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,13 +9,16 @@
 #include <string_view>
 
 #include "app/ArgumentChecks.h"
+#include "app/CommandLine.h"
 #include "app/DataLocation.h"
 #include "app/ReplayCommand.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/MessageWindow.h"
 #include "engine/backend/sdl/RunModes.h"
 #include "engine/core/CharConv.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataLock.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/LogFile.h"
 #include "engine/io/Prefs.h"
@@ -30,6 +32,7 @@
 #include "game/GameRuntime.h"
 #include "game/ProgressLines.h"
 #include "game/autoplay/AutoplaySession.h"
+#include "game/autoplay/SceneStateDirector.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/replay/GameStateDigest.h"
 #include "game/template/core/UIManager.h"
@@ -37,45 +40,10 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: lanehold [options]
-  (no mode)                play in a window
-  --headless               run without a window (--seconds S, default 10)
-  --screenshot FILE        render offscreen to a PNG (--frames N, --size WxH)
-  --window-screenshot FILE play in a window and write its picture after --frames N, then quit
-  --check-content          validate the content and exit (0 when it has no fault)
-  --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
-                           writes a JSON report (--report FILE, default standard output);
-                           between levels it equips, merges and buys (--meta on|off, default on);
-                           it takes its cards --cards heroes-first|skills-first|random (default
-                           heroes-first: a summon while a hero slot is free, else the first card)
-  --record FILE            write a replay of the run (window, headless or screenshot)
-  --replay FILE            play a replay back headless and say whether it still plays the same
-                           (status 3 where it diverges); with --screenshot F --frames N its
-                           picture at frame N; with --watch in the window. It runs on a fresh
-                           data directory holding the recorded progress, with the recorded seed
-common options:
-  --seed N                 seed of the random source (default 0)
-  --data-dir DIR           where progress is stored. A window run uses the player's save in
-                           $XDG_DATA_HOME/lanehold by default and writes its log there
-                           (lanehold.log, the run before in lanehold.log.1); --headless and
-                           --screenshot runs use a fresh temporary directory, removed at exit
-  --content DIR            the content directory (default: share/lanehold/content beside the
-                           installed binary, or the source tree's for a built one)
-  --assets DIR             the generated pictures and sounds (default: beside it, likewise)
-  --font FILE              the font for texts
-  --help, --version
-)";
-
+// A usage error: what is wrong, in one line, and where to look.
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "lanehold: %s\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "lanehold: %s (lanehold --help lists the options)\n", message.c_str());
     return 2;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = Engine::FromChars(text.data(), end, out);
-    return ec == std::errc() && p == end;
 }
 
 void WriteLogLine(std::FILE* out, Engine::LogLevel level, std::string_view text) {
@@ -98,6 +66,18 @@ void HeadlessSink(Engine::LogLevel level, std::string_view text) {
 void ScreenshotSink(Engine::LogLevel level, std::string_view text) {
     const bool wrong = level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text);
     WriteLogLine(wrong ? stderr : stdout, level, text);
+}
+
+// Another run plays on this save: said on the terminal, and in a message window to a player
+// who started a window.
+int AlreadyRunning(const Lanehold::LaunchOptions& options, const std::filesystem::path& dataDir) {
+    const std::string message =
+        "Lanehold is already running on this save (" + dataDir.string() + ")";
+    std::fprintf(stderr, "lanehold: %s\n", message.c_str());
+    if (options.mode == Lanehold::LaunchOptions::Mode::Window && options.windowScreenshot.empty()) {
+        Engine::ShowMessageWindow("Lanehold", message + ". Close it and start again.");
+    }
+    return 1;
 }
 
 // A run that did not start: the content's first fault, or the backend's failure (already
@@ -180,170 +160,34 @@ Engine::ScreenshotRunOptions ScreenshotRun(const Lanehold::LaunchOptions& option
 }  // namespace
 
 int main(int argc, char** argv) {
-    using Lanehold::ArgumentChecks;
-    Lanehold::LaunchOptions options;
-    bool metaGiven = false;
-    std::filesystem::path assetDir;        // --assets DIR
-    std::filesystem::path record, replay;  // --record FILE, --replay FILE
-    bool watch = false;
-    bool sizeGiven = false;
-    std::string mode;  // the flag that chose the mode: one per run
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) {
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        std::optional<std::string> problem;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--version") {
-            std::printf("lanehold %s\n", LANEHOLD_VERSION);
-            return 0;
-        } else if (arg == "--headless") {
-            problem = ArgumentChecks::Mode(mode, arg);
-            options.mode = Lanehold::LaunchOptions::Mode::Headless;
-        } else if (arg == "--check-content") {
-            problem = ArgumentChecks::Mode(mode, arg);
-            options.mode = Lanehold::LaunchOptions::Mode::CheckContent;
-        } else if (arg == "--screenshot") {
-            if (!value(v)) {
-                return UsageError("--screenshot needs a file");
-            }
-            problem = ArgumentChecks::Mode(mode, arg);
-            problem = problem ? problem : ArgumentChecks::Path(arg, v);
-            options.mode = Lanehold::LaunchOptions::Mode::Screenshot;
-            options.screenshot = std::string(v);
-        } else if (arg == "--window-screenshot") {
-            if (!value(v)) {
-                return UsageError("--window-screenshot needs a file");
-            }
-            problem = ArgumentChecks::Mode(mode, arg);
-            problem = problem ? problem : ArgumentChecks::Path(arg, v);
-            options.mode = Lanehold::LaunchOptions::Mode::Window;
-            options.windowScreenshot = std::string(v);
-        } else if (arg == "--seconds") {
-            if (!value(v)) {
-                return UsageError("--seconds needs a number of seconds");
-            }
-            problem = ArgumentChecks::Seconds(v, options.seconds);
-        } else if (arg == "--frames") {
-            if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 1) {
-                return UsageError("--frames needs a positive number");
-            }
-        } else if (arg == "--size") {
-            if (!value(v)) {
-                return UsageError("--size needs WIDTHxHEIGHT, e.g. 540x960");
-            }
-            problem = ArgumentChecks::Size(v, options.width, options.height);
-            sizeGiven = true;
-        } else if (arg == "--seed") {
-            if (!value(v) || !ParseNumber(v, options.seed)) {
-                return UsageError("--seed needs a whole number");
-            }
-            options.seedGiven = true;
-        } else if (arg == "--data-dir") {
-            if (!value(v)) {
-                return UsageError("--data-dir needs a directory");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            options.dataDir = std::string(v);
-        } else if (arg == "--content") {
-            if (!value(v)) {
-                return UsageError("--content needs a directory");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            options.contentDir = std::string(v);
-        } else if (arg == "--assets") {
-            if (!value(v)) {
-                return UsageError("--assets needs a directory");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            assetDir = std::string(v);
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
-        } else if (arg == "--taps-per-second") {
-            if (!value(v) || !ParseNumber(v, options.tapsPerSecond) ||
-                !(options.tapsPerSecond >= 0 && options.tapsPerSecond <= 1000)) {
-                return UsageError("--taps-per-second needs a number from 0 to 1000");
-            }
-        } else if (arg == "--meta") {
-            if (!value(v) || (v != "on" && v != "off")) {
-                return UsageError("--meta needs on or off");
-            }
-            options.meta = v == "on";
-            metaGiven = true;
-        } else if (arg == "--cards") {
-            if (!value(v) || !Lanehold::CardPolicy::Parse(v)) {
-                return UsageError("--cards needs heroes-first, skills-first or random");
-            }
-            options.cards = std::string(v);
-            metaGiven = true;
-        } else if (arg == "--report") {
-            if (!value(v) || v.empty()) {
-                return UsageError("--report needs a file");
-            }
-            options.report = std::string(v);
-        } else if (arg == "--record" || arg == "--replay") {
-            if (!value(v)) {
-                return UsageError(std::string(arg) + " needs a file");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            (arg == "--record" ? record : replay) = std::string(v);
-        } else if (arg == "--watch") {
-            watch = true;
-        } else if (arg == "--font") {
-            if (!value(v)) {
-                return UsageError("--font needs a file");
-            }
-            problem = ArgumentChecks::Path(arg, v);
-            options.font = std::string(v);
-        } else {
-            return UsageError("unknown option " + std::string(arg));
-        }
-        if (problem) {
-            return UsageError(*problem);
-        }
+    Lanehold::CommandLineRequest request;
+    if (const auto problem = Lanehold::CommandLine::Parse(argc, argv, request)) {
+        return UsageError(*problem);
     }
-
-    if (!options.autoplay && (!options.report.empty() || metaGiven)) {
-        return UsageError("--report, --meta and --cards go with --autoplay");
+    if (request.help) {
+        std::fputs(Lanehold::CommandLine::Help().c_str(), stdout);
+        return 0;
     }
-    if (!replay.empty()) {
-        // A replay takes its seed, progress and input from the recording.
-        if (!record.empty()) {
-            return UsageError("--record and --replay cannot be given together");
-        }
-        if (options.autoplay || options.seedGiven || !options.dataDir.empty()) {
-            return UsageError(
-                "--replay plays the recorded input, seed and progress: --autoplay, --seed and "
-                "--data-dir do not go with it");
-        }
-        if (options.mode == Lanehold::LaunchOptions::Mode::CheckContent ||
-            (watch && !mode.empty())) {
-            return UsageError("--replay plays headless, with --screenshot or with --watch");
-        }
-        if (mode.empty()) {
-            options.mode = watch ? Lanehold::LaunchOptions::Mode::Window
-                                 : Lanehold::LaunchOptions::Mode::Headless;
-        }
-    } else if (watch) {
-        return UsageError("--watch goes with --replay");
+    if (request.version) {
+        std::printf("lanehold %s\n", LANEHOLD_VERSION);
+        return 0;
     }
-    if (!record.empty() && options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
-        return UsageError("--record needs a run to record");
+    if (request.listSceneStates) {
+        for (const auto& state : Lanehold::SceneStateDirector::States()) {
+            std::printf("%-16s %s\n", state.name, state.what);
+        }
+        return 0;
     }
+    Lanehold::LaunchOptions& options = request.options;
+    const std::filesystem::path& record = request.record;
+    const std::filesystem::path& replay = request.replay;
+    const bool sizeGiven = request.sizeGiven;
     // The content, and the generated assets: the sounds and music (the sound table reads their
     // lengths) and the pictures (panels, icons, backgrounds). Without them every picture would
     // be a white box: refused at the start instead.
     Lanehold::DataLocation::Found data;
     std::string dataError;
-    if (!Lanehold::DataLocation::Resolve(options.contentDir, assetDir, data, dataError)) {
+    if (!Lanehold::DataLocation::Resolve(options.contentDir, request.assetDir, data, dataError)) {
         std::fprintf(stderr, "lanehold: %s\n", dataError.c_str());
         return 2;
     }
@@ -389,12 +233,38 @@ int main(int argc, char** argv) {
             dataDir = scratch->Path();
         }
     }
+    // What the run writes beside the save must not land on one of the save's own files.
+    const std::string store(Engine::Prefs::FileName);
+    for (const std::string& name : {store, store + ".bak", std::string(Engine::LogFile::kFileName),
+                                    std::string(Engine::LogFile::kPreviousFileName),
+                                    std::string(Engine::DataLock::kFileName)}) {
+        const std::pair<std::string_view, const std::filesystem::path*> written[] = {
+            {"--record", &record},
+            {"--report", &options.report},
+            {"--screenshot", &options.screenshot},
+            {"--window-screenshot", &options.windowScreenshot}};
+        for (const auto& [option, file] : written) {
+            if (auto problem = Lanehold::ArgumentChecks::Apart(option, *file, "a file of the save",
+                                                               dataDir / name)) {
+                return UsageError(*problem);
+            }
+        }
+    }
     if (recording) {
         // A replay starts from the recorded progress and never touches the player's save.
         std::string error;
         if (!Lanehold::ReplayCommand::SeedDataDir(*recording, dataDir, error)) {
             std::fprintf(stderr, "lanehold: %s\n", error.c_str());
             return 1;
+        }
+    }
+    // Two games on one save would write their stale copies over each other's progress: a save
+    // another run holds is refused before anything here (the log first) touches it.
+    {
+        Engine::DataLock probe;
+        std::string lockError;
+        if (probe.Acquire(dataDir, lockError) == Engine::DataLock::State::Busy) {
+            return AlreadyRunning(options, dataDir);
         }
     }
 
@@ -420,6 +290,18 @@ int main(int argc, char** argv) {
         settings.engine.logSink = &ScreenshotSink;
         settings.engine.canvasWidth = options.width;
         settings.engine.canvasHeight = options.height;
+    }
+    if (headless && recording) {
+        // The screens are laid out for the recorded window's shape (a longer phone has a taller
+        // canvas), so the recorded presses land where they landed.
+        settings.engine.canvasWidth = options.width;
+        settings.engine.canvasHeight = options.height;
+    }
+    if (!options.sceneState.empty()) {
+        // The save the moment starts from, before the game scene reads it.
+        settings.beforeScene = [&options] {
+            Lanehold::SceneStateDirector::PrepareSave(options.sceneState);
+        };
     }
     // In a window the autoplayer is there to be watched: it plays, with no report.
     settings.autoplay = options.autoplay;
@@ -467,7 +349,11 @@ int main(int argc, char** argv) {
     Engine::SdlBackend* windowBackend = nullptr;
     std::unique_ptr<Engine::OffscreenRenderer> offscreen;
     const Engine::WindowRunOptions windowRun = WindowRun(options);
-    const Engine::ScreenshotRunOptions screenshotRun = ScreenshotRun(options);
+    Engine::ScreenshotRunOptions screenshotRun = ScreenshotRun(options);
+    Engine::Ref<Lanehold::SceneStateDirector> director;
+    if (!options.sceneState.empty()) {
+        screenshotRun.until = [&director] { return director && director->Done(); };
+    }
     if (window) {
         settings.openBackend = [&]() -> std::unique_ptr<Engine::Backend> {
             std::unique_ptr<Engine::SdlBackend> backend = Engine::OpenWindow(windowRun, openStatus);
@@ -487,6 +373,9 @@ int main(int argc, char** argv) {
         if (!game.Started()) {
             return NotStarted(game, openStatus);
         }
+        if (Engine::Prefs::Busy()) {
+            return AlreadyRunning(options, dataDir);  // taken between the probe and the store
+        }
         if (!tapError.empty()) {
             std::fprintf(stderr, "lanehold: %s\n", tapError.c_str());
             return 1;
@@ -496,8 +385,20 @@ int main(int argc, char** argv) {
         } else if (window) {
             status = Engine::PlayWindow(game.Loop(), *windowBackend, windowRun);
         } else {
+            if (!options.sceneState.empty()) {
+                director = &Lanehold::SceneStateDirector::Join(game.GetWorld(), options.sceneState);
+            }
             status =
                 Engine::PlayScreenshot(game.Loop(), game.GetWorld(), *offscreen, screenshotRun);
+            if (!options.sceneState.empty() &&
+                (!director || !director->Done() || director->Failed())) {
+                std::fprintf(stderr, "lanehold: the picture is not of scene state %s: %s\n",
+                             options.sceneState.c_str(),
+                             director && director->Done()
+                                 ? "something on the way was missing (see the log)"
+                                 : "it was not reached within the frames");
+                status = status == 0 ? 1 : status;
+            }
         }
         if (recorder) {
             recorder->Finish(Engine::Clock::FrameCount());
@@ -512,6 +413,15 @@ int main(int argc, char** argv) {
             if (replayer->Result() == Engine::SessionReplayer::Outcome::Diverged) {
                 status = 3;
             }
+        }
+        // The game showed it; the terminal and the status say it too. A store that cannot be
+        // used at all was played on in memory, and every commit of it counts as failed.
+        if (const Engine::Prefs::SaveStatus& saving = Engine::Prefs::Saving();
+            saving.failedCommits > 0) {
+            std::fprintf(stderr, "lanehold: %llu saves failed; the last: %s\n",
+                         static_cast<unsigned long long>(saving.failedCommits),
+                         saving.error.c_str());
+            status = status == 0 ? 1 : status;
         }
     }
     return status;

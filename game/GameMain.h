@@ -29,6 +29,8 @@ struct LaunchOptions {
     // How it takes its cards at a level-up (--cards heroes-first|skills-first|random).
     std::string cards = "heroes-first";
     std::filesystem::path report;
+    // --scene-state: the screen or moment a screenshot run is driven to (empty: none).
+    std::string sceneState;
 };
 
 // Registers the game's scenes with the engine's scene loader.

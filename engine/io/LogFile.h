@@ -11,7 +11,9 @@ namespace Engine {
 
 // The whole log of one run in a file of the data directory. Opening it moves the previous run's
 // file aside ("lanehold.log" becomes "lanehold.log.1", replacing the one before), so the last
-// two runs are kept. Every line is written through at once: a crash loses nothing logged.
+// two runs are kept. Every line is written through at once: a crash loses nothing logged. The
+// log is always a new file of its own made in the directory: a link at its name is moved aside,
+// never followed.
 class LogFile {
   public:
     static constexpr std::string_view kFileName = "lanehold.log";

@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/io/DataLock.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Json.h"
 
@@ -36,6 +37,11 @@ struct Store {
     int batchDepth = 0;
     bool pending = false;  // sets made inside a batch that are not on disk yet
     uint64_t commits = 0;  // writes made (or, with no file open, that would have been made)
+    DataLock lock;
+    bool busy = false;        // another process plays on the directory
+    bool openFailed = false;  // a file was asked for and cannot be used: nothing is saved
+    Prefs::SaveStatus saving;
+    fs::path lostKeptAs;
 };
 
 Store& TheStore() {
@@ -52,6 +58,8 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 // ---- reading ---------------------------------------------------------------------------------
 
 enum class Outcome { Missing, Unreadable, Damaged, Good };
+
+constexpr std::string_view kNotARegularFile = "not a regular file";
 
 struct ReadResult {
     Outcome outcome = Outcome::Missing;
@@ -101,7 +109,7 @@ ReadResult ReadStoreFile(const fs::path& file) {
     }
     if (!S_ISREG(info.st_mode)) {
         result.outcome = Outcome::Unreadable;
-        result.problem = "not a regular file";
+        result.problem = std::string(kNotARegularFile);
         return result;
     }
     // A file this large is no store the game wrote: reading it whole would only exhaust memory.
@@ -266,16 +274,21 @@ bool KeepBackup(const fs::path& file, std::string& error) {
 // At every moment either `file` or "<file>.bak" is a whole good file: the new content goes to a
 // new temporary file beside it and is flushed, the current file is kept as the backup, then
 // the new one is renamed over the file and the directory flushed.
-bool WriteAtomically(const fs::path& file, std::string_view content, std::string& error) {
+// `reason` gets the system's error number of a failure.
+bool WriteAtomically(const fs::path& file, std::string_view content, std::string& error,
+                     int& reason) {
     fs::path temporary;
     if (!FileWriter::WriteUnique(file, kTemporaryInfix, content, temporary, error)) {
+        reason = errno;
         return false;
     }
     if (!KeepBackup(file, error)) {
+        reason = errno;
         ::unlink(temporary.c_str());
         return false;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        reason = errno;
         error = FileWriter::SystemError("cannot rename over", file);
         ::unlink(temporary.c_str());
         return false;
@@ -300,6 +313,33 @@ void RemoveLeftovers(const fs::path& file) {
     }
 }
 
+Prefs::SaveFault FaultOf(int reason) {
+    switch (reason) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:  // a file-size limit: as full as a disk for this game
+            return Prefs::SaveFault::DiskFull;
+        case EROFS:
+            return Prefs::SaveFault::ReadOnly;
+        case EACCES:
+        case EPERM:
+            return Prefs::SaveFault::NoPermission;
+        case EISDIR:
+        case ENOTDIR:
+        case ELOOP:
+            return Prefs::SaveFault::NotAFile;
+        default:
+            return Prefs::SaveFault::Other;
+    }
+}
+
+void SaveFailed(Prefs::SaveFault fault, std::string error) {
+    Prefs::SaveStatus& saving = TheStore().saving;
+    saving.fault = fault;
+    saving.error = std::move(error);
+    ++saving.failedCommits;
+}
+
 void WriteStore() {
     Store& store = TheStore();
     if (store.batchDepth > 0) {
@@ -309,18 +349,28 @@ void WriteStore() {
     store.pending = false;
     ++store.commits;
     if (!store.open) {
+        if (store.openFailed) {
+            ++store.saving.failedCommits;  // the reason stays the one opening gave
+        }
         return;
     }
+    std::string error;
+    int reason = 0;
     try {
-        std::string error;
-        if (!WriteAtomically(store.file, Serialise(store.values), error)) {
-            Log::Error("Prefs: could not save " + store.file.string() + ": " + error +
-                       "; the values are kept in memory");
+        if (WriteAtomically(store.file, Serialise(store.values), error, reason)) {
+            if (store.saving.fault != Prefs::SaveFault::None) {
+                Log::Info("Prefs: saving to " + store.file.string() + " works again");
+            }
+            store.saving.fault = Prefs::SaveFault::None;
+            return;
         }
     } catch (const std::exception& e) {
-        Log::Error("Prefs: could not save " + store.file.string() + ": " + e.what() +
-                   "; the values are kept in memory");
+        error = e.what();
+        reason = 0;
     }
+    Log::Error("Prefs: could not save " + store.file.string() + ": " + error +
+               "; the values are kept in memory");
+    SaveFailed(FaultOf(reason), error);
 }
 
 // ---- damaged files ---------------------------------------------------------------------------
@@ -418,14 +468,32 @@ bool Prefs::Open(const fs::path& file) {
     const std::string name = path.string();
     const fs::path backup = WithSuffix(path, ".bak");
 
+    // From here on a store was asked for: whatever keeps it from the disk fails every commit.
+    store.openFailed = true;
     fs::create_directories(FileWriter::DirectoryOf(path), ec);
     if (ec) {
         Log::Error("Prefs: cannot create the directory of " + name + ": " + ec.message() +
                    "; preferences are kept in memory only");
+        store.saving.fault = FaultOf(ec.value());
+        store.saving.error = "cannot create the directory of " + name + ": " + ec.message();
         return false;
     }
 
-    RemoveLeftovers(path);
+    std::string lockError;
+    switch (store.lock.Acquire(FileWriter::DirectoryOf(path), lockError)) {
+        case DataLock::State::Held:
+            // No other run is writing here: what a killed run left can go.
+            RemoveLeftovers(path);
+            break;
+        case DataLock::State::Busy:
+            store.openFailed = false;
+            store.busy = true;
+            return false;
+        case DataLock::State::Failed:
+            // Nothing to keep a second process out, so nothing of another's may be removed.
+            Log::Warning("Prefs: " + lockError + "; playing on without the lock");
+            break;
+    }
     ReadResult main = ReadStoreFile(path);
     bool rewrite = false;
     switch (main.outcome) {
@@ -435,6 +503,9 @@ bool Prefs::Open(const fs::path& file) {
         case Outcome::Unreadable:
             Log::Error("Prefs: cannot read " + name + ": " + main.problem +
                        "; preferences are kept in memory only");
+            store.saving.fault = main.problem == kNotARegularFile ? Prefs::SaveFault::NotAFile
+                                                                  : Prefs::SaveFault::NoPermission;
+            store.saving.error = "cannot read " + name + ": " + main.problem;
             return false;
         case Outcome::Missing: {
             ReadResult saved = ReadStoreFile(backup);
@@ -446,6 +517,9 @@ bool Prefs::Open(const fs::path& file) {
             } else if (saved.outcome == Outcome::Damaged) {
                 std::string error;
                 auto aside = MoveAside(backup, error);
+                if (aside) {
+                    store.lostKeptAs = *aside;
+                }
                 Log::Error("Prefs: " + name + " is missing and its backup " + backup.string() +
                            " is damaged (" + saved.problem + "); " +
                            (aside ? "moved it aside as " + aside->string() : error) +
@@ -464,6 +538,8 @@ bool Prefs::Open(const fs::path& file) {
                 Log::Error("Prefs: " + name + " is damaged (" + main.problem +
                            ") and cannot be moved aside (" + error +
                            "); preferences are kept in memory only");
+                store.saving.fault = FaultOf(errno);
+                store.saving.error = error;
                 return false;
             }
             std::string message = "Prefs: " + name + " is damaged (" + main.problem +
@@ -487,6 +563,7 @@ bool Prefs::Open(const fs::path& file) {
                 }
                 message += "kept the " + std::to_string(main.values.size()) +
                            " values that could still be read";
+                store.lostKeptAs = *aside;
                 store.values = std::move(main.values);
             }
             Log::Error(message);
@@ -496,6 +573,7 @@ bool Prefs::Open(const fs::path& file) {
     }
     store.file = std::move(path);
     store.open = true;
+    store.openFailed = false;
     if (rewrite) {
         WriteStore();
     }
@@ -508,6 +586,23 @@ void Prefs::Close() {
     store.file.clear();
     store.open = false;
     store.pending = false;
+    store.lock.Release();
+    store.busy = false;
+    store.openFailed = false;
+    store.saving = {};
+    store.lostKeptAs.clear();
+}
+
+bool Prefs::Busy() {
+    return TheStore().busy;
+}
+
+const Prefs::SaveStatus& Prefs::Saving() {
+    return TheStore().saving;
+}
+
+const fs::path& Prefs::LostStoreKeptAs() {
+    return TheStore().lostKeptAs;
 }
 
 const fs::path& Prefs::File() {

@@ -12,11 +12,15 @@ namespace Engine {
 // store lives in memory only (tests).
 class Prefs {
   public:
-    // Opens the store in `file`, creating its directory. A file that does not parse is moved
-    // aside as "<file>.corrupt-<time>" and the last good backup ("<file>.bak") is used if any;
-    // an error is logged and the game goes on. Returns false only when the file cannot be used
-    // at all (the store then stays in memory and says so in the log).
+    // Opens the store in `file`, creating its directory, and takes the directory's lock
+    // (DataLock) for as long as it stays open. A file that does not parse is moved aside as
+    // "<file>.corrupt-<time>" and the last good backup ("<file>.bak") is used if any; an error
+    // is logged and the game goes on. Returns false when the file cannot be used at all (the
+    // store then stays in memory, says so in the log and counts every commit as failed) or when
+    // another process holds the directory (Busy(); nothing in it is touched).
     static bool Open(const std::filesystem::path& file);
+    // Whether the last Open() found another process playing on the directory.
+    static bool Busy();
     // Back to an empty in-memory store.
     static void Close();
     // The open file; empty while the store is in memory only.
@@ -35,6 +39,19 @@ class Prefs {
     // Every stored value as it stands, as one line of compact JSON in the file's layout (what
     // a replay starts from).
     static std::string Snapshot();
+
+    // Why saving fails, in kinds a player can be told of.
+    enum class SaveFault { None, DiskFull, ReadOnly, NoPermission, NotAFile, Other };
+    struct SaveStatus {
+        SaveFault fault = SaveFault::None;  // of the last commit (or of opening); None: it worked
+        std::string error;                  // the last failure, in the system's words
+        uint64_t failedCommits = 0;         // since the store was opened
+    };
+    // How saving goes. A failed commit keeps the values in memory and the next one tries again.
+    static const SaveStatus& Saving();
+    // Where the store was kept when it was damaged and no good backup could stand in for it (the
+    // old progress is lost to this run); empty otherwise.
+    static const std::filesystem::path& LostStoreKeptAs();
 
     static bool HasKey(std::string_view key);
     // A float holding a whole number within an int's range reads as that int.

@@ -1,10 +1,15 @@
 #include "engine/replay/Recording.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/CharConv.h"
 #include "engine/io/Json.h"
@@ -98,6 +103,11 @@ class Reader {
         if (frame < out_.lastFrame || out_.endFrame != 0) {
             return Fail(out_.endFrame != 0 ? "a line after the end" : "frames out of order");
         }
+        if (frame - out_.lastFrame > ReplayFormat::kLongestGap) {
+            return Fail("frame " + std::to_string(frame) + " lies more than ten minutes (" +
+                        std::to_string(ReplayFormat::kLongestGap) +
+                        " frames) after the line before it; no recording leaves such a gap");
+        }
         out_.lastFrame = frame;
         const std::string_view kind = NextWord(rest);
         RecordedInput input;
@@ -177,50 +187,120 @@ class Reader {
     size_t lineNumber_ = 0;
 };
 
+// Hands a replay's text to the reader line by line, from memory or from a file read in pieces.
+class LineFeed {
+  public:
+    LineFeed(std::string_view name, Recording& out, std::string& error)
+        : name_(name), reader_(name, out, error), error_(error) {}
+
+    // One whole line, without its line end.
+    bool Line(std::string_view line) {
+        reader_.SetLine(index_ + 1);
+        const bool ok = index_ < kHeaderLines ? reader_.Header(index_, line) : reader_.Event(line);
+        ++index_;
+        return ok;
+    }
+    // A last line without its line end (cut short while it was written) is left out.
+    bool End() {
+        if (index_ < kHeaderLines) {
+            error_ = std::string(name_) + ": the header is incomplete (" + std::to_string(index_) +
+                     " of " + std::to_string(kHeaderLines) + " lines)";
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    static constexpr size_t kHeaderLines = 7;
+    std::string_view name_;
+    Reader reader_;
+    std::string& error_;
+    size_t index_ = 0;
+};
+
 }  // namespace
 
 bool Recording::Read(const std::filesystem::path& file, Recording& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
+    out = Recording{};
+    const std::string name = file.string();
+    // Not blocking: a pipe with no writer would otherwise hold the open forever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = "cannot open " + name + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + file.string();
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = name + (S_ISDIR(info.st_mode) ? " is a directory" : " is not a regular file") +
+                ", not a replay";
+        ::close(fd);
         return false;
     }
-    return Parse(text.str(), file.string(), out, error);
+    if (static_cast<uint64_t>(info.st_size) > ReplayFormat::kLargestFile) {
+        error = name + " is " + std::to_string(info.st_size >> 20) +
+                " MiB, larger than any replay (at most " +
+                std::to_string(ReplayFormat::kLargestFile >> 20) + " MiB)";
+        ::close(fd);
+        return false;
+    }
+    LineFeed feed(name, out, error);
+    std::string pending;  // the start of a line whose end is not read yet
+    std::vector<char> buffer(1 << 16);
+    uint64_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = "cannot read " + name + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        // A file that grows while it is read is held to the same limit.
+        total += static_cast<uint64_t>(n);
+        if (total > ReplayFormat::kLargestFile) {
+            error = name + " is larger than any replay (at most " +
+                    std::to_string(ReplayFormat::kLargestFile >> 20) + " MiB)";
+            ::close(fd);
+            return false;
+        }
+        std::string_view chunk(buffer.data(), static_cast<size_t>(n));
+        for (size_t newline; (newline = chunk.find('\n')) != std::string_view::npos;) {
+            bool ok;
+            if (pending.empty()) {
+                ok = feed.Line(chunk.substr(0, newline));
+            } else {
+                pending.append(chunk.substr(0, newline));
+                ok = feed.Line(pending);
+                pending.clear();
+            }
+            if (!ok) {
+                ::close(fd);
+                return false;
+            }
+            chunk.remove_prefix(newline + 1);
+        }
+        pending.append(chunk);
+    }
+    ::close(fd);
+    return feed.End();
 }
 
 bool Recording::Parse(std::string_view text, std::string_view name, Recording& out,
                       std::string& error) {
     out = Recording{};
-    Reader reader(name, out, error);
-    constexpr size_t kHeaderLines = 7;
-    size_t index = 0;
-    while (!text.empty()) {
-        const size_t newline = text.find('\n');
-        if (newline == std::string_view::npos) {
-            break;  // cut short in the middle of a line: what came before stands
-        }
-        const std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline + 1);
-        reader.SetLine(index + 1);
-        const bool ok = index < kHeaderLines ? reader.Header(index, line) : reader.Event(line);
-        if (!ok) {
+    LineFeed feed(name, out, error);
+    for (size_t newline; (newline = text.find('\n')) != std::string_view::npos;) {
+        if (!feed.Line(text.substr(0, newline))) {
             return false;
         }
-        ++index;
+        text.remove_prefix(newline + 1);
     }
-    if (index < kHeaderLines) {
-        reader.SetLine(index + 1);
-        error = std::string(name) + ": the header is incomplete (" + std::to_string(index) +
-                " of " + std::to_string(kHeaderLines) + " lines)";
-        return false;
-    }
-    return true;
+    return feed.End();
 }
 
 }  // namespace Engine

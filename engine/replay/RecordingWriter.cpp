@@ -1,5 +1,10 @@
 #include "engine/replay/RecordingWriter.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -26,11 +31,59 @@ void Append(std::string& out, int64_t value) {
 
 }  // namespace
 
+std::FILE* RecordingWriter::Create(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        // A device, a pipe or a terminal (/dev/stdout) is written as it is, never replaced.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+        if (!out) {
+            Fail("cannot open");
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        return out;
+    }
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        error_ = "cannot write " + file.string() + ": it is a symbolic link (not followed)";
+        return nullptr;
+    }
+    if (::lstat(file.c_str(), &link) == 0 && S_ISDIR(link.st_mode)) {
+        error_ = "cannot write " + file.string() + ": it is a directory";
+        return nullptr;
+    }
+    // A file of its own, made beside the target, takes the target's name at once (a regular
+    // file or nothing stands there): lines go on reaching it as the session goes.
+    std::string pattern = file.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Fail("cannot create a file beside");
+        return nullptr;
+    }
+    if (::rename(pattern.c_str(), file.c_str()) != 0) {
+        Fail("cannot rename over");
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        return nullptr;
+    }
+    // Made private to this process; a recording is shared as any file the user makes is.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    std::FILE* out = ::fdopen(fd, "wb");
+    if (!out) {
+        Fail("cannot write to");
+        ::close(fd);
+    }
+    return out;
+}
+
 RecordingWriter::RecordingWriter(const std::filesystem::path& file, const ReplayHeader& header)
     : file_(file) {
-    out_ = std::fopen(file.c_str(), "wb");
+    out_ = Create(file);
     if (!out_) {
-        Fail("cannot create");
         return;
     }
     std::string text;

@@ -14,7 +14,9 @@ namespace Engine {
 // file when the frame ends, so a crash loses at most the frame it happened in.
 class RecordingWriter {
   public:
-    // Creates (or empties) `file` and writes the header. Failed() tells whether that worked.
+    // Creates `file` and writes the header; Failed() tells whether that worked. The file is made
+    // under a unique name beside the target and renamed into place (over a regular file or
+    // nothing); a device, pipe or terminal there is written directly; a link is refused.
     RecordingWriter(const std::filesystem::path& file, const ReplayHeader& header);
     ~RecordingWriter();
     RecordingWriter(const RecordingWriter&) = delete;
@@ -34,6 +36,7 @@ class RecordingWriter {
     const std::string& Error() const { return error_; }
 
   private:
+    std::FILE* Create(const std::filesystem::path& file);
     void Line(int64_t frame, std::string_view rest);
     void Fail(std::string_view what);
 

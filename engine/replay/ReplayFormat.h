@@ -22,9 +22,10 @@ namespace Engine {
 //
 //   <frame> t <microseconds>         the frame's time step, where it is not the fixed 1/60 s
 //   <frame> p <pointer> <x> <y>      a pointer press: pointer id, position in canvas units
-//   <frame> r <pointer> <x> <y>      a release     (0..1080 across, 0..1920 down, from the
-//   <frame> m <pointer> <x> <y>      a move         top-left corner of the letterboxed canvas)
-//                                                   of a pointer that is down
+//   <frame> r <pointer> <x> <y>      a release     (0..1080 across, 0..1920 down on a 9:16
+//   <frame> m <pointer> <x> <y>      a move         canvas and further on a longer one, from
+//                                                   the canvas's top-left corner) of a pointer
+//                                                   that is down
 //   <frame> w <x> <y> <dx> <dy>      a wheel turn at a position, by steps
 //   <frame> k <key>                  a shortcut key (Ui::ShortcutKey's value)
 //   <frame> e <key>                  an editing key of an input field (Ui::TextKey's value)
@@ -47,6 +48,11 @@ struct ReplayFormat {
     // steps within it).
     static constexpr int64_t kLastFrame = 7LL * 24 * 3600 * 1000;
     static constexpr int64_t kLongestStep = 3600LL * 1000000;
+    // The recorder writes a line at least every kHashEvery frames: ten minutes of frames with
+    // none is damage (one line "604800000 end" would otherwise play for hours, saying nothing).
+    static constexpr int64_t kLongestGap = 10 * 60 * 60;
+    // The largest file read as a replay: far beyond a week's recording of a window run.
+    static constexpr uint64_t kLargestFile = 256ULL << 20;
 };
 
 }  // namespace Engine

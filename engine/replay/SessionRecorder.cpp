@@ -84,7 +84,9 @@ bool SessionRecorder::FrameDone(int64_t frame) {
         writer_.Digest(frame, digest_);
     }
     writer_.Flush();
-    return true;
+    // A recording that has lost a line is no recording: the run stops at the first failure
+    // rather than playing on for nothing.
+    return !writer_.Failed();
 }
 
 void SessionRecorder::Finish(int64_t lastFrame) {

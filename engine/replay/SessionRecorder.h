@@ -14,7 +14,7 @@ namespace Engine {
 // one, every input that reaches the user interface (whether the backend or a player program
 // queued it) in canvas units, and the probe's state every ReplayFormat::kHashEvery frames.
 // Put it on the loop with MainLoop::SetTap before the first frame; call Finish when the run
-// ends.
+// ends. A line that cannot be written or flushed ends the run after its frame.
 class SessionRecorder : public FrameTap {
   public:
     SessionRecorder(const std::filesystem::path& file, const ReplayHeader& header,

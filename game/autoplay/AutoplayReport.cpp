@@ -1,5 +1,7 @@
 #include "game/autoplay/AutoplayReport.h"
 
+#include "game/autoplay/OneMore.h"
+
 #include <cmath>
 
 #include "game/autoplay/Autoplayer.h"
@@ -67,7 +69,7 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
     const auto* store = TemplateSystems::DataManager::Instance();
     report["coins"] = TemplateSystems::DataManager::COINS;
     // The chapter the next press of play starts, as shown.
-    report["chapter_reached"] = store ? store->GetLevel() + 1 : 1;
+    report["chapter_reached"] = store ? OneMore(store->GetLevel()) : 1;
     // What a player would have heard: each sound's starts, silent runs included.
     Value sounds = Value::object();
     if (const Audio_Manager* audio = Audio_Manager::instance) {

@@ -1,5 +1,7 @@
 #include "game/autoplay/Autoplayer.h"
 
+#include "game/autoplay/OneMore.h"
+
 #include <algorithm>
 
 #include "engine/core/Clock.h"
@@ -7,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/HeightFit.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/System.h"
@@ -83,7 +86,15 @@ bool Autoplayer::Press(const Engine::SceneObject& object) {
 }
 
 bool Autoplayer::FullyShown(const Engine::SceneObject& object) {
-    const glm::vec3 scale = object.GetTransform().LossyScale();
+    // Its own and its parents' pop-in scales, up to a frame fitted to the screen (whose scale
+    // is the screen's size, not an animation).
+    glm::vec3 scale(1.0f);
+    for (const Engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (t->Object().GetComponent<Engine::Ui::HeightFit>()) {
+            break;
+        }
+        scale *= t->LocalScale();
+    }
     return object.ActiveInHierarchy() && scale.x >= 0.999f && scale.y >= 0.999f &&
            !Engine::Ui::Tweens::IsTweening(object);
 }
@@ -335,7 +346,7 @@ void Autoplayer::StartLevel() {
     pausedThisLevel_ = false;
     levelStart_ = Engine::Clock::TimeExact();
     LevelPlayed level;
-    level.chapter = LevelController::CurrentChapterIndex() + 1;
+    level.chapter = OneMore(LevelController::CurrentChapterIndex());
     level.startedAt = levelStart_;
     if (const Korvex::PlayerStatsManager* stats = PlayerControllerSeam::StatsManager()) {
         level.baseHealth = stats->maxHealth;

@@ -1,5 +1,7 @@
 #include "game/autoplay/MetaPolicy.h"
 
+#include "game/autoplay/OneMore.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -374,14 +376,15 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
                 continue;
             }
             const auto* limits = store.GetRankUpBonusInfoData(item->Rarity);
-            const std::optional<int32_t> price = store.FindPriceInfo(item->Level + 1);
-            if (limits && price && item->Level + 1 < limits->UpgradeLvMax) {
+            const std::optional<int32_t> price = store.FindPriceInfo(OneMore(item->Level));
+            if (limits && price && OneMore(item->Level) < limits->UpgradeLvMax) {
                 offers.push_back({*price, 1, "level_up", item});
             }
         }
         const auto& talents = record->second->Talents;
-        offers.push_back({store.GetTalentPrice(talents.LevelAttack + 1), 3, "Attack", nullptr});
-        offers.push_back({store.GetTalentPrice(talents.LevelHP + 1), 3, "HP", nullptr});
+        offers.push_back(
+            {store.GetTalentPrice(OneMore(talents.LevelAttack)), 3, "Attack", nullptr});
+        offers.push_back({store.GetTalentPrice(OneMore(talents.LevelHP)), 3, "HP", nullptr});
     }
     if (const std::optional<int64_t> shopPrice = CheapestInShop(shopBought_)) {
         offers.push_back({*shopPrice, 2, "shop", nullptr});

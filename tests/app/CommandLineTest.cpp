@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "app/ProgramRun.h"
@@ -43,9 +44,64 @@ TEST(CommandLine, AHeadlessRunLogsHowItsChapterEndedAndItsKills) {
     EXPECT_TRUE(std::regex_search(run.output, end)) << run.output;
 }
 
-TEST(CommandLine, UnknownOptionIsAUsageErrorWithStatusTwo) {
-    EXPECT_EQ(RunLanehold("--no-such-option").status, 2);
-    EXPECT_EQ(RunLanehold("--seconds").status, 2);
+// Answered in one line that says what is wrong and where the options are listed, not with the
+// whole list.
+TEST(CommandLine, AUsageErrorIsOneLineWithStatusTwo) {
+    const ProgramRun unknown = Lanehold::Testing::RunProgram("--no-such-option");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.output,
+              "lanehold: unknown option --no-such-option (lanehold --help lists the options)\n");
+    const ProgramRun missing = Lanehold::Testing::RunProgram("--headless --seconds");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.output,
+              "lanehold: --seconds needs a number of seconds (lanehold --help lists the "
+              "options)\n");
+}
+
+TEST(CommandLine, HelpListsEveryOptionInLinesOfAHundredColumns) {
+    const ProgramRun help = RunLanehold("--help");
+    ASSERT_EQ(help.status, 0);
+    EXPECT_EQ(RunLanehold("-h").output, help.output);
+    for (const char* option : {"--headless",
+                               "--screenshot FILE",
+                               "--window-screenshot FILE",
+                               "--check-content",
+                               "--autoplay",
+                               "--record FILE",
+                               "--replay FILE",
+                               "--scene-state NAME",
+                               "--watch",
+                               "--seconds S",
+                               "--frames N",
+                               "--size WxH",
+                               "--taps-per-second R",
+                               "--meta on|off",
+                               "--report FILE",
+                               "--seed N",
+                               "--data-dir DIR",
+                               "--content DIR",
+                               "--assets DIR",
+                               "--font FILE",
+                               "--help, -h",
+                               "--version"}) {
+        EXPECT_NE(help.output.find("\n  " + std::string(option) + " "), std::string::npos)
+            << option;
+    }
+    std::istringstream lines(help.output);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 100u) << line;
+    }
+}
+
+TEST(CommandLine, AValueMayBeJoinedToItsOptionByAnEqualsSign) {
+    Engine::Testing::TempDirectory a, b;
+    const ProgramRun spaced =
+        RunLanehold("--headless --seconds 20 --seed 5 --data-dir " + a.Path().string());
+    const ProgramRun joined =
+        RunLanehold("--headless --seconds=20 --seed=5 --data-dir=" + b.Path().string());
+    ASSERT_EQ(joined.status, 0) << joined.output;
+    EXPECT_EQ(joined.output, spaced.output);
+    EXPECT_EQ(RunLanehold("--version=2").status, 2) << "a switch takes no value";
 }
 
 // Values no run can use are refused before anything starts: a size SDL cannot draw (it
@@ -70,9 +126,16 @@ TEST(CommandLine, ValuesNoRunCanUseAreUsageErrors) {
         {"--headless --screenshot x.png", "--headless and --screenshot cannot be given together"},
         {"--window-screenshot a.png --screenshot b.png", "one mode per run"},
         {"--headless --autoplay --cards best",
-         "--cards needs heroes-first, skills-first or random"},
-        {"--headless --autoplay --cards", "--cards needs heroes-first, skills-first or random"},
-        {"--headless --cards random", "--cards go with --autoplay"},
+         "--cards needs heroes-first, skills-first or random, not \"best\""},
+        {"--headless --cards random", "--cards goes with --autoplay"},
+        {"--screenshot x.png --frames 2147483647", "a run may draw at most 36288000 frames"},
+        {"--screenshot x.png --frames 0", "--frames needs a whole number of frames from 1"},
+        {"--screenshot x.png --frames=", "--frames needs a whole number of frames from 1"},
+        {"--headless=yes", "--headless takes no value"},
+        {"--headless --meta on", "--meta goes with --autoplay"},
+        {"--headless --report r.json", "--report goes with --autoplay"},
+        {"--headless --seed -3", "--seed needs a whole number from 0"},
+        {"--headless --autoplay --meta maybe", "--meta needs on or off, not \"maybe\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ namespace Korvex::Fuzz {
 
 // Where one content input goes and what reads it: the input is written as `file` beside copies
 // of the shipped `shipped` files (those the loaders read first), then `loaders` run in load
-// order, as at start-up.
+// order, as at start-up. Every loader but the last reads only shipped files: they run once, and
+// each input goes on from a copy of what they loaded, so a target's time goes to its own file.
 struct ContentInput {
     std::string_view file;
     std::vector<std::string_view> shipped;
@@ -31,20 +33,39 @@ using ContentCheck = std::function<void(const GameContent&, const Engine::Conten
 
 namespace Detail {
 
+// What the loaders before the last made of the shipped files, read once per input kind.
+inline const GameContent& ShippedContent(const ContentInput& input,
+                                         const std::filesystem::path& dir) {
+    static std::map<const ContentInput*, GameContent> loaded;
+    auto it = loaded.find(&input);
+    if (it == loaded.end()) {
+        GameContent content;
+        Engine::ContentReport report;
+        ContentLoad load(dir, report);
+        for (size_t i = 0; i + 1 < input.loaders.size(); ++i) {
+            input.loaders[i](load, content);
+        }
+        Require(report.Ok(), "the shipped content has faults:\n" + report.ToString());
+        it = loaded.emplace(&input, std::move(content)).first;
+    }
+    return it->second;
+}
+
 inline std::string LoadContentRound(const ContentInput& input, std::string_view bytes,
                                     const std::filesystem::path& dir, const ContentCheck& check) {
     WriteBytes(dir / input.file, bytes);
-    GameContent content;
+    GameContent content = ShippedContent(input, dir);
     Engine::ContentReport report;
     ContentLoad load(dir, report);
-    for (ContentLoaderFunction loader : input.loaders) {
-        // As at start-up: a loader that throws is a fault of its file, not the end of the game.
-        try {
-            loader(load, content);
-        } catch (const std::exception& e) {
-            report.Add(std::string(input.file), "(file)",
-                       std::string("could not be loaded: ") + e.what());
-        }
+    for (std::string_view file : input.shipped) {
+        load.MarkLoaded(file);
+    }
+    // As at start-up: a loader that throws is a fault of its file, not the end of the game.
+    try {
+        input.loaders.back()(load, content);
+    } catch (const std::exception& e) {
+        report.Add(std::string(input.file), "(file)",
+                   std::string("could not be loaded: ") + e.what());
     }
     check(content, report);
     return report.ToString();

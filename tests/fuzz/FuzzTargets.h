@@ -40,7 +40,8 @@ struct Target {
     }
 
 // Every target: the stored preferences and texts, each content file, the scene layout, the
-// replay files.
+// replay files. The build takes its fuzzers' names from this list (CMakeLists.txt reads each
+// entry's first quoted word), so an entry is one line starting `{"name"` or the macro.
 inline const Target kTargets[] = {
     {"prefs", &PrefsFile},
     {"bag", &StoredBag},

@@ -32,6 +32,9 @@ class ContentLoad {
     // Cross-reference checks skip references into a file that did not load: its own fault
     // already says why.
     bool Loaded(std::string_view file) const { return loaded_.contains(file); }
+    // Counts `file` as loaded without reading it, for a load that goes on from the content of
+    // an earlier one (the fuzz targets read the shipped files a target does not vary once).
+    void MarkLoaded(std::string_view file) { loaded_.emplace(file); }
     // How many files were found and parsed.
     size_t LoadedCount() const { return loaded_.size(); }
 

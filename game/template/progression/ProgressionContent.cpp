@@ -408,6 +408,39 @@ void CheckColors(const RarityTypeColors* table, ContentReport& report) {
 
 }  // namespace
 
+namespace {
+
+// Which tables were read well: a table with rows that could not be read would only add
+// follow-up faults, so only those are checked.
+struct ReadWell {
+    bool heroes = true, equipment = true, costs = true, rankUps = true, talents = true,
+         colors = true;
+};
+
+void CheckRead(const ProgressionTables& tables, const ReadWell& read, ContentReport& report) {
+    if (read.heroes) {
+        CheckHeroes(tables.herosInfoData.get(), report);
+    }
+    if (read.equipment) {
+        CheckEquipment(tables.equipmentInfoData.get(), report);
+    }
+    if (read.rankUps) {
+        CheckRankUps(tables.rankUpBonusInfoConfigData.get(), report);
+    }
+    if (read.costs && read.rankUps) {
+        CheckUpgradeCosts(tables.upgradeCostInfoConfigData.get(),
+                          tables.rankUpBonusInfoConfigData.get(), report);
+    }
+    if (read.talents) {
+        CheckTalents(tables.talentsInfoData.get(), report);
+    }
+    if (read.colors) {
+        CheckColors(tables.rarityTypeColorsData.get(), report);
+    }
+}
+
+}  // namespace
+
 ProgressionTables ProgressionContent::Load(ContentLoad& load) {
     ProgressionTables tables;
     tables.herosInfoData = std::make_shared<HerosInfoConfig>();
@@ -417,33 +450,50 @@ ProgressionTables ProgressionContent::Load(ContentLoad& load) {
     tables.rankUpBonusInfoConfigData = std::make_shared<RankUpBonusInfoConfig>();
     tables.talentsInfoData = std::make_shared<TalentsInfoConfig>();
 
-    ContentReport& report = load.Report();
-    const bool heroes = ReadHeroes(load, *tables.herosInfoData);
-    const bool equipment = ReadEquipment(load, *tables.equipmentInfoData);
-    const bool costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
-    const bool rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
-    const bool talents = ReadTalents(load, *tables.talentsInfoData);
-    const bool colors = ReadColors(load, *tables.rarityTypeColorsData);
-    // A table with rows that could not be read would only add follow-up faults: check the
-    // tables that were read well.
-    if (heroes) {
-        CheckHeroes(tables.herosInfoData.get(), report);
+    ReadWell read;
+    read.heroes = ReadHeroes(load, *tables.herosInfoData);
+    read.equipment = ReadEquipment(load, *tables.equipmentInfoData);
+    read.costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
+    read.rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
+    read.talents = ReadTalents(load, *tables.talentsInfoData);
+    read.colors = ReadColors(load, *tables.rarityTypeColorsData);
+    CheckRead(tables, read, load.Report());
+    return tables;
+}
+
+ProgressionTables ProgressionContent::LoadOne(ContentLoad& load, std::string_view file,
+                                              const ProgressionTables& others) {
+    ProgressionTables tables = others;
+    // Only the table read is checked (with its partner where prices meet rank-ups): the others
+    // passed their checks when they were read.
+    ReadWell check{false, false, false, false, false, false};
+    if (file == HEROS_INFO_FILE) {
+        tables.herosInfoData = std::make_shared<HerosInfoConfig>();
+        check.heroes = ReadHeroes(load, *tables.herosInfoData);
+    } else if (file == EQUIPMENT_FILE) {
+        tables.equipmentInfoData = std::make_shared<EquipmentInfoConfig>();
+        check.equipment = ReadEquipment(load, *tables.equipmentInfoData);
+    } else if (file == UPGRADE_COST_FILE) {
+        tables.upgradeCostInfoConfigData = std::make_shared<UpgradeCostInfoConfig>();
+        check.costs = ReadUpgradeCosts(load, *tables.upgradeCostInfoConfigData);
+        check.rankUps = check.costs;
+    } else if (file == RANK_UP_FILE) {
+        tables.rankUpBonusInfoConfigData = std::make_shared<RankUpBonusInfoConfig>();
+        check.rankUps = ReadRankUps(load, *tables.rankUpBonusInfoConfigData);
+        check.costs = check.rankUps;
+    } else if (file == TALENTS_FILE) {
+        tables.talentsInfoData = std::make_shared<TalentsInfoConfig>();
+        check.talents = ReadTalents(load, *tables.talentsInfoData);
+    } else if (file == RARITY_COLORS_FILE) {
+        tables.rarityTypeColorsData = std::make_shared<RarityTypeColors>();
+        check.colors = ReadColors(load, *tables.rarityTypeColorsData);
     }
-    if (equipment) {
-        CheckEquipment(tables.equipmentInfoData.get(), report);
-    }
-    if (rankUps) {
-        CheckRankUps(tables.rankUpBonusInfoConfigData.get(), report);
-    }
-    if (costs && rankUps) {
+    if (check.costs && check.rankUps && file == UPGRADE_COST_FILE) {
+        // The rank-up rows were checked with their own file: only the prices against them.
         CheckUpgradeCosts(tables.upgradeCostInfoConfigData.get(),
-                          tables.rankUpBonusInfoConfigData.get(), report);
-    }
-    if (talents) {
-        CheckTalents(tables.talentsInfoData.get(), report);
-    }
-    if (colors) {
-        CheckColors(tables.rarityTypeColorsData.get(), report);
+                          tables.rankUpBonusInfoConfigData.get(), load.Report());
+    } else {
+        CheckRead(tables, check, load.Report());
     }
     return tables;
 }

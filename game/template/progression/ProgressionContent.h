@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include "engine/io/ContentReport.h"
 #include "game/template/progression/ProgressionTables.h"
@@ -30,6 +31,11 @@ class ProgressionContent {
 
     // Reads through `load`, so the files count as loaded for the checks of later files.
     static ProgressionTables Load(Korvex::ContentLoad& load);
+    // Reads `file` alone (one of the six above), shares the other tables with `others` (read and
+    // checked before) and checks what the new table touches as Load does: one changed table
+    // judged without reading or checking the rest again.
+    static ProgressionTables LoadOne(Korvex::ContentLoad& load, std::string_view file,
+                                     const ProgressionTables& others);
     static ProgressionTables Load(const std::filesystem::path& contentDir,
                                   Engine::ContentReport& report);
     // Under Engine::DataPaths::ContentDir().

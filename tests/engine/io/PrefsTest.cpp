@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,8 @@
 
 #include "ProcessTest.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataLock.h"
+#include "engine/io/HostilePlaces.h"
 #include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
 
@@ -336,34 +339,11 @@ TEST_F(PrefsTest, AMissingFileIsRestoredFromItsBackup) {
     EXPECT_EQ(StoredInt(file_, "COINS"), 10);
 }
 
-// While it lives, files this process writes cannot grow past `bytes` (for root too): a write
-// beyond fails as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
-
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
     ASSERT_TRUE(Prefs::Open(file_));
     Prefs::SetInt("COINS", 1);
     {
-        const FileSizeLimit full(8);
+        const Engine::Testing::FileSizeLimit full(8);
         LogCapture log;
         Prefs::SetInt("COINS", 2);
         EXPECT_EQ(Prefs::GetInt("COINS"), 2);
@@ -424,8 +404,9 @@ TEST_F(PrefsTest, TemporaryFilesOfAKilledRunGoAtTheNextOpen) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"other.json.tmp-a1B2c3", "prefs.json",
-                                               "prefs.json.bak", "prefs.json.tmp-folder"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"lanehold.lock", "other.json.tmp-a1B2c3", "prefs.json",
+                                        "prefs.json.bak", "prefs.json.tmp-folder"}));
 }
 
 TEST_F(PrefsTest, AFileThatCannotBeUsedLeavesTheStoreInMemory) {
@@ -441,6 +422,141 @@ TEST_F(PrefsTest, AFileThatCannotBeUsedLeavesTheStoreInMemory) {
     fs::create_directory(dir_ / "isdir.json");
     EXPECT_FALSE(Prefs::Open(dir_ / "isdir.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read"));
+}
+
+// Another run holding the directory (a lock of another open file is refused even within one
+// process) keeps this one out: nothing is read, written or removed, not even its temporary file.
+TEST_F(PrefsTest, ADirectoryAnotherRunHoldsIsLeftAlone) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("COINS", 7);
+    Prefs::Close();
+    Engine::DataLock other;
+    std::string error;
+    ASSERT_EQ(other.Acquire(dir_.Path(), error), Engine::DataLock::State::Held) << error;
+    const fs::path inFlight = WithSuffix(file_, ".tmp-Ab12Cd");
+    WriteText(inFlight, "the other run's save, half written");
+
+    EXPECT_FALSE(Prefs::Open(file_));
+    EXPECT_TRUE(Prefs::Busy());
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_TRUE(fs::exists(inFlight));
+    Prefs::SetInt("COINS", 1);
+    EXPECT_EQ(StoredInt(file_, "COINS"), 7);
+    EXPECT_EQ(Prefs::Saving().failedCommits, 0u) << "nothing was asked of the disk";
+
+    other.Release();
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_FALSE(Prefs::Busy());
+    EXPECT_FALSE(fs::exists(inFlight)) << "with the lock held, a leftover is one";
+    EXPECT_EQ(Prefs::GetInt("COINS"), 7);
+    // And this run's lock keeps the next one out until the store closes.
+    EXPECT_EQ(other.Acquire(dir_.Path(), error), Engine::DataLock::State::Busy);
+    Prefs::Close();
+    EXPECT_EQ(other.Acquire(dir_.Path(), error), Engine::DataLock::State::Held);
+}
+
+TEST_F(PrefsTest, APlantedLinkAtTheLockFileIsNotFollowed) {
+    const fs::path target = dir_ / "elsewhere";
+    fs::create_directories(dir_ / "save");
+    fs::create_symlink(target, dir_ / "save" / Engine::DataLock::kFileName);
+    LogCapture log;
+    EXPECT_TRUE(Prefs::Open(dir_ / "save" / "prefs.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "symbolic link"));
+    EXPECT_FALSE(fs::exists(target));
+}
+
+// Failing saves are counted and told by kind; the next commit tries again, and one that works
+// clears the fault.
+TEST_F(PrefsTest, AFullDiskFailsCommitsUntilThereIsRoomAgain) {
+    Engine::Testing::FullDirectory full(dir_ / "full");
+    if (!full.Made()) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    const fs::path file = full.Path() / "prefs.json";
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::Saving().fault, Prefs::SaveFault::None);
+    Prefs::SetInt("COINS", 1);
+    Prefs::SetInt("COINS", 2);
+    EXPECT_EQ(Prefs::Saving().fault, Prefs::SaveFault::DiskFull);
+    EXPECT_EQ(Prefs::Saving().failedCommits, 2u);
+    EXPECT_NE(Prefs::Saving().error.find("No space left"), std::string::npos)
+        << Prefs::Saving().error;
+    full.Free();
+    Prefs::SetInt("other", 3);
+    EXPECT_EQ(Prefs::Saving().fault, Prefs::SaveFault::None);
+    EXPECT_EQ(Prefs::Saving().failedCommits, 2u);
+    EXPECT_EQ(StoredInt(file, "COINS"), 2);
+}
+
+TEST_F(PrefsTest, AnImmutableDirectoryFailsEveryCommit) {
+    fs::create_directories(dir_ / "save");
+    { std::ofstream(dir_ / "save" / "prefs.json") << R"({"COINS":{"int":5}})"; }
+    Engine::Testing::ImmutableDirectory frozen(dir_ / "save");
+    if (!frozen.Made()) {
+        GTEST_SKIP() << "this file system has no immutable flag (or it needs root)";
+    }
+    ASSERT_TRUE(Prefs::Open(frozen.Path() / "prefs.json"));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 5);
+    Prefs::SetInt("COINS", 6);
+    EXPECT_EQ(Prefs::Saving().fault, Prefs::SaveFault::NoPermission);
+    EXPECT_EQ(Prefs::Saving().failedCommits, 1u);
+}
+
+// A store that cannot be used at all stays in memory, and every commit of it is a failed one.
+TEST_F(PrefsTest, AStoreThatIsNoFileFailsEveryCommit) {
+    struct Case {
+        std::string name;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::Close();
+        const fs::path file = dir_ / ("store-" + std::to_string(&c - cases)) / "prefs.json";
+        fs::create_directories(file.parent_path());
+        c.make(file);
+        EXPECT_FALSE(Prefs::Open(file));
+        EXPECT_FALSE(Prefs::Busy());
+        EXPECT_EQ(Prefs::Saving().fault, Prefs::SaveFault::NotAFile);
+        Prefs::SetInt("COINS", 1);
+        {
+            Prefs::Batch batch;
+            Prefs::SetInt("COINS", 2);
+            Prefs::SetInt("GEMS", 2);
+        }
+        EXPECT_EQ(Prefs::Saving().failedCommits, 2u);
+    }
+    Prefs::Close();
+    EXPECT_EQ(Prefs::Saving().failedCommits, 0u);
+    Prefs::SetInt("COINS", 1);
+    EXPECT_EQ(Prefs::Saving().failedCommits, 0u) << "a store never opened is memory by design";
+}
+
+TEST_F(PrefsTest, ADamagedStoreWithNoGoodBackupSaysWhereItWasKept) {
+    WriteText(file_, "garbage");
+    ASSERT_TRUE(Prefs::Open(file_));
+    ASSERT_EQ(CorruptFiles(dir_.Path()).size(), 1u);
+    EXPECT_EQ(Prefs::LostStoreKeptAs(), CorruptFiles(dir_.Path()).front());
+
+    // With a good backup nothing is lost.
+    Prefs::SetInt("COINS", 3);
+    Prefs::SetInt("COINS", 4);
+    Prefs::Close();
+    WriteText(file_, "garbage");
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("COINS"), 3);
+    EXPECT_TRUE(Prefs::LostStoreKeptAs().empty());
+
+    // Nor when the file is missing and its backup is damaged: that was the progress.
+    Prefs::Close();
+    fs::remove(file_);
+    WriteText(WithSuffix(file_, ".bak"), "garbage");
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_NE(Prefs::LostStoreKeptAs().filename().string().find("prefs.json.bak.corrupt-"),
+              std::string::npos);
 }
 
 TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {

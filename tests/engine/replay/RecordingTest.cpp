@@ -1,6 +1,9 @@
 #include "engine/replay/Recording.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -122,6 +125,8 @@ TEST_F(RecordingTest, DamageIsRefusedNamingTheLine) {
         {header + "4 t -3\n", "line 8: the time step"},
         {header + "4 t 3600000001\n", "line 8: the time step"},
         {header + "604800000001 end\n", "line 8: frame 604800000001 is past the longest"},
+        {header + "604800000 end\n", "line 8: frame 604800000 lies more than ten minutes"},
+        {header + "5 t 1\n36006 end\n", "line 9: frame 36006 lies more than ten minutes"},
         {header + "4 h stats=123\n", "line 8: a state hash is not 8 hex digits"},
         {header + "4 h stats\n", "line 8: a state part is not code=hash"},
         {header + "4 x nope\n", "line 8: typed text is not a JSON string"},
@@ -137,6 +142,64 @@ TEST_F(RecordingTest, DamageIsRefusedNamingTheLine) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
         EXPECT_EQ(error.rfind("f.rep", 0), 0u) << error;
     }
+}
+
+// Files no recorder wrote are refused at once, before they are read: /dev/zero aborted the game
+// with bad_alloc, and a gigabyte took seven.
+TEST_F(RecordingTest, OnlyARegularFileOfAReplaysSizeIsRead) {
+    struct Case {
+        std::string name;
+        std::filesystem::path file;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"a directory", dir_.Path(), "is a directory, not a replay"},
+        {"a FIFO", dir_ / "fifo", "is not a regular file, not a replay"},
+        {"too large", dir_ / "large.rep", "larger than any replay (at most 256 MiB)"},
+        {"missing", dir_ / "missing.rep", "cannot open"},
+    };
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    { std::ofstream(dir_ / "large.rep") << "lanehold-replay 1\n"; }
+    std::filesystem::resize_file(dir_ / "large.rep", (256u << 20) + 1);  // sparse: no disk used
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::mknod((dir_ / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+        cases.push_back({"an endless device", dir_ / "zero", "is not a regular file"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording r;
+        std::string error;
+        EXPECT_FALSE(Recording::Read(c.file, r, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// Read in pieces, a line longer than a piece and lines split between pieces read whole.
+TEST_F(RecordingTest, LongLinesReadWholeAcrossPieces) {
+    Engine::ReplayHeader header = Header();
+    std::string progress = "{";
+    for (int i = 0; i < 9000; ++i) {
+        progress +=
+            (i ? ",\"k" : "\"k") + std::to_string(i) + "\":{\"int\":" + std::to_string(i) + "}";
+    }
+    header.progress = progress + "}";
+    ASSERT_GT(header.progress.size(), 2u << 16);
+    const auto file = dir_ / "long.rep";
+    {
+        Engine::RecordingWriter writer(file, header);
+        for (int frame = 1; frame <= 30000; ++frame) {
+            writer.Step(frame, frame);
+        }
+        writer.End(30000);
+        ASSERT_FALSE(writer.Failed()) << writer.Error();
+    }
+    Recording r;
+    std::string error;
+    ASSERT_TRUE(Recording::Read(file, r, error)) << error;
+    EXPECT_EQ(r.header.progress, header.progress);
+    EXPECT_EQ(r.stepMicroseconds.size(), 30000u);
+    EXPECT_EQ(r.stepMicroseconds.at(12345), 12345);
+    EXPECT_EQ(r.endFrame, 30000);
 }
 
 TEST_F(RecordingTest, FirstDifferenceNamesThePartThatDiffers) {
@@ -170,13 +233,14 @@ TEST_F(RecordingTest, FirstDifferenceNamesThePartThatDiffers) {
 // place on a display of another size; moves of a pointer that is not down are left out.
 TEST_F(RecordingTest, InputIsRecordedInCanvasUnitsAndReplayedAtAnySize) {
     const auto file = dir_ / "input.rep";
-    Engine::Ui::Display::SetSize(1080, 2400);  // taller than 9:16: the canvas is letterboxed
+    // Squatter than 9:16: the canvas is a column 1080 pixels wide from x = 420.
+    Engine::Ui::Display::SetSize(1920, 1920);
     {
         Engine::SessionRecorder recorder(file, Header(), nullptr);
         Engine::Ui::Input::PushMove(0, {100.0f, 100.0f});  // hovering
-        Engine::Ui::Input::PushPress(0, {540.0f, 240.0f});
-        Engine::Ui::Input::PushMove(0, {540.0f, 1200.0f});
-        Engine::Ui::Input::PushRelease(0, {1080.0f, 2160.0f});
+        Engine::Ui::Input::PushPress(0, {960.0f, 0.0f});
+        Engine::Ui::Input::PushMove(0, {960.0f, 960.0f});
+        Engine::Ui::Input::PushRelease(0, {1500.0f, 1920.0f});
         Engine::Ui::Input::PushText("hi");
         Engine::Ui::KeyShortcut::Queue(Engine::Ui::ShortcutKey::Space);
         EXPECT_EQ(recorder.TimeStep(4, Engine::ReplayFormat::kFixedStep),

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,11 +12,13 @@
 #include "engine/ui/Image.h"
 #include "game/autoplay/AutoplayReport.h"
 #include "game/autoplay/AutoplaySession.h"
+#include "game/autoplay/OneMore.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/TabMenu.h"
+#include "game/template/progression/DataManager.h"
 #include "game/template/screens/UIGameCtr.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
@@ -176,6 +180,19 @@ TEST_F(AutoplayerTest, TheCardPolicyDecidesWhichCardsAreLearned) {
     UIManager::instance->RetryButtonCallback();
     const auto [heroesHero, heroesPassive] = learned(Lanehold::CardPolicy::Kind::HeroesFirst);
     EXPECT_GT(heroesHero, heroesPassive);
+}
+
+// A damaged store's level of INT_MAX overflowed the report's "chapter reached".
+TEST_F(AutoplayerTest, AStoredLevelAtTheLargestIntSaturatesInTheReport) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Engine::Prefs::SetInt(TemplateSystems::DataManager::LEVEL_KEY, kLargest);
+    Lanehold::AutoplaySession session(world, 5.0);
+    Seconds(1.0);
+    session.Player()->Finish();
+    const Engine::Json::Value report =
+        Lanehold::AutoplayReport::Build(*session.Player(), {7, 5.0, 1.0, 0.25});
+    EXPECT_EQ(report["chapter_reached"], kLargest);
+    static_assert(Lanehold::OneMore(kLargest) == kLargest && Lanehold::OneMore(4) == 5);
 }
 
 // The tutorial's last menu step leaves the talents page on show, and play is on the home page: the
