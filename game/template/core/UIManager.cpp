@@ -326,6 +326,11 @@ void UIManager::RetryButtonCallback() {
 }
 
 void UIManager::CloseMenu() {
+    // A card taken or a resume pressed as the level ends (an enemy shot in flight ends it while
+    // paused) must not bring back a play screen with no level in it: the end screen stays.
+    if (gameState == GameState::GAMEOVER || gameState == GameState::LEVELCOMPLETE) {
+        return;
+    }
     SetGame();
     onResumeGame.Invoke();
 }

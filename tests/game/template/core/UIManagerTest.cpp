@@ -461,6 +461,23 @@ TEST_F(ScreenController, CloseMenuResumesTwice) {
     EXPECT_EQ(TakeJournal(), (Journal{"resume@MENUGAME", "game@GAME", "resume@GAME"}));
 }
 
+// The card screen's choice or the pause screen's resume can land after the level has ended
+// under it (an enemy shot flies on while paused): the end screen stays, with its way out.
+TEST_F(ScreenController, CloseMenuLeavesAnEndScreenAlone) {
+    StartAsReturningPlayer();
+    manager->RetryButtonCallback();
+    manager->SetMenuGame();
+    manager->SetGameover();
+    TakeJournal();
+    manager->CloseMenu();
+    EXPECT_EQ(UIManager::gameState, GameState::GAMEOVER);
+    EXPECT_EQ(TakeJournal(), Journal{});
+    manager->SetMenuPause();
+    manager->SetLevelComplete(3);
+    manager->CloseMenu();
+    EXPECT_EQ(UIManager::gameState, GameState::LEVELCOMPLETE);
+}
+
 TEST_F(ScreenController, TheGlobalHooksDriveTheController) {
     StartAsReturningPlayer();
     UIManager::setGameDelegate.Invoke();
