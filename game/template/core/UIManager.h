@@ -176,6 +176,8 @@ class UIManager : public Engine::Component {
     static Engine::Task<> LoadSpriteInto(std::string address, Engine::Ref<Engine::Ui::Image> image);
 
     Engine::Event<>::Subscription coinsSubscription_ = 0;
+    // Every hit on an elemental enemy asks for the element step; the first ask decides.
+    bool elementTutorialAsked_ = false;
 };
 
 }  // namespace UISystems
