@@ -50,6 +50,10 @@ void BaseEnemyBehavior::OnCreate() {
     isDead = false;
     lastAttackTime = -1.0f;
     enemyCollider = Object().GetComponent<Engine::CapsuleCollider>();
+    if (enemyCollider) {
+        // What a shot, a blast or a sensor meets is this enemy.
+        enemyCollider->SetOwner(*this);
+    }
     enemyRigidbody = Object().GetComponent<Engine::RigidBody>();
     if (renderer) {
         originalColor = renderer->ResolvedColor();

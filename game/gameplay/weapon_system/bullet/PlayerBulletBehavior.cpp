@@ -122,7 +122,7 @@ void PlayerBulletBehavior::OnTriggerEntered(Engine::Collider& other) {
         OnObstacleHitted();
         return;
     }
-    BaseEnemyBehavior* enemy = object.GetComponent<BaseEnemyBehavior>();
+    BaseEnemyBehavior* enemy = other.OwnerAs<BaseEnemyBehavior>();
     if (!enemy || enemy->IsDead()) {
         return;
     }
@@ -162,7 +162,7 @@ void PlayerBulletBehavior::AreaBlast(float radius, glm::vec3 direction) {
                                Engine::LayerTable::Mask(PhysicsHelper::LAYER_ENEMY));
         const GameConfig& config = GameManager::GameConfig();
         for (Engine::Collider* collider : blastHits) {
-            BaseEnemyBehavior* enemy = collider->Object().GetComponent<BaseEnemyBehavior>();
+            BaseEnemyBehavior* enemy = collider->OwnerAs<BaseEnemyBehavior>();
             if (!enemy || enemy->IsDead()) {
                 continue;
             }
