@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -118,8 +119,9 @@ void BM_CombatFrame(benchmark::State& state) {
     }
     // Warm-up: every zombie has reached the base (the crowd there, and with it the hits a
     // piercing or area shot makes, keeps growing until then) and the projectile, particle and
-    // text pools have grown to it.
-    for (int i = 0; i < 60 * 60; ++i) {
+    // text pools have grown to it: a minute for 300, the longer lane of a bigger crowd longer.
+    const int warmUpFrames = 60 * 60 * std::max<int>(1, static_cast<int>(state.range(0)) / 250);
+    for (int i = 0; i < warmUpFrames; ++i) {
         loop.RunFrame();
     }
 
@@ -131,6 +133,9 @@ BENCHMARK(BM_CombatFrame)
     ->Args({300, 0})
     ->Args({300, 1})
     ->Args({300, 2})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 2})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
