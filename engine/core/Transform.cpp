@@ -94,8 +94,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Changed();
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
@@ -110,8 +109,12 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(glm::quat world) {
     world = glm::normalize(world);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
-    Changed();
+    const glm::quat local =
+        parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+    if (local != localRotation_) {
+        localRotation_ = local;
+        Changed();
+    }
 }
 
 glm::vec3 Transform::LossyScale() const {

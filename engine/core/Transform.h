@@ -28,19 +28,27 @@ class Transform {
     bool IsChildOf(const Transform& ancestor) const;
 
     glm::vec3 LocalPosition() const { return localPosition_; }
+    // A setter that leaves the value as it was changes nothing (readers keep what they have).
     void SetLocalPosition(glm::vec3 p) {
-        localPosition_ = p;
-        Changed();
+        if (p != localPosition_) {
+            localPosition_ = p;
+            Changed();
+        }
     }
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(glm::quat r) {
-        localRotation_ = glm::normalize(r);
-        Changed();
+        r = glm::normalize(r);
+        if (r != localRotation_) {
+            localRotation_ = r;
+            Changed();
+        }
     }
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(glm::vec3 s) {
-        localScale_ = s;
-        Changed();
+        if (s != localScale_) {
+            localScale_ = s;
+            Changed();
+        }
     }
     glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(glm::vec3 degrees);

@@ -29,7 +29,10 @@ class Collider : public Component {
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger) { trigger_ = trigger; }
     glm::vec3 Centre() const { return centre_; }
-    void SetCentre(glm::vec3 centre) { centre_ = centre; }
+    void SetCentre(glm::vec3 centre) {
+        centre_ = centre;
+        ShapeChanged();
+    }
     // The object's layer.
     int Layer() const;
 
@@ -54,6 +57,8 @@ class Collider : public Component {
     }
 
   protected:
+    // A setter of the shape's own size or offset: the physics reads the shape again.
+    void ShapeChanged() { ++shapeVersion_; }
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
@@ -72,6 +77,7 @@ class Collider : public Component {
     PhysicsWorld* physics_ = nullptr;  // set from the first registration until it is forgotten
     int32_t slot_ = -1;
     Ref<Component> owner_;
+    uint32_t shapeVersion_ = 0;
     glm::vec3 centre_{0.0f};
     bool trigger_ = false;
 };
