@@ -119,8 +119,9 @@ void BM_CombatFrame(benchmark::State& state) {
     }
     // Warm-up: every zombie has reached the base (the crowd there, and with it the hits a
     // piercing or area shot makes, keeps growing until then) and the projectile, particle and
-    // text pools have grown to it: a minute for 300, the longer lane of a bigger crowd longer.
-    const int warmUpFrames = 60 * 60 * std::max<int>(1, static_cast<int>(state.range(0)) / 250);
+    // tween memory have grown to their peaks: two minutes for 300, a bigger crowd's longer lane
+    // longer.
+    const int warmUpFrames = 60 * 120 * std::max<int>(1, static_cast<int>(state.range(0)) / 250);
     for (int i = 0; i < warmUpFrames; ++i) {
         loop.RunFrame();
     }

@@ -23,6 +23,7 @@ constexpr float kRoll = 18.0f;
 constexpr float kSpread = 0.5f;
 // One step of a stack, as a share of the text box's settled height.
 constexpr float kStackStep = 0.6f;
+constexpr size_t kRecords = 512;
 
 float Progress(float elapsed, float duration) {
     if (!(duration > 0.0f)) {
@@ -36,6 +37,12 @@ void DamageNumbers::OnCreate() {
     if (!instance) {
         instance = this;
     }
+    // Records for a full lane's numbers, each with its run, made before the fight.
+    numbers_.resize(kRecords);
+    for (Number& n : numbers_) {
+        n.runs.emplace_back();
+    }
+    Reindex();
 }
 
 void DamageNumbers::OnDestroyed() {

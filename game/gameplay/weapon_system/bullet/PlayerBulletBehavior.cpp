@@ -15,6 +15,7 @@
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/extra_components/particle_system/HitParticles.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
@@ -144,6 +145,10 @@ void PlayerBulletBehavior::OnObstacleHitted() {
 }
 
 void PlayerBulletBehavior::PlayParticleHere(int hash) const {
+    if (HitParticles* hits = HitParticles::Instance();
+        hits && hits->Play(hash, GetTransform().Position())) {
+        return;
+    }
     if (ParticleCase* particle = ParticlesController::PlayParticle(hash)) {
         particle->SetPosition(GetTransform().Position());
     }
