@@ -56,6 +56,13 @@ class Camera : public Component {
     // The active and enabled camera that draws the view `name`.
     static Camera* ForView(const World& world, std::string_view name);
 
+  protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+  public:
+    ~Camera() override;
+
   private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
