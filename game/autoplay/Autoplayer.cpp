@@ -168,11 +168,22 @@ void Autoplayer::OnFrame() {
     nextTap_ = now;
 }
 
+const Engine::SceneObject* Autoplayer::Named(Engine::Ref<Engine::SceneObject>& kept,
+                                             std::string_view name) const {
+    const Engine::SceneObject* o = kept.Get();
+    if (o && o->ActiveInHierarchy() && !o->IsDestroyed() && o->Name() == name) {
+        return o;
+    }
+    Engine::SceneObject* found = Object().GetWorld().FindObject(name);
+    kept = found;
+    return found;
+}
+
 void Autoplayer::Tap() {
     if (tapsPerSecond_ <= 0 || !inLevel_) {
         return;
     }
-    const Engine::SceneObject* button = Object().GetWorld().FindObject("Tap Button");
+    const Engine::SceneObject* button = Named(tapButton_, "Tap Button");
     if (!button) {
         return;
     }
@@ -186,7 +197,7 @@ void Autoplayer::Tap() {
 }
 
 const MenuGame* Autoplayer::FindCards() const {
-    const Engine::SceneObject* screen = Object().GetWorld().FindObject("MENUGAME");
+    const Engine::SceneObject* screen = Named(cardScreen_, "MENUGAME");
     return screen ? screen->GetComponent<MenuGame>() : nullptr;
 }
 
