@@ -1,5 +1,7 @@
 #include "app/ArgumentChecks.h"
 
+#include "engine/core/CharConv.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -10,7 +12,7 @@ namespace {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = Engine::FromChars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 

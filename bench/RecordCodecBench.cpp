@@ -113,9 +113,8 @@ void BM_StoreLoadData(benchmark::State& state) {
     Engine::Prefs::Close();
     Engine::Prefs::SetInt("FirstReward", 1);
     Engine::Prefs::SetInt("COINS", 100);
-    Engine::Prefs::SetString(
-        "HeroEquipment",
-        SavedEquipmentJson::WriteHeroEquipment(MakeHeroes(static_cast<int>(state.range(0)))));
+    Engine::Prefs::SetString("HeroEquipment", SavedEquipmentJson::WriteHeroEquipment(
+                                                  MakeHeroes(static_cast<int>(state.range(0)))));
     Engine::Prefs::SetString("BagEquipment", SavedEquipmentJson::WriteBagEquipment(MakeBag(300)));
     for (auto _ : state) {
         TemplateSystems::DataManager store(tables);

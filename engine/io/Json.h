@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/io/OrderedMap.h"
 
 // JSON for plain records, over nlohmann::basic_json with insertion-ordered objects (Value).
@@ -159,9 +160,9 @@ Value EncodeFloat(T value) {
         // Through the shortest text of the float, so 0.1f is written as 0.1.
         if (std::isfinite(value)) {
             char buffer[32];
-            auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+            auto result = Engine::ToChars(buffer, buffer + sizeof buffer, value);
             double widened = 0.0;
-            std::from_chars(buffer, result.ptr, widened);
+            Engine::FromChars(buffer, result.ptr, widened);
             return Value(widened);
         }
     }
@@ -217,7 +218,7 @@ K KeyFromText(const std::string& text) {
         using N = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>,
                                               std::type_identity<K>>::type;
         N number{};
-        auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+        auto result = Engine::FromChars(text.data(), text.data() + text.size(), number);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
             Fail("member name \"" + text + "\" is not an integer key");
         }

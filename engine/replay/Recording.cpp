@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/CharConv.h"
 #include "engine/io/Json.h"
 #include "engine/replay/ReplayFormat.h"
 #include "engine/ui/Input.h"
@@ -29,7 +30,7 @@ bool Number(std::string_view text, T& out) {
         return false;
     }
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = Engine::FromChars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 
@@ -118,7 +119,7 @@ class Reader {
                     return Fail("a state part is not code=hash");
                 }
                 const std::string_view hex = part.substr(eq + 1);
-                auto [p, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), hash, 16);
+                auto [p, ec] = Engine::FromChars(hex.data(), hex.data() + hex.size(), hash, 16);
                 if (ec != std::errc() || p != hex.data() + hex.size() || hex.size() != 8) {
                     return Fail("a state hash is not 8 hex digits");
                 }

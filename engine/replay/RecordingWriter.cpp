@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/core/CharConv.h"
 #include "engine/io/Json.h"
 #include "engine/replay/ReplayFormat.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void Append(std::string& out, float value) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = Engine::ToChars(buffer, buffer + sizeof buffer, value);
     out += ' ';
     out.append(buffer, end);
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/routine/Scheduler.h"
 #include "engine/routine/Waits.h"

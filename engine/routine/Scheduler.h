@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Cancellation.h"

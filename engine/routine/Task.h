@@ -1,10 +1,10 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/routine/Cancellation.h"
 #include "engine/routine/Waits.h"

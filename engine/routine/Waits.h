@@ -1,6 +1,6 @@
 #pragma once
-#include <coroutine>
 #include <functional>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/core/Clock.h"
 #include "engine/routine/Cancellation.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/core/CharConv.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -114,7 +116,7 @@ bool ReadTag(std::string_view inside, Tag& tag) {
     }
     if (EqualsIgnoreCase(name, "size")) {
         float size = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
+        const auto [end, ec] = Engine::FromChars(value.data(), value.data() + value.size(), size);
         if (ec != std::errc() || end != value.data() + value.size() || !(size > 0)) {
             return false;
         }

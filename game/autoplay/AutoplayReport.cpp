@@ -39,6 +39,8 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
             skills[id] = skillLevel;
         }
         level["skills"] = std::move(skills);
+        level["base_health"] = Rounded(played.baseHealth, 100);
+        level["attack"] = Rounded(played.attack, 100);
         level["base_health_left"] = Rounded(played.baseHealthLeft, 100);
         if (run.meta) {
             Value purchases = Value::object();

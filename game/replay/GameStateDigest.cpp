@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/CharConv.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/replay/StateDigest.h"
@@ -95,7 +97,7 @@ void GameStateDigest::Fill(Engine::StateDigest& digest) {
     part("heroes");
 
     for (size_t i = 0; i < enemies.size(); ++i) {
-        const std::string id = "e" + std::to_string(i);
+        const std::string id = Engine::Concat("e", std::to_string(i));
         h.Vector(enemies[i]->Object().GetTransform().Position());
         part(id + "p");
         h.Float(enemies[i]->CurrentHealth()).Float(enemies[i]->MaxHealth());
@@ -108,7 +110,7 @@ void GameStateDigest::Fill(Engine::StateDigest& digest) {
             const glm::quat r = t.Rotation();
             h.Int(static_cast<int>(hero->CharacterType())).Vector(t.Position());
             h.Float(r.w).Float(r.x).Float(r.y).Float(r.z);
-            part("h" + std::to_string(index++) + "p");
+            part(Engine::Concat(Engine::Concat("h", std::to_string(index++)), "p"));
         }
     }
     // Last: a different draw shows in the parts above once it matters, and they say more.
@@ -132,7 +134,7 @@ std::string GameStateDigest::Describe(const std::string& code) {
         int n = 0;
         const char* first = code.data() + 1;
         const char* last = code.data() + code.size() - 1;
-        auto [p, ec] = std::from_chars(first, last, n);
+        auto [p, ec] = Engine::FromChars(first, last, n);
         if (ec == std::errc() && p == last) {
             const std::string what = code.back() == 'p' ? "position" : "health";
             return std::string(code[0] == 'e' ? "enemy " : "hero ") + std::to_string(n) + " " +

@@ -18,6 +18,7 @@
 #include "game/gameplay/ui/UIFloatingTextController.h"
 #include "game/scene/FloatingTextTemplates.h"
 #include "game/scene/HudBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiParts.h"
 
@@ -123,7 +124,7 @@ void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
 
     const Engine::Ref<Korvex::ClickerController> target(&clicker);
     Engine::Ui::Button& tap = UiParts::AddButton(
-        "Tap Button", gameScreen, "TAP", {0.5f, 0.0f}, {0.0f, kTapButtonBottom},
+        SceneNames::kTapButton, gameScreen, "TAP", {0.5f, 0.0f}, {0.0f, kTapButtonBottom},
         [target] {
             if (target) {
                 target->OnClick();

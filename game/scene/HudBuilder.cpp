@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
@@ -59,7 +60,7 @@ Label& NumberPill(const std::string& name, Engine::Component& band, const std::s
 Engine::Ui::Button& PauseButton(Engine::Component& band, UISystems::UIManager& manager) {
     const Engine::Ref<UISystems::UIManager> target(&manager);
     Engine::Ui::Button& button =
-        UiKit::Button("Pause Button", band, UiKit::Style::Secondary, "", kTopRight,
+        UiKit::Button(SceneNames::kPauseButton, band, UiKit::Style::Secondary, "", kTopRight,
                       {-24.0f, -64.0f}, HudBuilder::kPauseSize, [target] {
                           if (target) {
                               target->SetMenuPause();

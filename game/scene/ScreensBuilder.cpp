@@ -19,10 +19,12 @@
 #include "game/scene/GameScreenWidgets.h"
 #include "game/scene/HudBuilder.h"
 #include "game/scene/MenuBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/SettingsScreen.h"
 #include "game/scene/SkillScreens.h"
 #include "game/scene/TutorialBuilder.h"
 #include "game/scene/UiParts.h"
+#include "game/template/TextNotiEffect.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
 
@@ -89,7 +91,7 @@ CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& 
 
 // The shop is a panel of its own, shown by activating its object.
 void BuildShop(Engine::Component& canvas, UIManager& manager) {
-    Rectangle& shop = Engine::Ui::CreateElement(std::string(ScreensBuilder::kShopName), canvas);
+    Rectangle& shop = Engine::Ui::CreateElement(SceneNames::kShop, canvas);
     shop.Stretch();
     auto& background = Engine::Ui::Create<Image>("Background", shop);
     background.Rect()->Stretch();
@@ -130,7 +132,7 @@ void FillRewardItem(CanvasGroup& screen, UIManager&) {
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
     SettingsScreen::Fill(screen, manager);
-    BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
+    BindBackKey(AddScreenButton(SceneNames::kCloseButton, screen, "Close", {0.0f, 360.0f}, manager,
                                 &UIManager::CloseSettings));
 }
 
@@ -141,18 +143,18 @@ constexpr glm::vec4 kEndBackground{0.106f, 0.141f, 0.2f, 0.94f};
 // Drawing order, bottom first.
 constexpr ScreensBuilder::Screen kScreens[] = {
     // Nothing over play but the HUD.
-    {"GAME", "", kNoBackground, &UIManager::GAME, FillGame},
-    {"MENU", "Menu", {0.11f, 0.16f, 0.24f, 0.94f}, &UIManager::MENU, FillMenu},
-    {"MENUGAME",
+    {SceneNames::kGame, "", kNoBackground, &UIManager::GAME, FillGame},
+    {SceneNames::kMenu, "Menu", {0.11f, 0.16f, 0.24f, 0.94f}, &UIManager::MENU, FillMenu},
+    {SceneNames::kMenuGame,
      "Choose a Skill",
      {0.18f, 0.12f, 0.28f, 0.88f},
      &UIManager::MENUGAME,
      FillMenuGame},
-    {"MENUPAUSE", "Paused", kPlainBackground, &UIManager::MENUPAUSE, FillMenuPause},
+    {SceneNames::kMenuPause, "Paused", kPlainBackground, &UIManager::MENUPAUSE, FillMenuPause},
     // The end screens carry their titles in their ribbons.
-    {"LEVELCOMPLETE", "", kEndBackground, &UIManager::LEVELCOMPLETE, FillLevelComplete},
-    {"GAMEOVER", "", kEndBackground, &UIManager::GAMEOVER, FillGameOver},
-    {"REWARDITEM", "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
+    {SceneNames::kLevelComplete, "", kEndBackground, &UIManager::LEVELCOMPLETE, FillLevelComplete},
+    {SceneNames::kGameOver, "", kEndBackground, &UIManager::GAMEOVER, FillGameOver},
+    {SceneNames::kRewardItem, "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
     // The shop panel is drawn here: over the full screens, under the overlays.
     {"SETTINGS", "Settings", kPlainBackground, &UIManager::SETTINGS, FillSettings},
     {"NOTIBOX", "Notice", kPlainBackground, &UIManager::NOTIBOX, nullptr},
@@ -182,6 +184,10 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
         if (screen.fill) {
             screen.fill(group, manager);
         }
+    }
+    // The rising notice goes over every screen, the shop's "Not enough coins" included.
+    if (TextNotiEffect* notice = world.FindFirst<TextNotiEffect>(); notice && notice->textNoti) {
+        notice->textNoti->GetTransform().SetParent(&canvas.GetTransform(), false);
     }
 
     world.EndBuild();

@@ -217,9 +217,20 @@ TEST(ReplayCommand, ARecordingKilledMidRunReplaysUpToWhereItStopped) {
     Engine::Testing::TempDirectory dir;
     const fs::path file = dir / "killed.rep";
     std::string program = LANEHOLD_BINARY;
-    std::vector<std::string> args = {program,     "--headless", "--autoplay", "--seconds",
-                                     "604800",    "--seed",     "4",          "--report",
-                                     "/dev/null", "--record",   file.string()};
+    // Its own data folder: a killed run cannot remove a temporary one of its own.
+    std::vector<std::string> args = {program,
+                                     "--headless",
+                                     "--autoplay",
+                                     "--seconds",
+                                     "604800",
+                                     "--seed",
+                                     "4",
+                                     "--report",
+                                     "/dev/null",
+                                     "--record",
+                                     file.string(),
+                                     "--data-dir",
+                                     (dir / "data").string()};
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());

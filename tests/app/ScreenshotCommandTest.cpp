@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/ProgramRun.h"
 #include "engine/backend/sdl/RgbaImage.h"
+#include "engine/io/FileText.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
@@ -94,6 +98,25 @@ TEST(ScreenshotCommand, APictureThatCannotBeWrittenWholeFailsAndLeavesNothingHal
                 << entry.path();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A healthy run tells standard error nothing: its log, the game's progress traces included
+// ("First", "Start Spawning Enemies"), goes to standard output.
+TEST(ScreenshotCommand, AHealthyRunKeepsItsLogOffStandardError) {
+    Engine::Testing::TempDirectory dir;
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " LANEHOLD_BINARY " --screenshot " +
+        (dir / "shot.png").string() + " --frames " +
+        std::to_string(Lanehold::Testing::kFramesPastLoading) + " --size 270x480 >" +
+        (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(Engine::Testing::ReadWholeFile(dir / "out.txt").find("Start Spawning Enemies"),
+              std::string::npos);
+    EXPECT_EQ(Engine::Testing::ReadWholeFile(dir / "err.txt"), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/art/AppIcon.h"
 #include "tools/art/Artwork.h"
 
 namespace Art {
@@ -272,6 +273,10 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                        p.Icon(Union({Circle({22, 26}, 14), Circle({42, 26}, 14),
                                      Polygon({{9, 32}, {55, 32}, {32, 56}})}),
                               Hex(0xE0524A), 3.0f);
+                   }});
+    out.push_back({"ui/shield.png", 64, 64, [](Paint& p) {
+                       p.Icon(Polygon({{10, 10}, {32, 5}, {54, 10}, {52, 34}, {32, 58}, {12, 34}}),
+                              Hex(0x7FA7D9), 3.0f);
                    }});
     out.push_back({"ui/sword.png", 64, 64, [](Paint& p) {
                        p.Icon(
@@ -634,7 +639,7 @@ const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
         {"interface", Interface}, {"rarity frames", Frames},    {"equipment", Equipment},
         {"marks", Marks},         {"backgrounds", Backgrounds}, {"shop", Shop},
-        {"elements", Elements},   {"skills", Skills},
+        {"elements", Elements},   {"skills", Skills},           {"app icon", AppIcon},
     };
     return families;
 }

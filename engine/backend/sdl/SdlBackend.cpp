@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <string_view>
@@ -112,6 +113,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
         error = std::string("cannot open a window: ") + SDL_GetError();
         failure = OpenFailure::NoDisplay;
         return nullptr;
+    }
+    if (!settings.icon.empty()) {
+        // A missing icon costs nothing but the picture: the window opens all the same.
+        if (SDL_Surface* icon = IMG_Load(settings.icon.c_str())) {
+            SDL_SetWindowIcon(impl->window, icon);
+            SDL_FreeSurface(icon);
+        }
     }
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);

@@ -13,6 +13,7 @@ struct WindowSettings {
     int height = 960;
     std::filesystem::path font;  // empty: DejaVu Sans from fonts-dejavu-core
     std::string title = "Lanehold";
+    std::filesystem::path icon;  // a PNG for the window's icon; empty or unreadable: none
     bool vsync = true;
     bool audio = true;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
@@ -159,12 +160,28 @@ void CharacterBehaviour::SetupWeapon(Korvex::WeaponType weaponType, ::ElementTyp
         if (attack) {
             gun->SetDamage(*attack);
         }
+        if (bonuses != HeroBonuses{}) {
+            gun->SetBonuses(bonuses);
+        }
     } else {
         ReportUnarmed("no weapon template \"" + stage->weaponTemplate + "\"");
     }
-    if (enemyDetector) {
-        enemyDetector->SetRadius(stage->rangeRadius);
+    stageRange = stage->rangeRadius;
+    ApplyRange();
+}
+
+void CharacterBehaviour::ApplyRange() {
+    if (enemyDetector && stageRange) {
+        enemyDetector->SetRadius(*stageRange * (1.0f + std::max(bonuses.attackRange, 0.0f)));
     }
+}
+
+void CharacterBehaviour::SetBonuses(const HeroBonuses& value) {
+    bonuses = value;
+    if (BaseGunBehavior* gun = gunBehaviour.Get()) {
+        gun->SetBonuses(value);
+    }
+    ApplyRange();
 }
 
 void CharacterBehaviour::SetDamage(int value) {
@@ -269,5 +286,12 @@ void CharacterBehaviour::OnDestroyed() {
     DestroyObject(playerTarget.Get());
     playerTarget = nullptr;
 }
+
+const Engine::ProcessReset CharacterBehaviour::processReset_("Combat::CharacterBehaviour",
+                                                             Engine::ProcessReset::Stage::Users,
+                                                             [] {
+                                                                 characterBehaviour.Reset();
+                                                                 noDamage = false;
+                                                             });
 
 }  // namespace Korvex::Combat

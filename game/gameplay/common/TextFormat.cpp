@@ -1,5 +1,7 @@
 #include "game/gameplay/common/TextFormat.h"
 
+#include "engine/core/CharConv.h"
+
 #include <charconv>
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace {
 template <class T>
 std::string Shortest(T value) {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    auto [end, ec] = Engine::ToChars(buffer, buffer + sizeof(buffer), value);
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 }  // namespace
@@ -35,7 +37,7 @@ std::string TextFormat::Fill(std::string_view pattern,
                 size_t index = 0;
                 const char* first = pattern.data() + i + 1;
                 const char* last = pattern.data() + close;
-                auto [p, ec] = std::from_chars(first, last, index);
+                auto [p, ec] = Engine::FromChars(first, last, index);
                 if (ec == std::errc() && p == last && index < values.size()) {
                     out += values[index];
                     i = close + 1;

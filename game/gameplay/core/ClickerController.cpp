@@ -5,23 +5,24 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/gameplay/common/TextFormat.h"
 #include "game/gameplay/common/Utils.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
-#include "game/template/core/UIManager.h"
+#include "game/template/core/UIManagerRequests.h"
 
 namespace Korvex {
 
 using UISystems::PlayerPrefsManager;
-using UISystems::UIManager;
+using UISystems::UIManagerRequests;
 
 namespace {
 
@@ -31,13 +32,13 @@ constexpr int kComboTutorialStep = 10;
 constexpr float kGainScatter = 100.0f;
 
 bool GamePaused() {
-    return GameManager::IsInstanceValid() && GameManager::Instance()->IsGamePaused();
+    return LevelFlowSeam::GamePaused();
 }
 
 // A tutorial step closed here is also stored as done: the combo step must come once per save,
 // not at every streak.
 void CloseTutorialStep(int id) {
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->CloseTutorial(id);
     }
     PlayerPrefsManager::SaveTutorial(id);
@@ -50,7 +51,7 @@ void ClickerController::Initialize() {
     Bind(PlayerControllerSeam::StatsManager());
     // 3. The combo tiers of the tuning record.
     if (uiComboSlider) {
-        uiComboSlider->SetComboDatas(GameManager::GameConfig().comboTiers);
+        uiComboSlider->SetComboDatas(LevelFlowSeam::GameConfig().comboTiers);
     }
     // 4.
     RecalculatePerTap();
@@ -112,7 +113,7 @@ void ClickerController::RecalculatePerTap() {
         return;
     }
     const float product = playerStats->increaseResourcePerTap *
-                          static_cast<float>(GameManager::GameConfig().baseExperiencePerClick) *
+                          static_cast<float>(LevelFlowSeam::GameConfig().baseExperiencePerClick) *
                           playerStats->resourceMultiplier;
     experiencePerClick = std::nearbyint(static_cast<double>(product) * 10.0) / 10.0;
 }
@@ -164,7 +165,7 @@ void ClickerController::OnClick() {
 void ClickerController::BlockForComboTutorial() {
     onTutorial = true;
     CloseTutorialStep(kFirstTutorialStep);
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->SetTutorial(kComboTutorialStep);
     }
     // Bound to this clicker: killed with it, and it only ever closes the combo step. Taps come
@@ -193,7 +194,7 @@ void ClickerController::Gain() {
     if (_buttonHandle && UIFloatingTextController::IsInstanceValid()) {
         Engine::Transform& button = _buttonHandle->GetTransform();
         UIFloatingTextController::Instance()->ShowText(
-            "+" + TextFormat::General(gain),
+            Engine::Concat("+", TextFormat::General(gain)),
             Utils::GetRandomPositionAround(button.Position(), kGainScatter), &button);
     }
 }

@@ -40,7 +40,7 @@ bool ReadJson(const std::filesystem::path& path, ContentFile& file, Engine::Json
         return false;
     }
     Engine::Json::ParseFailure failure;
-    if (Engine::Json::Parse(buffer.view(), out, failure)) {
+    if (Engine::Json::Parse(buffer.str(), out, failure)) {
         return true;
     }
     file.Fault(failure.position.empty() ? "(file)" : std::move(failure.position),

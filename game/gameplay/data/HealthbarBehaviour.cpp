@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/TweenExtensions.h"
@@ -15,7 +16,7 @@ namespace {
 // The shortest text that reads back as the same float.
 std::string FloatText(float value) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    auto [end, ec] = Engine::ToChars(buffer, buffer + sizeof(buffer), value);
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 }  // namespace

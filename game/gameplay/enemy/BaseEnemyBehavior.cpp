@@ -13,13 +13,11 @@
 #include "engine/core/World.h"
 #include "engine/media/Material.h"
 #include "game/gameplay/common/Utils.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextController.h"
 #include "game/gameplay/floating_text/DamageNumbers.h"
-#include "game/gameplay/level_system/ActiveRoom.h"
-#include "game/gameplay/level_system/LevelController.h"
-#include "game/template/core/UIManager.h"
+#include "game/template/core/UIManagerRequests.h"
 
 namespace Korvex::Combat {
 
@@ -123,7 +121,7 @@ void BaseEnemyBehavior::Initialise() {
 }
 
 void BaseEnemyBehavior::DamageBase(float damage) {
-    if (LevelSystem::LevelController::IsLevelOver()) {
+    if (LevelFlowSeam::IsLevelOver()) {
         return;
     }
     if (PlayerStatsManager* stats = PlayerController::StatsManager()) {
@@ -132,7 +130,7 @@ void BaseEnemyBehavior::DamageBase(float damage) {
 }
 
 void BaseEnemyBehavior::OnPhysicsStep() {
-    if (GameManager::GamePaused() || isDead) {
+    if (LevelFlowSeam::GamePaused() || isDead) {
         return;
     }
     const float now = Engine::Clock::Time();
@@ -202,7 +200,7 @@ void BaseEnemyBehavior::TakeDamage(float damage, glm::vec3 /*position*/, glm::ve
     }
     // An elemental enemy hit for the first time explains the elements (unless already done).
     if (elementType != ::ElementType::None) {
-        if (UISystems::UIManager* screens = UISystems::UIManager::Instance()) {
+        if (UISystems::UIManagerRequests* screens = UISystems::UIManagerRequests::Live()) {
             screens->SetTutorialElement();
         }
     }
@@ -218,7 +216,7 @@ void BaseEnemyBehavior::OnDeath() {
         healthbarBehaviour->DisableBar();
     }
     // 2. Heroes, experience and the win check; the win is decided before this enemy's gold.
-    LevelSystem::LevelController::OnEnemyKilled(*this);
+    LevelFlowSeam::OnEnemyKilled(*this);
     // 3. The body stays, greyed and without its shadow.
     if (enemyCollider) {
         enemyCollider->SetTrigger(false);
@@ -233,7 +231,7 @@ void BaseEnemyBehavior::OnDeath() {
         }
     }
     // 4. Kill count and gold; back to the pool 2 s later.
-    LevelSystem::ActiveRoom::HandleEnemyDied(*this);
+    LevelFlowSeam::HandleEnemyDied(*this);
 }
 
 void BaseEnemyBehavior::ToggleSpeedAnimator(bool value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Concat.h"
 #include "engine/core/SceneObject.h"
 #include "game/gameplay/common/TextFormat.h"
 
@@ -47,7 +48,7 @@ void UIComboSlider::UpdateLevel() {
 }
 
 void UIComboSlider::UpdateSliderAndText() {
-    txtCombo->SetText("x" + TextFormat::General(currentMultiplier));
+    txtCombo->SetText(Engine::Concat("x", TextFormat::General(currentMultiplier)));
     float fill = 1;
     if (currentStreak < static_cast<float>(comboDatas.back().clicksRequired)) {
         for (size_t i = 0; i < comboDatas.size(); ++i) {

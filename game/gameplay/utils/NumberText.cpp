@@ -1,5 +1,7 @@
 #include "game/gameplay/utils/NumberText.h"
 
+#include "engine/core/CharConv.h"
+
 #include <charconv>
 
 namespace Korvex {
@@ -8,7 +10,7 @@ namespace {
 template <class T>
 std::string Shortest(T value) {
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    const auto [end, ec] = Engine::ToChars(buffer, buffer + sizeof(buffer), value);
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 

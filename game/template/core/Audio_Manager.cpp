@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -148,3 +149,13 @@ void Audio_Manager::SwitchStateMusic(bool mute) {
         PlayMusic();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("Audio_Manager", Engine::ProcessReset::Stage::Users, [] {
+    Audio_Manager::instance = nullptr;
+    Audio_Manager::isInitialized = false;
+});
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/World.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/routine/Waits.h"
@@ -169,3 +170,11 @@ void LoadingSceneManager::FadeOut() {
         });
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("LoadingSceneManager", Engine::ProcessReset::Stage::Users,
+                                  [] { LoadingSceneManager::instance = nullptr; });
+
+}  // namespace

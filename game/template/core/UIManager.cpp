@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
-#include "engine/io/AssetLoader.h"
+#include "engine/media/SpriteLoader.h"
 #include "engine/routine/Waits.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/Audio_Manager.h"
@@ -46,6 +47,7 @@ void UIManager::OnCreate() {
     if (!instance) {
         instance = this;
     }
+    live_ = []() -> UIManagerRequests* { return UIManager::Instance(); };
     // The screens' own controllers are taken from their canvas groups.
     if (MENUGAME) {
         MenuGameCtr = MENUGAME->Object().GetComponent<MenuGame>();
@@ -270,6 +272,8 @@ void UIManager::SetLoading(float timer, Action action) {
 void UIManager::NextLevelButtonCallback() {
     PlaySound("Click");
     SetGame();
+    // As for a retry, the level starts now.
+    gameState = GameState::GAME;
     onNextLevelButtonPressed.Invoke();
 }
 
@@ -327,6 +331,35 @@ void UIManager::UpdateProgressBarNot(int index) {
     }
 }
 
+// --- what the gameplay asks the screens to show ------------------------------------------------
+
+void UIManager::ShowPauseSummary(const std::vector<std::string>& idHeros,
+                                 const std::vector<std::string>& idSkills) {
+    if (UIMenuPause* pause = UIPauseCtr.Get()) {
+        pause->ShowUI(idHeros, idSkills);
+    }
+}
+
+std::string UIManager::SurvivalTime() const {
+    return UILevelComplete::HudSurvivalTime();
+}
+
+void UIManager::ShowLevelWin(const std::string& area, int seconds, const std::string& clearTime,
+                             int gold,
+                             const std::vector<TemplateSystems::EquipmentInfData>& rewards) {
+    if (UILevelComplete* win = UILevelWin.Get()) {
+        win->SetInfo(area, seconds, clearTime);
+        win->SetupReward(gold, &rewards);
+    }
+}
+
+void UIManager::ShowLevelLose(const std::string& area, int seconds, int gold) {
+    if (UILevelComplete* lose = UILevelLose.Get()) {
+        lose->SetInfo(area, seconds);
+        lose->SetupReward(gold, nullptr);
+    }
+}
+
 // --- coins and waits -----------------------------------------------------------------------------
 
 void UIManager::UpdateCoins() {
@@ -378,7 +411,7 @@ Engine::Task<> UIManager::LoadSpriteInto(std::string address,
     if (!image) {
         co_return;
     }
-    const Engine::SpriteRef sprite = co_await Engine::AssetLoader::LoadSprite(address);
+    const Engine::SpriteRef sprite = co_await Engine::SpriteLoader::Load(address);
     // The image may have gone while the load ran (a cell scrolled away, a screen rebuilt).
     if (image) {
         ShowLoadedIcon(*image, sprite, address);
@@ -395,5 +428,31 @@ void UIManager::ShowLoadedIcon(Engine::Ui::Image& image, const Engine::SpriteRef
     Engine::Log::Error("Failed to load icon at " + address);
     image.Object().SetActive(false);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("UISystems::UIManager", Engine::ProcessReset::Stage::Users, [] {
+    UIManager::gameState = GameState::MENU;
+    UIManager::isInitialized = false;
+    UIManager::instance.Reset();
+    for (Engine::Event<>* event :
+         {&UIManager::onPauseGameSet, &UIManager::onResumeGame, &UIManager::onMenuSet,
+          &UIManager::onMenuGameSet, &UIManager::onMenuPauseSet, &UIManager::onGameSet,
+          &UIManager::onGameoverSet, &UIManager::onSettingsSet, &UIManager::onNotiBoxSet,
+          &UIManager::onRetryButtonPressed, &UIManager::onNextLevelButtonPressed,
+          &UIManager::onLoadGame, &UIManager::setMenuDelegate, &UIManager::setGameDelegate,
+          &UIManager::setGameoverDelegate, &UIManager::setSettingsDelegate}) {
+        event->Clear();
+    }
+    for (Engine::Event<int>* event :
+         {&UIManager::onLevelCompleteSet, &UIManager::onTotorial, &UIManager::onCloseTotorial,
+          &UIManager::setLevelCompleteDelegate}) {
+        event->Clear();
+    }
+    UIManager::updateProgressBarDelegate.Clear();
+});
+
+}  // namespace
 
 }  // namespace UISystems

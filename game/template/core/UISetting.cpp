@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/media/Haptics.h"
 #include "game/template/core/Audio_Manager.h"
@@ -26,7 +27,7 @@ std::optional<int> ParseWhole(std::string_view text) {
     }
     int value = 0;
     const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, value);
+    const auto [p, ec] = Engine::FromChars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || p != end) {
         return std::nullopt;
     }

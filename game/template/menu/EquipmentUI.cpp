@@ -1,10 +1,11 @@
 #include "game/template/menu/EquipmentUI.h"
 
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/Hero3dUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
+#include "game/template/menu/ItemCellList.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/progression/TypeEquipment.h"
 
@@ -16,18 +17,6 @@ namespace {
 UISystems::UIManager* Screens() {
     return UISystems::UIManager::instance.Get();
 }
-
-// Takes cells off the screen at once; their objects go at the end of the frame.
-template <class T>
-void DestroyAll(std::vector<Engine::Ref<T>>& cells) {
-    for (const auto& cell : cells) {
-        if (cell) {
-            cell->Object().SetActive(false);
-            cell->Object().GetWorld().Destroy(cell->Object());
-        }
-    }
-    cells.clear();
-}
 }  // namespace
 
 void EquipmentUI::OnFirstActive() {
@@ -37,7 +26,7 @@ void EquipmentUI::OnFirstActive() {
 }
 
 void EquipmentUI::OnEnabled() {
-    currentHeroId = "0";
+    currentHeroId = std::string("0");  // not from a literal: see engine/core/Concat.h
     UpdateHeroDisplay();
     PopulateEquipmentList();
 }
@@ -67,10 +56,11 @@ void EquipmentUI::UpdateHeroDisplay() {
         heroNameText->SetText(row ? row->Name : currentHeroId);
     }
     if (hpText) {
-        hpText->SetText(" " + std::to_string(store->GetHeroHP(currentHeroId)));
+        hpText->SetText(Engine::Concat(" ", std::to_string(store->GetHeroHP(currentHeroId))));
     }
     if (attackText) {
-        attackText->SetText(" " + std::to_string(store->GetHeroAttack(currentHeroId)));
+        attackText->SetText(
+            Engine::Concat(" ", std::to_string(store->GetHeroAttack(currentHeroId))));
     }
     if (UISystems::UIManager* screens = Screens()) {
         screens->UpdateCoins();
@@ -93,29 +83,15 @@ void EquipmentUI::UpdateHeroDisplay() {
 }
 
 void EquipmentUI::PopulateEquipmentList() {
-    DestroyAll(equipmentItems);
     const DataManager* store = DataManager::Instance();
-    if (!store || !equipmentListContent || !itemEquipmentTemplate.Valid()) {
+    if (!store) {
+        ItemCellList::Clear(equipmentItems);
         return;
     }
-    Engine::World& world = Object().GetWorld();
-    Engine::Ref<EquipmentUI> self(this);
-    for (const EquipmentItemRef& item :
-         DataManager::SortBagEquipmentData(store->BagEquipmentData())) {
-        Engine::SceneObject& copy =
-            world.Instantiate(itemEquipmentTemplate, &equipmentListContent->GetTransform());
-        copy.SetActive(true);
-        auto* cell = copy.GetComponent<ItemEquipmentUI>();
-        if (!cell) {
-            continue;
-        }
-        cell->SetItem(item, false, [self](const EquipmentItemRef& tapped, bool equipped) {
-            if (self) {
-                self->OnItemClicked(tapped, equipped);
-            }
-        });
-        equipmentItems.emplace_back(cell);
-    }
+    ItemCellList::Fill(equipmentItems, Object().GetWorld(), itemEquipmentTemplate,
+                       equipmentListContent,
+                       DataManager::SortBagEquipmentData(store->BagEquipmentData()),
+                       ItemCellList::Bound(this, &EquipmentUI::OnItemClicked));
 }
 
 void EquipmentUI::OnItemClicked(const EquipmentItemRef& equipment, bool isEquipped) {
@@ -184,12 +160,7 @@ void EquipmentUI::UpdateSlot(ItemEquipmentUI* slotUI, const EquipmentItemRef& eq
     if (!slotUI) {
         return;
     }
-    Engine::Ref<EquipmentUI> self(this);
-    slotUI->SetItem(equipment, true, [self](const EquipmentItemRef& tapped, bool equipped) {
-        if (self) {
-            self->OnItemClicked(tapped, equipped);
-        }
-    });
+    slotUI->SetItem(equipment, true, ItemCellList::Bound(this, &EquipmentUI::OnItemClicked));
 }
 
 void EquipmentUI::UpdateHeroRenderTexture() {

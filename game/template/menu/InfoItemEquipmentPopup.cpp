@@ -48,7 +48,7 @@ void InfoItemEquipmentPopup::Setup(const TemplateSystems::EquipmentItemRef& equi
     heroId_ = screen ? screen->currentHeroId : std::string();
 
     Set(nameText, grade ? grade->Name : equipData->Id);
-    Set(typeText, std::string(ToString(equipData->Rarity)));
+    Set(typeText, std::string(DisplayName(equipData->Rarity)));
     if (typeText) {
         typeText->SetColor(color);
     }

@@ -22,7 +22,7 @@ void MergeCompletePopup::Setup(const TemplateSystems::EquipmentItemRef& equipDat
         nameText->SetText(grade ? grade->Name : equipData->Id);
     }
     if (typeText) {
-        typeText->SetText(std::string(ToString(equipData->Rarity)));
+        typeText->SetText(std::string(DisplayName(equipData->Rarity)));
         typeText->SetColor(store->GetColor(equipData->Rarity));
     }
     if (hpText) {

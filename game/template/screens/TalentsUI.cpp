@@ -82,6 +82,9 @@ void TalentsUI::UpdateTalentCards() {
     if (talentCards[1]) {
         talentCards[1]->Setup("HP", equipmentHeroDataCur->Talents.LevelHP, buy);
     }
+    if (talentCards[2]) {
+        talentCards[2]->Setup("Defense", equipmentHeroDataCur->Talents.LevelDefense, buy);
+    }
 }
 
 void TalentsUI::CheckShowLockHeros(const std::string& id) {

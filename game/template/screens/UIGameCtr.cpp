@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/gameplay/core/GameplayEvents.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
@@ -20,6 +21,33 @@ using UISystems::UIManager;
 UIGameCtr* UIGameCtr::Current() {
     const UIManager* screens = UIManager::instance.Get();
     return screens ? screens->UIGameplayCtr.Get() : nullptr;
+}
+
+// From its creation, before anything is first active: the very first launch starts a level
+// (and sets its timer) from the level flow's own first activation. Only the live screen
+// controller's HUD shows the level.
+void UIGameCtr::OnCreate() {
+    using Korvex::GameplayEvents;
+    GameplayEvents::onLevelTimerSet.Add(Life(), [this](float seconds) {
+        if (Current() == this) {
+            SetupTimer(seconds);
+        }
+    });
+    GameplayEvents::onLevelPaused.Add(Life(), [this](bool paused) {
+        if (Current() == this) {
+            TogglePauseTimer(paused);
+        }
+    });
+    GameplayEvents::onIncomeChanged.Add(Life(), [this](float perSecond) {
+        if (Current() == this) {
+            UpdateResourcePerSecUI(perSecond);
+        }
+    });
+    GameplayEvents::onBossWarning.Add(Life(), [this] {
+        if (Current() == this) {
+            ToggleUIBossWarning(true);
+        }
+    });
 }
 
 void UIGameCtr::OnFirstActive() {

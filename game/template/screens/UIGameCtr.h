@@ -66,6 +66,7 @@ class UIGameCtr : public Engine::Component {
     static std::vector<std::string> SelectedSkills();
 
   protected:
+    void OnCreate() override;
     void OnFirstActive() override;
     void OnEnabled() override;
     void OnFrame() override;

@@ -1,7 +1,9 @@
 #include "game/template/shop/ShopManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,7 @@
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/shop/PriceTag.h"
 
 namespace UISystems {
 
@@ -39,12 +42,37 @@ void ShopManager::OnFirstActive() {
 }
 
 void ShopManager::OnEnabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = DataManager::CoinsChanged().Add(Life(), [this] { ShowPrice(); });
     if (loaded_) {
         OpenShop();
     }
 }
 
+void ShopManager::ShowPrice() {
+    // Looks like the stat rows: dimmed with a red price while the coins fall short, and still
+    // tappable so that a tap says so.
+    if (unlockRandomButton) {
+        PriceTag::Show(unlockRandomButton.Get(), unlockRandomPriceText.Get(),
+                       std::to_string(itemPrice), DataManager::COINS >= itemPrice);
+    }
+}
+
+void ShopManager::ShowCollection() {
+    if (!collectionText) {
+        return;
+    }
+    int32_t unlocked = 0;
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+        unlocked += IsItemUnlocked(i) ? 1 : 0;
+    }
+    collectionText->SetText(Engine::Concat("Collection ", std::to_string(unlocked)) + " of " +
+                            std::to_string(ItemCount()) + ": keepsakes, they give nothing in play");
+}
+
 void ShopManager::OnDisabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = 0;
     if (unlocking && chosen_ >= 0) {
         Reveal(chosen_);
     }
@@ -81,9 +109,7 @@ void ShopManager::LoadData() {
         }
     }
     loaded_ = true;
-    if (unlockRandomButton && DataManager::COINS < itemPrice) {
-        unlockRandomButton->SetInteractable(false);
-    }
+    ShowPrice();
 }
 
 void ShopManager::AddListeners() {
@@ -116,9 +142,11 @@ void ShopManager::OpenShop() {
         }
     }
     if (unlockRandomButton) {
-        unlockRandomButton->SetInteractable(DataManager::COINS >= itemPrice && !unlocking);
+        unlockRandomButton->SetInteractable(!unlocking);
         unlockRandomButton->Object().SetActive(!AllItemsUnlocked());
     }
+    ShowPrice();
+    ShowCollection();
 }
 
 void ShopManager::UnlockItem(int32_t itemIndex) {
@@ -171,7 +199,7 @@ void ShopManager::UnlockItem() {
         return;
     }
     if (DataManager::COINS < itemPrice) {
-        Engine::Log::Warning("[Shop] Not enough coins to unlock an item");
+        PriceTag::SayNotEnoughCoins();
         return;
     }
     unlockableItems.clear();
@@ -247,5 +275,13 @@ void ShopManager::CloseShop() {
         uiManager->CloseShop();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("UISystems::ShopManager", Engine::ProcessReset::Stage::Users,
+                                  [] { ShopManager::onItemSelected.Clear(); });
+
+}  // namespace
 
 }  // namespace UISystems

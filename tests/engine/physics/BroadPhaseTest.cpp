@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Concat.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -164,7 +165,7 @@ struct RandomScene {
             }
         }
         for (int i = 0; i < 90; ++i) {
-            Engine::SceneObject& o = world.CreateObject("o" + std::to_string(i));
+            Engine::SceneObject& o = world.CreateObject(Engine::Concat("o", std::to_string(i)));
             o.SetLayer(layers[i % 4]);
             objects.push_back(&o);
             const int count = i % 7 == 0 ? 2 : 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -158,7 +159,7 @@ class RandomLayoutChanges : public UiLayoutPass, public ::testing::WithParamInte
     }
 
     void Add(Rectangle& parent) {
-        Rectangle& r = CreateElement("E" + std::to_string(nodes.size()), parent);
+        Rectangle& r = CreateElement(Engine::Concat("E", std::to_string(nodes.size())), parent);
         if (Chance(0.3f)) {
             r.Stretch(Between(0, 40), Between(0, 40), Between(0, 40), Between(0, 40));
         } else {

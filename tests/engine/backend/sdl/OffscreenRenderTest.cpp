@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "ProcessTest.h"
+#include "engine/core/Concat.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameMain.h"
 
@@ -13,7 +14,6 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/RgbaImage.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/TempDirectory.h"
@@ -22,12 +22,14 @@
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/TrailRenderer.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/System.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
@@ -49,22 +51,22 @@ bool Near(glm::u8vec4 actual, glm::u8vec4 expected, int tolerance = 3) {
 }
 
 std::string Show(glm::u8vec4 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    return Engine::Concat("(", std::to_string(c.r)) + "," + std::to_string(c.g) + "," +
+           std::to_string(c.b) + ")";
 }
 
 // A 270 x 480 picture: a quarter of the 1080 x 1920 canvas, so canvas unit 4 is one pixel.
 struct OffscreenFixture : ProcessTest {
     OffscreenFixture() {
-        Lanehold::InstallFrameSystems(loop, physics);
         std::string error;
         renderer = Engine::OffscreenRenderer::Create(270, 480, "", error);
         EXPECT_NE(renderer, nullptr) << error;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
     std::unique_ptr<Engine::OffscreenRenderer> renderer;
     RgbaImage picture;
 

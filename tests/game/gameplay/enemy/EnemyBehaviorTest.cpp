@@ -178,6 +178,11 @@ struct ShotCase {
     float interval;
 };
 
+// Named from the fields: gtest would otherwise print the raw bytes.
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << "cooldown " << c.cooldown << " s, every " << c.interval << " s";
+}
+
 class RangedShots : public EnemyTest, public ::testing::WithParamInterface<ShotCase> {};
 
 // A shot happens only on an attack at which attackDelay (1.5 s) has passed since the last one.

@@ -21,6 +21,11 @@ struct DelayCase {
     int roundDelay;
 };
 
+// Named from the fields: gtest would otherwise print the raw bytes.
+void PrintTo(const DelayCase& c, std::ostream* os) {
+    *os << "f " << c.f << ": " << c.enemyDelay << " ms, " << c.roundDelay << " ms";
+}
+
 class ActiveRoomDelays : public ProcessTest, public ::testing::WithParamInterface<DelayCase> {};
 
 // The defaults 500 and 2500 ms divided by k = round(1 + 2f), halves to even.

@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/gameplay/enemy/EnemyBulletBehavior.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
+#include "game/gameplay/enemy/EnemyBulletBehavior.h"
 #include "game/gameplay/level_system/LevelFixture.h"
 #include "game/gameplay/ui/UIItemList.h"
 #include "game/gameplay/ui/UILevelComplete.h"

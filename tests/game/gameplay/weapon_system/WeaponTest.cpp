@@ -102,6 +102,11 @@ struct AngleCase {
     bool fires;
 };
 
+// Named from the fields: gtest would otherwise print the raw bytes, padding included.
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << c.degrees << " degrees " << (c.fires ? "fires" : "holds");
+}
+
 class FiringAngle : public WeaponTest, public ::testing::WithParamInterface<AngleCase> {};
 
 TEST_P(FiringAngle, NoShotAtATargetFortyDegreesOrMoreOffTheWeaponsHeading) {
@@ -203,6 +208,10 @@ struct AreaCase {
     WeaponType weapon;
     const char* projectile;
 };
+
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << c.projectile;
+}
 
 class AreaVolley : public WeaponTest, public ::testing::WithParamInterface<AreaCase> {};
 

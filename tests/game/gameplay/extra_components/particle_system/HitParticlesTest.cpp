@@ -4,7 +4,7 @@
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/ParticleSystem.h"
