@@ -5,8 +5,8 @@
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/runtime/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/System.h"
 #include "game/gameplay/floating_text/DamageNumbers.h"
 

@@ -4,10 +4,10 @@
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/runtime/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/extra_components/particle_system/HitParticles.h"
 
 namespace {
