@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/System.h"
@@ -251,6 +252,13 @@ void Autoplayer::PickCard() {
 }
 
 void Autoplayer::NoteTutorialProgress() {
+    // A step is stored as done by a write of the store: none since the last look, none new.
+    const uint64_t commits = Engine::Prefs::Commits();
+    if (commits == tutorialCommits_ && tutorialLooked_) {
+        return;
+    }
+    tutorialCommits_ = commits;
+    tutorialLooked_ = true;
     for (int id = 0; id < kTutorialIds; ++id) {
         const auto at = static_cast<size_t>(id);
         if (!tutorialStored_[at] && TutorialManager::GetTutorial(id) != 0) {

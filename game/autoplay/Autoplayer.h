@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -133,6 +134,8 @@ class Autoplayer : public Engine::Component {
     Engine::Event<int>::Subscription won_ = 0;
     Engine::Event<>::Subscription lost_ = 0;
     Engine::Event<>::Subscription offered_ = 0;
+    uint64_t tutorialCommits_ = 0;  // the store's writes when the steps were last read
+    bool tutorialLooked_ = false;
     mutable Engine::Ref<Engine::SceneObject> tapButton_;
     mutable Engine::Ref<Engine::SceneObject> cardScreen_;
 };
