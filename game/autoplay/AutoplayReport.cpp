@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/autoplay/Autoplayer.h"
+#include "game/template/core/Audio_Manager.h"
 #include "game/template/progression/DataManager.h"
 
 namespace Lanehold {
@@ -65,6 +66,14 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
     report["coins"] = TemplateSystems::DataManager::COINS;
     // The chapter the next press of play starts, as shown.
     report["chapter_reached"] = store ? store->GetLevel() + 1 : 1;
+    // What a player would have heard: each sound's starts, silent runs included.
+    Value sounds = Value::object();
+    if (const Audio_Manager* audio = Audio_Manager::instance) {
+        for (const auto& [name, count] : audio->StartCounts()) {
+            sounds[name] = count;
+        }
+    }
+    report["sounds"] = std::move(sounds);
     return report;
 }
 

@@ -523,6 +523,8 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     unlocks.itemPrice = content.itemPrice;
     unlocks.lockedSprite = "ui/frame_0.png";
     unlocks.unlockedSprite = "ui/frame_5.png";
+    unlocks.randomSound = "sfx_ui_shop_hop";
+    unlocks.unlockedItemSound = "sfx_ui_shop_unlock";
     Rectangle& preview = Engine::Ui::CreateElement("Preview", panel);
     preview.Place(kTop, {-250.0f, -60.0f}, {420.0f, 420.0f});
     unlocks.rotatingItemParent = &preview;

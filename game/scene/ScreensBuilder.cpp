@@ -1,4 +1,7 @@
 #include "game/scene/ScreensBuilder.h"
+#include "engine/media/Gradient.h"
+#include "engine/media/ParticleSystem.h"
+#include "game/gameplay/ui/UiBurst.h"
 
 #include <functional>
 #include <string>
@@ -169,6 +172,64 @@ std::span<const ScreensBuilder::Screen> ScreensBuilder::Screens() {
     return kScreens;
 }
 
+namespace {
+
+// The bits of a celebrated moment, over every screen; and the win's confetti in the world, in
+// front of the camera (the win screen's effects).
+void BuildCelebrations(Engine::World& world, Engine::Ui::Canvas& canvas, UIManager& manager) {
+    Rectangle& layer = Engine::Ui::CreateElement("Celebration", canvas);
+    layer.Stretch();
+    auto& group = layer.Object().AddComponent<CanvasGroup>();
+    group.SetBlocksTouches(false);
+    group.SetInteractable(false);
+    auto& burst = layer.Object().AddComponent<Korvex::UiBurst>();
+    burst.colors = {{1.0f, 0.84f, 0.28f, 1.0f},
+                    {0.95f, 0.64f, 0.23f, 1.0f},
+                    {1.0f, 1.0f, 1.0f, 1.0f},
+                    {0.55f, 0.85f, 1.0f, 1.0f}};
+    burst.AddPieces(18, "fx/disc.png");
+    burst.AddPieces(14, "fx/spark.png");
+    manager.celebration = &burst;
+
+    const Engine::SceneObject* camera = world.FindObject("Main Camera");
+    if (!camera) {
+        return;
+    }
+    const Engine::Transform& eye = camera->GetTransform();
+    for (float side : {-1.0f, 1.0f}) {
+        Engine::ParticleSystem::Settings confetti;
+        confetti.duration = 0.6f;
+        confetti.looping = false;
+        confetti.playOnEnable = false;
+        confetti.rate = 0;
+        confetti.bursts = {{0.0f, 36}, {0.3f, 24}};
+        confetti.lifetime = {1.2f, 2.0f};
+        confetti.speed = {3.0f, 6.0f};
+        confetti.size = {0.08f, 0.16f};
+        confetti.endSize = 0.6f;
+        confetti.startColor = {1.0f, 0.84f, 0.3f, 1.0f};
+        confetti.colorOverLife =
+            Engine::Gradient({{0.0f, {1.0f, 1.0f, 1.0f}}, {1.0f, {1.0f, 0.6f, 0.3f}}},
+                             {{0.0f, 1.0f}, {0.8f, 1.0f}, {1.0f, 0.0f}});
+        confetti.spreadAngle = 35.0f;
+        confetti.gravity = 0.35f;
+        confetti.drag = 0.8f;
+        confetti.maxParticles = 64;
+        confetti.sprite = "fx/spark.png";
+        Engine::SceneObject& cannon =
+            world.CreateObject(side < 0 ? "Confetti Left" : "Confetti Right");
+        Engine::Transform& t = cannon.GetTransform();
+        t.SetPosition(eye.Position() + eye.Forward() * 7.0f + eye.Right() * (2.6f * side) -
+                      eye.Up() * 2.5f);
+        // Up and in towards the middle.
+        t.LookAt(t.Position() + eye.Up() * 2.0f - eye.Right() * (0.8f * side));
+        manager.effectCompletes.emplace_back(
+            &cannon.AddComponent<Engine::ParticleSystem>(confetti));
+    }
+}
+
+}  // namespace
+
 UIManager& ScreensBuilder::Build(Engine::World& world) {
     world.BeginBuild();
     Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Screens", kSortOrder);
@@ -190,6 +251,7 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
         notice->textNoti->GetTransform().SetParent(&canvas.GetTransform(), false);
     }
 
+    BuildCelebrations(world, canvas, manager);
     world.EndBuild();
     return manager;
 }

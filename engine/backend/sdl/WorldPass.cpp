@@ -240,7 +240,8 @@ void WorldPass::AddTriangle(const ClipVertex& a, const ClipVertex& b, const Clip
 }
 
 void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order,
-                              float depth) {
+                              float depth, SDL_Texture* texture) {
+    static constexpr SDL_FPoint kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) {
         return;
@@ -250,12 +251,13 @@ void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64
         key.order = order;
         key.depth = depth;
         key.first = static_cast<uint32_t>(vertices_.size());
+        key.texture = texture;
         const int idx[2][3] = {{0, 1, 2}, {0, 2, 3}};
         for (int k : idx[tri]) {
             SDL_Vertex v;
             v.position = SDL_FPoint{corners[k].x, corners[k].y};
             v.color = c;
-            v.tex_coord = SDL_FPoint{0, 0};
+            v.tex_coord = texture ? kCorners[k] : SDL_FPoint{0, 0};
             vertices_.push_back(v);
         }
         keys_.push_back(key);
@@ -264,6 +266,9 @@ void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64
 
 void WorldPass::AddParticles(const ParticleSystem& system, const Projector& p) {
     const glm::vec2 limit = p.size * kGuard;
+    // A soft round picture where the system names one (a missing picture draws squares).
+    const std::string& sprite = system.GetSettings().sprite;
+    SDL_Texture* texture = sprite.empty() ? nullptr : images_.Get(sprite).texture;
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         glm::vec2 centre;
         float depth;
@@ -275,11 +280,14 @@ void WorldPass::AddParticles(const ParticleSystem& system, const Projector& p) {
             continue;
         }
         // At least about a pixel, so far sparks still show.
-        const float half = std::max(0.6f, 0.5f * system.SizeOf(particle) * p.focal / depth);
+        // A soft picture shows about its inner two thirds: drawn that much larger, it covers what
+        // the square did.
+        const float soft = texture ? 1.4f : 1.0f;
+        const float half = std::max(0.6f, 0.5f * soft * system.SizeOf(particle) * p.focal / depth);
         const glm::vec2 corners[4] = {
             centre + glm::vec2(-half, -half), centre + glm::vec2(half, -half),
             centre + glm::vec2(half, half), centre + glm::vec2(-half, half)};
-        AddScreenQuad(corners, system.ColorOf(particle), kEffectsOrder, depth);
+        AddScreenQuad(corners, system.ColorOf(particle), kEffectsOrder, depth, texture);
     }
 }
 

@@ -59,7 +59,9 @@ class WorldPass {
     void AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int64_t order,
                      float depth, SDL_Texture* texture, const Projector& p);
     // A flat quad already in pixels (particles, trail pieces).
-    void AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order, float depth);
+    // A flat quad facing the screen; with a texture its corners take the picture's corners.
+    void AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order, float depth,
+                       SDL_Texture* texture = nullptr);
     void Flush(SDL_Renderer* renderer);
 
     ImageCache& images_;

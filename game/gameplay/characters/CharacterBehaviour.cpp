@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/upgrades/UpgradesController.h"
 #include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
@@ -217,7 +218,9 @@ void CharacterBehaviour::OnGunShooted() {
 }
 
 void CharacterBehaviour::OnFrame() {
-    if (!IsCloseEnemyFound() || !playerTarget) {
+    // Paused, the fight holds still: a hero easing its aim would keep the picture changing, and
+    // a screen that never settles never lets the window rest.
+    if (!IsCloseEnemyFound() || !playerTarget || LevelFlowSeam::GamePaused()) {
         return;
     }
     Engine::Transform& own = GetTransform();

@@ -30,6 +30,7 @@ constexpr int kFirstTutorialStep = 0;
 constexpr int kComboTutorialStep = 10;
 // Taps land around the button within this radius.
 constexpr float kGainScatter = 100.0f;
+constexpr float kGainAboveButton = 20.0f;
 
 bool GamePaused() {
     return LevelFlowSeam::GamePaused();
@@ -193,9 +194,14 @@ void ClickerController::Gain() {
     RefreshDisplay();
     if (_buttonHandle && UIFloatingTextController::IsInstanceValid()) {
         Engine::Transform& button = _buttonHandle->GetTransform();
+        // Scattered sideways above the button's top, so the gain rises over the base and fades
+        // well inside the screen instead of running over the button's word and off its bottom.
+        const glm::vec3 centre = button.Position();
+        glm::vec3 at = Utils::GetRandomPositionAround(centre, kGainScatter);
+        at.y = centre.y + _buttonHandle->LocalBounds().max.y + kGainAboveButton +
+               0.3f * std::abs(at.x - centre.x);
         UIFloatingTextController::Instance()->ShowText(
-            Engine::Concat("+", TextFormat::General(gain)),
-            Utils::GetRandomPositionAround(button.Position(), kGainScatter), &button);
+            Engine::Concat("+", TextFormat::General(gain)), at, &button);
     }
 }
 

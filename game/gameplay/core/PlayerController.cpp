@@ -11,8 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
+#include "game/gameplay/common/Sfx.h"
 #include "game/gameplay/core/GameplayEvents.h"
 #include "game/gameplay/core/LevelFlowSeam.h"
+#include "game/gameplay/extra_components/particle_system/ParticleCase.h"
+#include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/progression/DataManager.h"
@@ -155,7 +158,14 @@ void PlayerController::SpawnCharacter(HeroeType type) {
     if (IsFullHeroes()) {
         Engine::Log::Error("Cannot spawn more characters: all slots are full");
     } else if (!HasCharacter(type)) {
-        SummonHero(type, SlotPosition(characters.size()));
+        const glm::vec3 slot = SlotPosition(characters.size());
+        if (SummonHero(type, slot)) {
+            // A hero called in by a card arrives in a flash of light, with its own sound.
+            if (ParticleCase* arrival = ParticlesController::PlayParticle(kArrivalParticle)) {
+                arrival->SetPosition(slot + glm::vec3(0.0f, 0.8f, 0.0f));
+            }
+            PlaySfx("sfx_eff_hero_summon");
+        }
     } else {
         Engine::Log::Warning("Character of type " + TypeName(type) + " already exists");
     }

@@ -36,6 +36,7 @@ namespace Korvex {
 class PlayerController : public ManualSingletonMono<PlayerController> {
   public:
     using CharacterBehaviour = Combat::CharacterBehaviour;
+    static constexpr const char* kArrivalParticle = "Hero Arrival";
 
     // Authored in the scene.
     Engine::Ref<Engine::Ui::Slider> healthBar;

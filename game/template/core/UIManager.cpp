@@ -8,6 +8,8 @@
 #include "engine/core/Saturating.h"
 #include "engine/media/SpriteLoader.h"
 #include "engine/routine/Waits.h"
+#include "engine/ui/System.h"
+#include "game/gameplay/ui/UiBurst.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -136,6 +138,8 @@ void UIManager::SetMenuGame() {
     gameState = GameState::MENUGAME;
     ShowOnly(MENUGAME);
     onMenuGameSet.Invoke();
+    // Only a level-up offers the cards: it gets its moment over them.
+    Celebrate(nullptr, "sfx_ui_level_up");
 }
 
 void UIManager::SetMenuPause() {
@@ -194,6 +198,32 @@ void UIManager::SetLevelComplete(int starsCount) {
     ShowOnly(LEVELCOMPLETE);
     onLevelCompleteSet.Invoke(starsCount);
     PlaySound("Level_Complete");
+    Celebrate(nullptr, "");
+}
+
+void UIManager::Celebrate(const Engine::Ui::Rectangle* at, std::string_view sound) {
+    if (!sound.empty()) {
+        PlaySound(sound);
+    }
+    Korvex::UiBurst* burst = celebration.Get();
+    if (!burst) {
+        return;
+    }
+    glm::vec2 from(0.0f, 300.0f);
+    if (at) {
+        Engine::Ui::System::UpdateLayout();
+        const auto* layer = burst->Object().GetComponent<Engine::Ui::Rectangle>();
+        from = at->CanvasBounds().Center() - layer->CanvasBounds().Center();
+    }
+    burst->Play(from);
+}
+
+void UIManager::CelebrateHere(const Engine::Ui::Rectangle* at, std::string_view sound) {
+    if (UIManager* screens = instance.Get()) {
+        screens->Celebrate(at, sound);
+    } else if (!sound.empty()) {
+        PlaySound(sound);
+    }
 }
 
 void UIManager::SetGameover() {

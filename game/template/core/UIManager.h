@@ -26,6 +26,10 @@ class MenuGame;
 class UIMenuPause;
 class UIRewardHero;
 
+namespace Korvex {
+class UiBurst;
+}
+
 namespace UISystems {
 
 // The one screen controller of the game scene. Every screen is a canvas group under it; it
@@ -79,6 +83,9 @@ class UIManager : public Engine::Component,
     // Seconds of the loading screen between a finished level and the next; 0 or less: none.
     float timerLoading = 0;
     std::vector<Engine::Ref<Engine::ParticleSystem>> effectCompletes;
+    // Bits thrown over every screen for a moment worth celebrating (a level-up, a merge, a
+    // purchase, a win).
+    Engine::Ref<Korvex::UiBurst> celebration;
     // Found at creation on the GAME screen: the HUD.
     Engine::Ref<UIGameCtr> UIGameplayCtr;
     // Found at creation on the LEVELCOMPLETE and GAMEOVER screens.
@@ -107,6 +114,11 @@ class UIManager : public Engine::Component,
     void NextLevelButtonCallback();
     void RetryButtonCallback();
     void CloseMenu();
+    // A burst from `at` (from the screen's middle without one) and the sound of the moment
+    // (none when empty).
+    void Celebrate(const Engine::Ui::Rectangle* at, std::string_view sound);
+    // The same through the live screen controller, when there is one.
+    static void CelebrateHere(const Engine::Ui::Rectangle* at, std::string_view sound);
     void SetTutorial(int id) override;
     void CloseTutorial(int id) override;
     void SetTutorialElement() override;

@@ -106,6 +106,7 @@ void TalentsUI::OnUpgradeTalent(const std::string& talentType) {
     UpdateTalentCards();
     if (UISystems::UIManager* screens = UISystems::UIManager::instance.Get()) {
         screens->UpdateCoins();
+        screens->Celebrate(nullptr, "sfx_ui_purchase");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/gameplay/ui/BossHealthBar.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/UIManager.h"
@@ -230,6 +231,16 @@ void UIGameCtr::ToggleUIBossWarning(bool show) {
     if (Audio_Manager* audio = Audio_Manager::instance) {
         audio->play("sfx_ui_alert");
     }
+    if (bossHealthBar) {
+        bossHealthBar->Watch();
+    }
+    // The banner pops in over the band.
+    Engine::Transform& banner = UIWarningBoss->GetTransform();
+    banner.SetLocalScale(glm::vec3(0.6f));
+    Engine::Ui::Tweens::Scale(banner, 1.0f, 0.35f)
+        .SetEase(Engine::Ui::Easing::OutBack)
+        .SetRealTime()
+        .SetTarget(UIWarningBoss.Get());
     // Bound to this screen and to the banner: either gone, the hide does nothing.
     const Engine::Ref<UIGameCtr> self(this);
     bossHide_ = Engine::Ui::Tweens::DelayedCall(kBossWarningSeconds,

@@ -1,4 +1,6 @@
 #include "game/template/shop/ShopManager.h"
+#include "engine/ui/Rectangle.h"
+#include "game/gameplay/common/Sfx.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Concat.h"
@@ -166,6 +168,12 @@ bool ShopManager::AllItemsUnlocked() const {
     return true;
 }
 
+void ShopManager::PlayIfNamed(const std::string& sound) {
+    if (!sound.empty()) {
+        Korvex::PlaySfx(sound);
+    }
+}
+
 void ShopManager::Switch(int32_t index) {
     for (int32_t i = 0; i < static_cast<int32_t>(shopButtons.size()); ++i) {
         if (ShopButton* cell = Cell(i)) {
@@ -191,7 +199,7 @@ void ShopManager::ShowItem(int32_t itemIndex) {
             previews.Child(i)->Object().SetActive(static_cast<int32_t>(i) == itemIndex);
         }
     }
-    // TODO(audio): play the hop sound once the audio manager exists.
+    PlayIfNamed(randomSound);
 }
 
 void ShopManager::UnlockItem() {
@@ -251,6 +259,7 @@ Engine::Routine ShopManager::Suspense(int32_t candidate) {
             candidate = unlockableItems[static_cast<size_t>(
                 Engine::Random::Range(0, static_cast<int>(unlockableItems.size())))];
             Switch(candidate);
+            PlayIfNamed(randomSound);
         }
         elapsed += dt;
         co_await Engine::NextFrame();
@@ -266,7 +275,11 @@ void ShopManager::Reveal(int32_t item) {
     }
     unlocking = false;
     ShowItem(item);
-    // TODO(audio): play the unlock sound once the audio manager exists.
+    PlayIfNamed(unlockedItemSound);
+    if (ShopButton* cell = Cell(item)) {
+        UISystems::UIManager::CelebrateHere(cell->Object().GetComponent<Engine::Ui::Rectangle>(),
+                                            "");
+    }
     OpenShop();
 }
 

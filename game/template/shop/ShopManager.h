@@ -36,6 +36,8 @@ class ShopManager : public Engine::Component {
     // Child i previews item i.
     Engine::Ref<Engine::Ui::Rectangle> rotatingItemParent;
     std::string lockedSprite, unlockedSprite;
+    // The hop sound and the unlock sound, by name in the sound table; empty: none.
+    std::string randomSound, unlockedItemSound;
     std::vector<int32_t> unlockableItems;
     // How much of the collection is unlocked, and that it is kept for its own sake (may be
     // absent).
@@ -70,6 +72,7 @@ class ShopManager : public Engine::Component {
     Engine::Routine Suspense(int32_t candidate);
     void Reveal(int32_t item);
     ShopButton* Cell(int32_t index) const;
+    static void PlayIfNamed(const std::string& sound);
 
     Engine::Event<>::Subscription coinsSubscription_ = 0;
     bool loaded_ = false;

@@ -1,4 +1,6 @@
 #include "game/template/shop/UIShopBtn.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Rectangle.h"
 
 #include <string>
 
@@ -64,6 +66,11 @@ void UIShopBtn::Buy() {
         UISystems::PlayerPrefsManager::SaveLevel(_type, _level);
     }
     ShowLabels();
+    // From the price pressed (the row when it has no button of its own).
+    const Engine::Ui::Button* pressed = Object().GetComponentInChildren<Engine::Ui::Button>();
+    UISystems::UIManager::CelebrateHere(
+        (pressed ? pressed->Object() : Object()).GetComponent<Engine::Ui::Rectangle>(),
+        "sfx_ui_purchase");
 }
 
 std::string UIShopBtn::StatAmountText(UISystems::TYPELEVEL type, float amount) {

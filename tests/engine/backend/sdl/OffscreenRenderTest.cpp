@@ -276,6 +276,53 @@ TEST_F(OffscreenFixture, TheRenderersOverridesWinOverItsSharedMaterial) {
     EXPECT_TRUE(Near(At({135, 240}), {0, 0, 255, 255})) << Show(At({135, 240}));
 }
 
+TEST_F(OffscreenFixture, AParticleWithAPictureIsDrawnInItsShapeAndTint) {
+    // A white disc on a clear square: the corners of a particle drawn with it stay the wall's.
+    Engine::Testing::TempDirectory assets;
+    std::filesystem::create_directories(assets / "fx");
+    RgbaImage disc;
+    disc.width = disc.height = 16;
+    disc.pixels.assign(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (glm::length(glm::vec2(x, y) - glm::vec2(7.5f)) < 6.0f) {
+                for (int c = 0; c < 4; ++c) {
+                    disc.pixels[static_cast<size_t>((y * 16 + x) * 4 + c)] = 255;
+                }
+            }
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(Engine::WritePng(assets / "fx" / "disc.png", disc, error)) << error;
+    const std::filesystem::path previous = Engine::DataPaths::AssetDir();
+    Engine::DataPaths::SetAssetDir(assets.Path());
+
+    MakeCamera();
+    MakeMesh("Wall", Mesh::Quad(20, 20), {0, 0, 10}, {0.5f, 0.5f, 0.5f, 1});
+    Engine::ParticleSystem::Settings s;
+    s.rate = 0;
+    s.bursts = {{0.0f, 1}};
+    s.speed = {0, 0};
+    s.size = {2.0f, 2.0f};
+    s.lifetime = {5, 5};
+    s.startColor = {1, 1, 0, 1};
+    s.sprite = "fx/disc.png";
+    auto& puff = world.CreateObject("Puff").AddComponent<Engine::ParticleSystem>(s);
+    puff.GetTransform().SetPosition({0, 0, 5});
+    loop.RunFrame();
+    Draw();
+    Engine::DataPaths::SetAssetDir(previous);
+    glm::vec3 centre, corner;
+    ASSERT_TRUE(Engine::Camera::Active(world)->WorldToScreen({0, 0, 5}, {270, 480}, centre));
+    // Towards the corner of its square, where a flat square particle would still be yellow.
+    ASSERT_TRUE(
+        Engine::Camera::Active(world)->WorldToScreen({0.85f, 0.85f, 5}, {270, 480}, corner));
+    EXPECT_TRUE(Near(At({centre.x, centre.y}), {255, 255, 0, 255}))
+        << Show(At({centre.x, centre.y}));
+    EXPECT_TRUE(Near(At({corner.x, corner.y}), {128, 128, 128, 255}, 6))
+        << "a round particle, not a square: " << Show(At({corner.x, corner.y}));
+}
+
 TEST_F(OffscreenFixture, ParticlesAndTrailsShowOverTheWorld) {
     MakeCamera();
     MakeMesh("Wall", Mesh::Quad(20, 20), {0, 0, 10}, {0.5f, 0.5f, 0.5f, 1});
