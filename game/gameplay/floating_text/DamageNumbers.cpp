@@ -1,5 +1,6 @@
 #include "game/gameplay/floating_text/DamageNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -145,7 +146,11 @@ bool DamageNumbers::Show(int style, float damage, glm::vec3 position,
     const int below = slot.target && numbers_[slot.newest].targetLife == life
                           ? static_cast<int>(slot.count % MAX_STACK)
                           : 0;
-    at.y += static_cast<float>(below) * kStackStep * s.label.size.y * s.defaultScale.y;
+    if (below > 0) {
+        // At least a step above the enemy's newest number, whatever the spread drew.
+        const float step = kStackStep * s.label.size.y * s.defaultScale.y;
+        at.y = std::max(at.y, numbers_[slot.newest].position.y + step);
+    }
 
     if (live_ == numbers_.size()) {
         numbers_.emplace_back();

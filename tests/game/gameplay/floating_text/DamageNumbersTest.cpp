@@ -87,7 +87,8 @@ TEST_F(DamageNumbersTest, ANumberOverAnEnemyWithNumbersShowingStacksAboveThem) {
     Show(b, 4);
     ASSERT_EQ(numbers.LiveCount(), 4u);
     // Hits at a height of 1 spread by up to half a unit; a step up is 0.6 of the settled box.
-    EXPECT_GT(numbers.PositionOf(2).y, 1.5f) << "the third sits two steps up, above any spread";
+    EXPECT_GE(numbers.PositionOf(1).y, numbers.PositionOf(0).y + 0.6f) << "a step above";
+    EXPECT_GE(numbers.PositionOf(2).y, numbers.PositionOf(1).y + 0.6f) << "and another";
     EXPECT_LE(numbers.PositionOf(3).y, 1.5f) << "another enemy's first number is not raised";
     Seconds(0.9);
     ASSERT_EQ(numbers.LiveCount(), 0u);
