@@ -173,6 +173,8 @@ class UIManager : public Engine::Component,
     Engine::Event<>::Subscription coinsSubscription_ = 0;
     // Every hit on an elemental enemy asks for the element step; the first ask decides.
     bool elementTutorialAsked_ = false;
+    // The settings were opened from the pause screen, and go back to it.
+    bool settingsOverPause_ = false;
 };
 
 }  // namespace UISystems
