@@ -233,7 +233,7 @@ void UiPass::DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q)
         return;
     }
     TextCache::Request request;
-    request.runs = &label.Runs();
+    request.runs = item.runs ? item.runs : &label.Runs();
     request.pixelsPerUnit = scale;
     request.fontSize = label.FontSize();
     request.bold = label.Bold();

@@ -65,10 +65,9 @@ void WorldPass::Draw(SDL_Renderer* renderer, const World& world, const Camera& c
                      const Projector& projector) {
     vertices_.clear();
     keys_.clear();
-    meshes_.clear();
-    world.FindAll(meshes_);
-    for (const MeshRenderer* m : meshes_) {
-        if (m->IsDrawn() && m->GetMesh() && camera.Sees(m->Object().Layer())) {
+    for (const MeshRenderer* m : MeshRenderer::Enabled()) {
+        if (&m->Object().GetWorld() == &world && m->IsDrawn() && m->GetMesh() &&
+            camera.Sees(m->Object().Layer())) {
             AddMesh(*m, projector);
         }
     }
@@ -77,11 +76,10 @@ void WorldPass::Draw(SDL_Renderer* renderer, const World& world, const Camera& c
             AddParticles(*s, projector);
         }
     }
-    trails_.clear();
-    world.FindAll(trails_);
     const float now = Clock::Time();
-    for (const TrailRenderer* t : trails_) {
-        if (t->IsDrawn() && t->PointCount() > 0 && camera.Sees(t->Object().Layer())) {
+    for (const TrailRenderer* t : TrailRenderer::Enabled()) {
+        if (&t->Object().GetWorld() == &world && t->IsDrawn() && t->PointCount() > 0 &&
+            camera.Sees(t->Object().Layer())) {
             AddTrail(*t, projector, now);
         }
     }

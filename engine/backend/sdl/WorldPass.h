@@ -71,8 +71,6 @@ class WorldPass {
     std::vector<SDL_Vertex> batch_;
     std::vector<glm::vec3> worldPositions_;
     std::vector<glm::vec4> clipPositions_;
-    std::vector<MeshRenderer*> meshes_;
-    std::vector<TrailRenderer*> trails_;
     std::vector<glm::vec2> trailPoints_;
     std::vector<float> trailWidths_;
     std::vector<float> trailAges_;
