@@ -1,0 +1,48 @@
+#include "engine/backend/draw/FramePainter.h"
+
+#include <cmath>
+
+#include "engine/backend/draw/FrameFingerprint.h"
+#include "engine/media/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
+
+namespace Engine::Draw {
+
+FramePainter::FramePainter(ImageSource& images, FontSource& fonts)
+    : text_(fonts), world_(images), ui_(images, text_, world_) {}
+
+const DrawList& FramePainter::Paint(const World& world, int width, int height) {
+    Ui::Display::SetSize(width, height);
+    list_.Reset();
+    const Ui::Bounds areaBounds = Ui::Canvas::ScreenArea();
+    const PixelRect area{static_cast<int>(std::lround(areaBounds.min.x)),
+                         static_cast<int>(std::lround(areaBounds.min.y)),
+                         static_cast<int>(std::lround(areaBounds.Width())),
+                         static_cast<int>(std::lround(areaBounds.Height()))};
+
+    list_.Clear(DrawColor{0, 0, 0, 255});
+    list_.SetClip(area);
+    const Camera* camera = Camera::Active(world);
+    const glm::vec4 clear = camera ? camera->ClearColor() : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
+    list_.Fill(area, DrawColor{static_cast<uint8_t>(std::lround(clear.r * 255)),
+                               static_cast<uint8_t>(std::lround(clear.g * 255)),
+                               static_cast<uint8_t>(std::lround(clear.b * 255)), 255});
+    if (camera) {
+        projector_.Setup(*camera, glm::vec2(area.x, area.y), glm::vec2(area.w, area.h));
+        world_.Draw(list_, world, *camera, projector_);
+    }
+    ui_.Draw(list_, world, camera ? &projector_ : nullptr, area);
+    list_.NoClip();
+    text_.EndFrame();
+
+    FrameFingerprint f;
+    const int size[2] = {width, height};
+    f.Add(size, sizeof(size));
+    const uint64_t listHash = list_.Fingerprint();
+    f.Add(&listHash, sizeof(listHash));
+    fingerprint_ = f.Value();
+    return list_;
+}
+
+}  // namespace Engine::Draw
