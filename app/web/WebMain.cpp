@@ -1,0 +1,100 @@
+// The page's entry: assembles a run like the command line's window run, on the web backend.
+// The page passes its options as arguments (index.html reads them off the address):
+//   --fixed          frames of exactly 1/60 s (plays as a headless run does)
+//   --frames N       stop after N frames and keep the last picture
+//   --fresh          a data directory in memory, as a first launch (else the browser's storage)
+//   --seed N         seed of the random source (default 0)
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/backend/web/PageRun.h"
+#include "engine/core/CharConv.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/GameMain.h"
+#include "game/gameplay/core/PlayerController.h"
+#include "game/gameplay/core/PlayerStatsManager.h"
+#include "game/gameplay/data/ContentCheck.h"
+#include "game/template/core/UIManager.h"
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = Engine::FromChars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+// Asked by the page's tests.
+extern "C" {
+int lanehold_frame() {
+    return static_cast<int>(Engine::Clock::FrameCount());
+}
+// 1 once play has begun (the game scene, past the loading scene).
+int lanehold_in_game() {
+    return Engine::SceneLoader::ActiveScene() == Lanehold::FirstScene() ? 1 : 0;
+}
+double lanehold_experience() {
+    const Korvex::PlayerStatsManager* stats = Korvex::PlayerController::StatsManager();
+    return stats ? stats->CurrentExperience() : -1.0;
+}
+}
+
+int main(int argc, char** argv) {
+    Engine::PageRunOptions run;
+    uint64_t seed = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--fixed") {
+            run.fixedDelta = 1.0 / 60.0;
+        } else if (arg == "--fresh") {
+            run.persistent = false;
+        } else if ((arg == "--frames" || arg == "--seed") && i + 1 < argc) {
+            const bool ok = arg == "--frames" ? ParseNumber(argv[++i], run.frames) && run.frames > 0
+                                              : ParseNumber(argv[++i], seed);
+            if (!ok) {
+                std::fprintf(stderr, "lanehold: %s needs a number, not \"%s\"\n", arg.data(),
+                             argv[i]);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "lanehold: unknown page option %s\n", arg.data());
+            return 2;
+        }
+    }
+    // index.html packs the content and the assets at the root and mounts the save at /data.
+    Engine::DataPaths::SetContentDir("/content");
+    Engine::DataPaths::SetAssetDir("/assets");
+    Engine::Random::Seed(seed);
+    Lanehold::RegisterScenes();
+    const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
+    if (!report.Ok()) {
+        std::fprintf(stderr, "lanehold: content error: %s\n",
+                     report.Faults().front().ToString().c_str());
+        return 2;
+    }
+    const std::filesystem::path dataDir = run.persistent ? "/data" : "/tmp/lanehold";
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    Engine::Prefs::Open(dataDir / "prefs.json");
+
+    // The page's frames go on after main returns: what they play with lives on.
+    static Engine::World world;
+    static Engine::PhysicsWorld physics(world);
+    return Engine::RunInPage(world, run, [](Engine::MainLoop& loop) {
+        Lanehold::InstallFrameSystems(loop, physics);
+        Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
+    });
+}

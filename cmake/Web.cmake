@@ -1,0 +1,65 @@
+# The browser build (emcmake cmake): the game target only, on the web backend. SDL, the tests,
+# the benches and the generating tools stay out; the pictures and sounds come from a native
+# build's asset folder (LANEHOLD_HOST_ASSETS) and are packed into the page with the content and
+# the font.
+set(LANEHOLD_HOST_ASSETS "${CMAKE_SOURCE_DIR}/build/assets"
+    CACHE PATH "The generated assets of a native build, packed into the page")
+set(LANEHOLD_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    CACHE FILEPATH "The font packed into the page")
+if(NOT EXISTS "${LANEHOLD_HOST_ASSETS}/ui")
+  message(FATAL_ERROR "no generated assets in ${LANEHOLD_HOST_ASSETS}: build the native assets "
+                      "first (cmake --build build --target lanehold_assets lanehold_sounds)")
+endif()
+
+# Debian's header-only libraries are outside emscripten's sysroot: reached through a folder of
+# links so nothing else of /usr/include comes along.
+set(LANEHOLD_WEB_INCLUDE ${CMAKE_BINARY_DIR}/host-include)
+file(MAKE_DIRECTORY ${LANEHOLD_WEB_INCLUDE})
+foreach(entry nlohmann glm xxhash.h stb)
+  if(NOT EXISTS ${LANEHOLD_WEB_INCLUDE}/${entry})
+    file(CREATE_LINK /usr/include/${entry} ${LANEHOLD_WEB_INCLUDE}/${entry} SYMBOLIC)
+  endif()
+endforeach()
+
+# Coroutines' symmetric transfer needs tail calls; exceptions are caught (the JSON reader's).
+set(LANEHOLD_WEB_FLAGS -mtail-call -fexceptions -ffp-contract=off -fno-fast-math)
+add_compile_options(${LANEHOLD_WEB_FLAGS})
+add_compile_definitions(XXH_INLINE_ALL GLM_FORCE_SILENT_WARNINGS
+                        LANEHOLD_VERSION="${PROJECT_VERSION}")
+include_directories(${CMAKE_SOURCE_DIR})
+include_directories(SYSTEM ${LANEHOLD_WEB_INCLUDE})
+
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/engine/backend/sdl/")
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
+
+add_library(lanehold_engine STATIC ${ENGINE_SOURCES})
+add_library(lanehold_game STATIC ${GAME_SOURCES})
+target_link_libraries(lanehold_game PUBLIC lanehold_engine)
+target_compile_definitions(lanehold_game PUBLIC LANEHOLD_CONTENT_DIR="/content"
+                                                 LANEHOLD_ASSET_DIR="/assets")
+
+add_executable(lanehold ${WEB_APP_SOURCES})
+target_link_libraries(lanehold PRIVATE lanehold_game)
+set_target_properties(lanehold PROPERTIES SUFFIX ".js")
+# The music (5.6 MB of WAVE) stays out of the page; the other sounds go in.
+file(GLOB LANEHOLD_WEB_SOUNDS ${LANEHOLD_HOST_ASSETS}/sounds/*.wav)
+list(FILTER LANEHOLD_WEB_SOUNDS EXCLUDE REGEX "/music_[^/]*\\.wav$")
+set(LANEHOLD_WEB_PACK)
+foreach(dir app backgrounds equipments icons shop ui)
+  list(APPEND LANEHOLD_WEB_PACK "SHELL:--preload-file ${LANEHOLD_HOST_ASSETS}/${dir}@/assets/${dir}")
+endforeach()
+foreach(sound IN LISTS LANEHOLD_WEB_SOUNDS)
+  get_filename_component(name ${sound} NAME)
+  list(APPEND LANEHOLD_WEB_PACK "SHELL:--preload-file ${sound}@/assets/sounds/${name}")
+endforeach()
+target_link_options(
+  lanehold PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=1
+  -sMAX_WEBGL_VERSION=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=['ccall']"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${LANEHOLD_FONT}@/fonts/DejaVuSans.ttf" ${LANEHOLD_WEB_PACK})
+# The page around the canvas.
+configure_file(${CMAKE_SOURCE_DIR}/engine/backend/web/index.html ${CMAKE_BINARY_DIR}/index.html
+               COPYONLY)
