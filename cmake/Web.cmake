@@ -63,3 +63,13 @@ target_link_options(
 # The page around the canvas.
 configure_file(${CMAKE_SOURCE_DIR}/engine/backend/web/index.html ${CMAKE_BINARY_DIR}/index.html
                COPYONLY)
+
+# The headless replay under node, on the real file system: proves that the browser's build
+# plays a native recording to the same states.
+add_executable(lanehold_replay app/web/replay/ReplayMain.cpp app/ReplayCommand.cpp
+                               app/ArgumentChecks.cpp)
+target_link_libraries(lanehold_replay PRIVATE lanehold_game)
+set_target_properties(lanehold_replay PROPERTIES SUFFIX ".js")
+target_link_options(lanehold_replay PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
+                    -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                    -sWASM_ASYNC_COMPILATION=0)
