@@ -57,7 +57,7 @@ endforeach()
 target_link_options(
   lanehold PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=1
   -sMAX_WEBGL_VERSION=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js
-  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_lanehold_frame','_lanehold_in_game','_lanehold_experience']"
+  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_lanehold_frame','_lanehold_in_game','_lanehold_experience','_lanehold_tutorial_done']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${LANEHOLD_FONT}@/fonts/DejaVuSans.ttf" ${LANEHOLD_WEB_PACK})
 # The page around the canvas.

@@ -24,6 +24,7 @@
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/data/ContentCheck.h"
+#include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 
 namespace {
@@ -45,6 +46,10 @@ int lanehold_frame() {
 // 1 once play has begun (the game scene, past the loading scene).
 int lanehold_in_game() {
     return Engine::SceneLoader::ActiveScene() == Lanehold::FirstScene() ? 1 : 0;
+}
+// 1 when the tutorial step `id` is stored as done.
+int lanehold_tutorial_done(int id) {
+    return UISystems::PlayerPrefsManager::GetTutorial(id) != 0 ? 1 : 0;
 }
 double lanehold_experience() {
     const Korvex::PlayerStatsManager* stats = Korvex::PlayerController::StatsManager();

@@ -11,6 +11,7 @@ import struct
 import subprocess
 import tempfile
 import time
+import urllib.parse
 import urllib.request
 
 
@@ -79,36 +80,11 @@ class WebSocket:
                     return message.decode()
 
 
-class Browser:
-    """A headless chromium with one page, driven over DevTools."""
+class Tab:
+    """One page of the browser, over its own WebSocket."""
 
-    def __init__(self):
-        self.profile = tempfile.mkdtemp(prefix="lanehold-chromium-")
-        flags = ["--headless", "--disable-gpu", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                 "--remote-debugging-port=0", "--remote-allow-origins=*",
-                 f"--user-data-dir={self.profile}", "--window-size=540,960", "about:blank"]
-        if os.getuid() == 0:
-            flags.insert(0, "--no-sandbox")
-        self.process = subprocess.Popen([shutil.which("chromium") or "chromium"] + flags,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                        text=True)
-        port = None
-        deadline = time.time() + 30
-        while time.time() < deadline and port is None:
-            line = self.process.stderr.readline()
-            if not line and self.process.poll() is not None:
-                raise RuntimeError("chromium stopped before it listened for DevTools")
-            m = re.search(r"DevTools listening on ws://[^:]+:(\d+)/", line)
-            if m:
-                port = int(m.group(1))
-        if port is None:
-            raise RuntimeError("chromium did not say where DevTools listens")
-        self.port = port
-        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(p for p in pages if p.get("type") == "page")
-        self.ws = WebSocket(page["webSocketDebuggerUrl"])
+    def __init__(self, ws_url):
+        self.ws = WebSocket(ws_url)
         self.next_id = 0
         self.console = []
         self.call("Runtime.enable")
@@ -162,7 +138,47 @@ class Browser:
     def screenshot(self):
         return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
 
+
+class Browser(Tab):
+    """A headless chromium; itself its first tab."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="lanehold-chromium-")
+        flags = ["--headless", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                 "--remote-debugging-port=0", "--remote-allow-origins=*",
+                 f"--user-data-dir={self.profile}", "--window-size=540,960", "about:blank"]
+        if os.getuid() == 0:
+            flags.insert(0, "--no-sandbox")
+        self.process = subprocess.Popen([shutil.which("chromium") or "chromium"] + flags,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                        text=True)
+        port = None
+        deadline = time.time() + 30
+        while time.time() < deadline and port is None:
+            line = self.process.stderr.readline()
+            if not line and self.process.poll() is not None:
+                raise RuntimeError("chromium stopped before it listened for DevTools")
+            m = re.search(r"DevTools listening on ws://[^:]+:(\d+)/", line)
+            if m:
+                port = int(m.group(1))
+        if port is None:
+            raise RuntimeError("chromium did not say where DevTools listens")
+        self.port = port
+        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        page = next(p for p in pages if p.get("type") == "page")
+        super().__init__(page["webSocketDebuggerUrl"])
+
+    def new_tab(self, url):
+        request = urllib.request.Request(
+            f"http://127.0.0.1:{self.port}/json/new?{urllib.parse.quote(url, safe='')}",
+            method="PUT")
+        return Tab(json.load(urllib.request.urlopen(request))["webSocketDebuggerUrl"])
+
     def close(self):
+        self.ws.sock.close()
+        self.process.stderr.close()
         try:
             self.process.terminate()
             self.process.wait(timeout=10)

@@ -68,6 +68,7 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.shutdown()
+        cls.server.server_close()
 
     def load(self, query):
         b = self.browser
@@ -120,6 +121,38 @@ class PageTest(unittest.TestCase):
                            "Module._lanehold_experience()", 10)
         self.save_shot("tapped.png")
         self.assertTrue(after, f"the experience stayed at {before} after three taps")
+
+    def test_a_reload_keeps_the_progress_and_a_second_tab_is_turned_away(self):
+        # The save in the browser's storage (the other tests play on a fresh one in memory).
+        b = self.browser
+        self.load("")
+        self.assertTrue(b.wait_for("Module._lanehold_in_game() === 1", 60), "no game scene")
+        self.assertEqual(b.evaluate("Module._lanehold_tutorial_done(0)"), 0)
+        # The tutorial's first step (tap the button) is answered once it shows.
+        stored = False
+        for _ in range(20):
+            b.tap(WIDTH / 2, HEIGHT * 0.905)
+            stored = b.wait_for("Module._lanehold_tutorial_done(0) === 1", 0.5)
+            if stored:
+                break
+        self.assertTrue(stored, "the first tutorial step was not stored")
+
+        second = b.new_tab(f"{self.base}?")
+        note = second.wait_for("document.getElementById('note').style.display === 'flex' && "
+                               "document.getElementById('note').textContent", 20)
+        self.assertIn("open in another tab", note or "")
+        self.assertFalse(second.evaluate("typeof Module !== 'undefined' && Module.calledRun"))
+        second.call("Page.close")
+        second.ws.sock.close()
+
+        time.sleep(1.0)  # the write to IndexedDB is asynchronous
+        b.call("Page.reload")
+        time.sleep(0.5)
+        self.load("")
+        self.assertTrue(b.wait_for("Module._lanehold_in_game() === 1", 60), "no game scene")
+        self.assertEqual(b.evaluate("Module._lanehold_tutorial_done(0)"), 1,
+                         "the reload lost the stored tutorial step")
+        self.save_shot("reloaded.png")
 
 
 if __name__ == "__main__":
