@@ -23,6 +23,8 @@ endforeach()
 
 # Coroutines' symmetric transfer needs tail calls; exceptions are caught (the JSON reader's).
 set(LANEHOLD_WEB_FLAGS -mtail-call -fexceptions -ffp-contract=off -fno-fast-math)
+# The compiler warns that its coroutines move out of std::experimental in a later release.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(${LANEHOLD_WEB_FLAGS})
 add_compile_definitions(XXH_INLINE_ALL GLM_FORCE_SILENT_WARNINGS
                         LANEHOLD_VERSION="${PROJECT_VERSION}")
@@ -37,8 +39,6 @@ file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
 add_library(lanehold_engine STATIC ${ENGINE_SOURCES})
 add_library(lanehold_game STATIC ${GAME_SOURCES})
 target_link_libraries(lanehold_game PUBLIC lanehold_engine)
-target_compile_definitions(lanehold_game PUBLIC LANEHOLD_CONTENT_DIR="/content"
-                                                 LANEHOLD_ASSET_DIR="/assets")
 
 add_executable(lanehold ${WEB_APP_SOURCES})
 target_link_libraries(lanehold PRIVATE lanehold_game)
@@ -71,5 +71,18 @@ add_executable(lanehold_replay app/web/replay/ReplayMain.cpp app/ReplayCommand.c
 target_link_libraries(lanehold_replay PRIVATE lanehold_game)
 set_target_properties(lanehold_replay PROPERTIES SUFFIX ".js")
 target_link_options(lanehold_replay PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
+                    -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                    -sWASM_ASYNC_COMPILATION=0)
+
+# The combat frame benchmark in WebAssembly under node, against a small stand-in for Google
+# Benchmark (app/web/bench): `node build-web/lanehold_web_bench.js BM_CombatFrame/300`.
+add_executable(lanehold_web_bench app/web/bench/WebBenchMain.cpp bench/CombatFrameBench.cpp
+                                  bench/AllocCounter.cpp)
+target_include_directories(lanehold_web_bench PRIVATE ${CMAKE_SOURCE_DIR}/app/web/bench)
+target_compile_definitions(lanehold_web_bench PRIVATE
+                           LANEHOLD_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+target_link_libraries(lanehold_web_bench PRIVATE lanehold_game)
+set_target_properties(lanehold_web_bench PROPERTIES SUFFIX ".js")
+target_link_options(lanehold_web_bench PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
                     -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     -sWASM_ASYNC_COMPILATION=0)

@@ -152,7 +152,8 @@ class PageTest(unittest.TestCase):
         self.assertTrue(b.wait_for("Module._lanehold_in_game() === 1", 60), "no game scene")
         self.assertEqual(b.evaluate("Module._lanehold_tutorial_done(0)"), 1,
                          "the reload lost the stored tutorial step")
-        self.save_shot("reloaded.png")
+        time.sleep(2.5)  # the loading scene fades out over the home page
+        self.save_shot("home.png")
 
 
 if __name__ == "__main__":
