@@ -43,10 +43,29 @@ target_link_libraries(lanehold_game PUBLIC lanehold_engine)
 add_executable(lanehold ${WEB_APP_SOURCES})
 target_link_libraries(lanehold PRIVATE lanehold_game)
 set_target_properties(lanehold PROPERTIES SUFFIX ".js")
-# The music (5.6 MB of WAVE) stays out of the page; the other sounds go in.
+# The music (5.6 MB of WAVE) goes in as Ogg Vorbis (some 190 KB, vorbis-tools' oggenc): the page
+# plays a clip's .ogg where its .wav is not packed. Without oggenc the page has no music.
 file(GLOB LANEHOLD_WEB_SOUNDS ${LANEHOLD_HOST_ASSETS}/sounds/*.wav)
+file(GLOB LANEHOLD_WEB_MUSIC ${LANEHOLD_HOST_ASSETS}/sounds/music_*.wav)
 list(FILTER LANEHOLD_WEB_SOUNDS EXCLUDE REGEX "/music_[^/]*\\.wav$")
+find_program(LANEHOLD_OGGENC oggenc)
 set(LANEHOLD_WEB_PACK)
+set(LANEHOLD_WEB_OGGS)
+if(LANEHOLD_OGGENC)
+  foreach(music IN LISTS LANEHOLD_WEB_MUSIC)
+    get_filename_component(name ${music} NAME_WE)
+    set(ogg ${CMAKE_BINARY_DIR}/packed/sounds/${name}.ogg)
+    add_custom_command(OUTPUT ${ogg} COMMAND ${CMAKE_COMMAND} -E make_directory
+                       ${CMAKE_BINARY_DIR}/packed/sounds
+                       COMMAND ${LANEHOLD_OGGENC} -Q -q 2 ${music} -o ${ogg} DEPENDS ${music}
+                       COMMENT "Compressing ${name} for the page")
+    list(APPEND LANEHOLD_WEB_OGGS ${ogg})
+    list(APPEND LANEHOLD_WEB_PACK "SHELL:--preload-file ${ogg}@/assets/sounds/${name}.ogg")
+  endforeach()
+else()
+  message(WARNING "oggenc (vorbis-tools) not found: the page will have no music")
+endif()
+add_custom_target(lanehold_web_music DEPENDS ${LANEHOLD_WEB_OGGS})
 foreach(dir app backgrounds equipments icons shop ui)
   list(APPEND LANEHOLD_WEB_PACK "SHELL:--preload-file ${LANEHOLD_HOST_ASSETS}/${dir}@/assets/${dir}")
 endforeach()
@@ -60,6 +79,7 @@ target_link_options(
   "SHELL:-sEXPORTED_FUNCTIONS=['_main','_lanehold_frame','_lanehold_in_game','_lanehold_experience','_lanehold_tutorial_done']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${LANEHOLD_FONT}@/fonts/DejaVuSans.ttf" ${LANEHOLD_WEB_PACK})
+add_dependencies(lanehold lanehold_web_music)
 # The page around the canvas.
 configure_file(${CMAKE_SOURCE_DIR}/engine/backend/web/index.html ${CMAKE_BINARY_DIR}/index.html
                COPYONLY)

@@ -108,9 +108,15 @@ class PageTest(unittest.TestCase):
                              f"{share:.2%} of the pixels differ from the native frame")
 
     def test_tapping_the_tap_button_fills_the_experience_bar(self):
-        self.load("fresh")
         b = self.browser
+        start = time.time()
+        self.load("fresh")
+        self.assertTrue(b.wait_for("Module._lanehold_frame() >= 1", 60), "no frame drawn")
+        first = time.time() - start
         self.assertTrue(b.wait_for("Module._lanehold_in_game() === 1", 60), "no game scene")
+        # Figures, not checks: the loading scene lasts two seconds at least by design.
+        print(f"\n  first frame after {first:.2f} s, game scene after {time.time() - start:.2f} s",
+              file=sys.stderr)
         # The loading scene fades out over the game; then the tutorial asks for a tap.
         time.sleep(1.5)
         before = b.evaluate("Module._lanehold_experience()")
@@ -121,6 +127,7 @@ class PageTest(unittest.TestCase):
                            "Module._lanehold_experience()", 10)
         self.save_shot("tapped.png")
         self.assertTrue(after, f"the experience stayed at {before} after three taps")
+
 
     def test_a_reload_keeps_the_progress_and_a_second_tab_is_turned_away(self):
         # The save in the browser's storage (the other tests play on a fresh one in memory).
@@ -154,6 +161,7 @@ class PageTest(unittest.TestCase):
                          "the reload lost the stored tutorial step")
         time.sleep(2.5)  # the loading scene fades out over the home page
         self.save_shot("home.png")
+
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "engine/backend/web/GlTextures.h"
 #include "engine/backend/web/StbFonts.h"
 #include "engine/backend/web/StbImages.h"
+#include "engine/backend/web/WebAudio.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/KeyShortcut.h"
@@ -32,6 +33,7 @@ struct WebBackend::Impl {
     std::unique_ptr<WebDetail::StbFonts> fonts;
     std::unique_ptr<WebDetail::GlRenderer> renderer;
     std::unique_ptr<Draw::FramePainter> painter;
+    std::unique_ptr<WebDetail::WebAudio> audio;
     double fixedDelta = 0;
     double last = 0;
     int width = 1, height = 1;
@@ -180,6 +182,10 @@ std::unique_ptr<WebBackend> WebBackend::Open(const std::string& fontFile, double
     impl->images = std::make_unique<WebDetail::StbImages>(impl->textures);
     impl->painter = std::make_unique<Draw::FramePainter>(*impl->images, *impl->fonts);
     impl->fixedDelta = fixedDelta;
+    // A page that plays as a headless run does (fixed frames) is silent, as that run is.
+    if (fixedDelta <= 0) {
+        impl->audio = std::make_unique<WebDetail::WebAudio>();
+    }
     impl->Measure();
 
     Impl* data = impl.get();

@@ -13,8 +13,9 @@ class FramePainter;
 // The game in a browser page: a WebGL canvas that fills the viewport at the device pixel ratio
 // (following resizes and rotation; the game letterboxes its 9:16 canvas inside), touches and
 // the mouse as pointers of the user interface, keys for input fields and the key shortcuts
-// (Escape, Space, 1 to 3). Frames last the time between animation frames, or exactly
-// `fixedDelta` seconds when that is set (a page that must play the same as a headless run).
+// (Escape, Space, 1 to 3), sound through Web Audio (from the first touch). Frames last the time
+// between animation frames, or exactly `fixedDelta` seconds when that is set (a page that must play
+// the same as a headless run).
 class WebBackend : public Backend {
   public:
     // Opens the WebGL context on the page's canvas; none, with the reason, when it cannot.
