@@ -17,28 +17,23 @@
 #include "engine/core/CharConv.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/LogFile.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/SceneLoader.h"
 #include "engine/io/ScratchDirectory.h"
-#include "engine/media/MediaSystems.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/replay/Recording.h"
 #include "engine/replay/SessionRecorder.h"
 #include "engine/replay/SessionReplayer.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Display.h"
-#include "engine/ui/System.h"
-#include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/ProgressLines.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/replay/GameStateDigest.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/core/UnattendedRun.h"
 
 namespace {
 
@@ -81,15 +76,6 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && p == end;
 }
 
-// The tap of the run, if any: the recorder or the replayer.
-struct Taps {
-    Engine::SessionRecorder* recorder = nullptr;
-    Engine::SessionReplayer* replayer = nullptr;
-    Engine::FrameTap* Get() const {
-        return recorder ? static_cast<Engine::FrameTap*>(recorder) : replayer;
-    }
-};
-
 void WriteLogLine(std::FILE* out, Engine::LogLevel level, std::string_view text) {
     const std::string_view name = Engine::Log::LevelName(level);
     std::fwrite("[", 1, 1, out);
@@ -99,80 +85,72 @@ void WriteLogLine(std::FILE* out, Engine::LogLevel level, std::string_view text)
     std::fwrite("\n", 1, 1, out);
 }
 
-int RunHeadless(const Lanehold::LaunchOptions& options, const Taps& taps) {
-    // Log lines go to standard output, so that a run can be compared byte for byte.
-    Engine::Log::SetSink(
-        [](Engine::LogLevel level, std::string_view text) { WriteLogLine(stdout, level, text); });
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    loop.SetTap(taps.Get());
-    Engine::PhysicsWorld physics(world);
-    Lanehold::InstallFrameSystems(loop, physics);
-    Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
-    std::optional<Lanehold::AutoplaySession> autoplay;
-    if (options.autoplay) {
-        autoplay.emplace(world, options.tapsPerSecond, options.meta);
+// Log lines of a headless run go to standard output, so that a run can be compared byte for
+// byte.
+void HeadlessSink(Engine::LogLevel level, std::string_view text) {
+    WriteLogLine(stdout, level, text);
+}
+
+// A screenshot run's log goes to standard output, progress traces included; standard error
+// hears only of what is really wrong.
+void ScreenshotSink(Engine::LogLevel level, std::string_view text) {
+    const bool wrong = level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text);
+    WriteLogLine(wrong ? stderr : stdout, level, text);
+}
+
+// A run that did not start: the content's first fault, or the backend's failure (already
+// logged).
+int NotStarted(const Lanehold::GameRuntime& game, int backendStatus) {
+    const Engine::ContentReport& report = game.Content();
+    if (report.Ok()) {
+        return backendStatus != 0 ? backendStatus : 1;
     }
+    std::fprintf(stderr, "lanehold: content error: %s\n",
+                 report.Faults().front().ToString().c_str());
+    if (report.Faults().size() > 1) {
+        std::fprintf(stderr, "lanehold: %zu more; run --check-content to list them all\n",
+                     report.Faults().size() - 1);
+    }
+    return 2;
+}
+
+int RunHeadless(const Lanehold::LaunchOptions& options, Lanehold::GameRuntime& game,
+                bool replaying) {
     const auto wallStart = std::chrono::steady_clock::now();
-    if (taps.replayer) {
+    if (replaying) {
         // A replay runs as long as the recording.
-        while (loop.RunFrame()) {
+        while (game.Loop().RunFrame()) {
         }
     } else {
-        loop.RunFor(options.seconds);
+        game.Loop().RunFor(options.seconds);
     }
-    if (autoplay) {
+    if (Lanehold::AutoplaySession* autoplay = game.Autoplay()) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         if (!autoplay->Finish(options.report,
                               {options.seed, options.tapsPerSecond, Engine::Clock::TimeExact(),
                                wall.count(), options.meta})) {
-            world.Quit();
             return 1;
         }
     }
-    world.Quit();
     std::printf("frames=%lld game_seconds=%.3f\n",
                 static_cast<long long>(Engine::Clock::FrameCount()),
                 static_cast<double>(Engine::Clock::Time()));
     return 0;
 }
 
-// The per-frame systems and the first scene, for the window and screenshot runs.
-void SetUpLoop(Engine::World& world, Engine::MainLoop& loop, Engine::PhysicsWorld& physics,
-               const Lanehold::LaunchOptions& options, const Taps& taps) {
-    loop.SetTap(taps.Get());
-    Lanehold::InstallFrameSystems(loop, physics);
-    Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
-    if (options.autoplay) {
-        // To be watched: it plays in the window, with no report.
-        Lanehold::AutoplaySession(world, options.tapsPerSecond, options.meta);
-    }
-}
-
 // A window run logs everything to lanehold.log in its data directory and tells the terminal
 // only of warnings and errors, leaving out the game's progress traces written at error level.
-std::unique_ptr<Engine::LogFile> LogToFileAndTerminal(const std::filesystem::path& dataDir) {
-    std::string error;
-    std::unique_ptr<Engine::LogFile> file = Engine::LogFile::Open(dataDir, error);
-    if (!file) {
-        Engine::Log::Warning(error + "; the log goes to the terminal only");
-        return nullptr;
-    }
-    Engine::LogFile* out = file.get();
-    Engine::Log::SetSink([out](Engine::LogLevel level, std::string_view text) {
+Engine::Log::Sink FileAndTerminalSink(Engine::LogFile& file) {
+    Engine::LogFile* out = &file;
+    return [out](Engine::LogLevel level, std::string_view text) {
         out->Write(level, text);
         if (level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text)) {
             Engine::Log::DefaultSink(level, text);
         }
-    });
-    return file;
+    };
 }
 
-int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::path& dataDir,
-              const Taps& taps) {
-    const std::unique_ptr<Engine::LogFile> log = LogToFileAndTerminal(dataDir);
-    Engine::World world;
+Engine::WindowRunOptions WindowRun(const Lanehold::LaunchOptions& options) {
     Engine::WindowRunOptions run;
     run.window.width = options.width;
     run.window.height = options.height;
@@ -184,33 +162,17 @@ int RunWindow(const Lanehold::LaunchOptions& options, const std::filesystem::pat
     }
     // Away from play (paused, a menu, an end screen) a still picture lets the window rest.
     run.mayRest = [] { return !UISystems::UIManager::IsGame(); };
-    Engine::PhysicsWorld physics(world);
-    const int status = Engine::RunWindow(world, run, [&](Engine::MainLoop& loop) {
-        SetUpLoop(world, loop, physics, options, taps);
-    });
-    Engine::Log::SetSink(&Engine::Log::DefaultSink);
-    return status;
+    return run;
 }
 
-int RunScreenshot(const Lanehold::LaunchOptions& options, const Taps& taps) {
-    // The log to standard output, progress traces included; standard error hears only of what
-    // is really wrong.
-    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
-        const bool wrong =
-            level != Engine::LogLevel::Info && !Lanehold::ProgressLines::Matches(text);
-        WriteLogLine(wrong ? stderr : stdout, level, text);
-    });
-    Engine::World world;
+Engine::ScreenshotRunOptions ScreenshotRun(const Lanehold::LaunchOptions& options) {
     Engine::ScreenshotRunOptions run;
     run.file = options.screenshot;
     run.frames = options.frames;
     run.width = options.width;
     run.height = options.height;
     run.font = options.font;
-    Engine::PhysicsWorld physics(world);
-    return Engine::RunScreenshot(world, run, [&](Engine::MainLoop& loop) {
-        SetUpLoop(world, loop, physics, options, taps);
-    });
+    return run;
 }
 
 }  // namespace
@@ -398,26 +360,13 @@ int main(int argc, char** argv) {
             options.height = recording->header.canvasHeight;
         }
     }
-    Engine::Random::Seed(options.seed);
-    Lanehold::RegisterScenes();
-
     if (options.mode == Lanehold::LaunchOptions::Mode::CheckContent) {
         return Korvex::RunContentCheck(std::cout);
     }
-    // Broken content stops the start with the first fault: a level built on it would be wrong.
-    const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
-    if (!report.Ok()) {
-        std::fprintf(stderr, "lanehold: content error: %s\n",
-                     report.Faults().front().ToString().c_str());
-        if (report.Faults().size() > 1) {
-            std::fprintf(stderr, "lanehold: %zu more; run --check-content to list them all\n",
-                         report.Faults().size() - 1);
-        }
-        return 2;
-    }
 
     // Only a window run plays on the player's save unless told otherwise: a headless or
-    // screenshot run must not, say, mark the first launch as done.
+    // screenshot run must not, say, mark the first launch as done. The directory outlives the
+    // run, whose teardown closes the store in it.
     std::optional<Engine::ScratchDirectory> scratch;
     std::filesystem::path dataDir = options.dataDir;
     if (dataDir.empty()) {
@@ -440,65 +389,120 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Engine::Prefs::Open(dataDir / "prefs.json");
 
-    Taps taps;
+    const bool headless = options.mode == Lanehold::LaunchOptions::Mode::Headless;
+    const bool window = options.mode == Lanehold::LaunchOptions::Mode::Window;
+    Lanehold::GameRunSettings settings;
+    settings.engine.seed = options.seed;
+    settings.engine.contentDir = Engine::DataPaths::ContentDir();
+    settings.engine.assetDir = Engine::DataPaths::AssetDir();
+    settings.engine.prefsFile = dataDir / Engine::Prefs::FileName;
+    std::unique_ptr<Engine::LogFile> logFile;
+    if (headless) {
+        settings.engine.logSink = &HeadlessSink;
+    } else if (window) {
+        std::string error;
+        logFile = Engine::LogFile::Open(dataDir, error);
+        if (logFile) {
+            settings.engine.logSink = FileAndTerminalSink(*logFile);
+        } else {
+            Engine::Log::Warning(error + "; the log goes to the terminal only");
+        }
+    } else {
+        settings.engine.logSink = &ScreenshotSink;
+        settings.engine.canvasWidth = options.width;
+        settings.engine.canvasHeight = options.height;
+    }
+    // In a window the autoplayer is there to be watched: it plays, with no report.
+    settings.autoplay = options.autoplay;
+    settings.tapsPerSecond = options.tapsPerSecond;
+    settings.meta = options.meta;
+    settings.unattended = headless && !options.autoplay && !recording;
+
+    // The recorder or the replayer, made once the store is open: a recording's header holds
+    // the stored progress as the run starts.
     std::optional<Engine::SessionRecorder> recorder;
     std::optional<Engine::SessionReplayer> replayer;
-    if (!record.empty()) {
+    std::string tapError;
+    settings.tap = [&]() -> Engine::FrameTap* {
+        if (recording) {
+            replayer.emplace(*recording, &Lanehold::GameStateDigest::Fill,
+                             &Lanehold::GameStateDigest::Describe);
+            return &*replayer;
+        }
+        if (record.empty()) {
+            return nullptr;
+        }
         // Headless runs keep the default portrait canvas.
-        const bool headless = options.mode == Lanehold::LaunchOptions::Mode::Headless;
         Engine::ReplayHeader header;
-        std::string error;
         if (!Lanehold::ReplayCommand::HeaderForThisRun(
                 options.seed, headless ? Engine::Ui::Display::kDefaultWidth : options.width,
-                headless ? Engine::Ui::Display::kDefaultHeight : options.height, header, error)) {
-            std::fprintf(stderr, "lanehold: %s\n", error.c_str());
-            Engine::Prefs::Close();
-            return 1;
+                headless ? Engine::Ui::Display::kDefaultHeight : options.height, header,
+                tapError)) {
+            return nullptr;
+        }
+        if (Lanehold::UnattendedRun::Active()) {
+            header.progress = Lanehold::UnattendedRun::RecordedProgress(header.progress);
         }
         recorder.emplace(record, header, &Lanehold::GameStateDigest::Fill);
         if (recorder->Failed()) {
-            std::fprintf(stderr, "lanehold: %s\n", recorder->Error().c_str());
-            Engine::Prefs::Close();
-            return 1;
+            tapError = recorder->Error();
+            return nullptr;
         }
-        taps.recorder = &*recorder;
-    } else if (recording) {
-        replayer.emplace(*recording, &Lanehold::GameStateDigest::Fill,
-                         &Lanehold::GameStateDigest::Describe);
-        taps.replayer = &*replayer;
+        return &*recorder;
+    };
+
+    // The platform, opened once the content has loaded.
+    int openStatus = 0;
+    Engine::SdlBackend* windowBackend = nullptr;
+    std::unique_ptr<Engine::OffscreenRenderer> offscreen;
+    const Engine::WindowRunOptions windowRun = WindowRun(options);
+    const Engine::ScreenshotRunOptions screenshotRun = ScreenshotRun(options);
+    if (window) {
+        settings.openBackend = [&]() -> std::unique_ptr<Engine::Backend> {
+            std::unique_ptr<Engine::SdlBackend> backend = Engine::OpenWindow(windowRun, openStatus);
+            windowBackend = backend.get();
+            return backend;
+        };
+    } else if (!headless) {
+        settings.openBackend = [&]() -> std::unique_ptr<Engine::Backend> {
+            offscreen = Engine::OpenOffscreen(screenshotRun, openStatus);
+            return offscreen ? std::make_unique<Engine::HeadlessBackend>() : nullptr;
+        };
     }
 
     int status = 0;
-    switch (options.mode) {
-        case Lanehold::LaunchOptions::Mode::CheckContent:
-            break;
-        case Lanehold::LaunchOptions::Mode::Headless:
-            status = RunHeadless(options, taps);
-            break;
-        case Lanehold::LaunchOptions::Mode::Screenshot:
-            status = RunScreenshot(options, taps);
-            break;
-        case Lanehold::LaunchOptions::Mode::Window:
-            status = RunWindow(options, dataDir, taps);
-            break;
-    }
-    if (recorder) {
-        recorder->Finish(Engine::Clock::FrameCount());
-        if (recorder->Failed()) {
-            std::fprintf(stderr, "lanehold: the recording is incomplete: %s\n",
-                         recorder->Error().c_str());
-            status = status == 0 ? 1 : status;
+    {
+        Lanehold::GameRuntime game(std::move(settings));
+        if (!game.Started()) {
+            return NotStarted(game, openStatus);
+        }
+        if (!tapError.empty()) {
+            std::fprintf(stderr, "lanehold: %s\n", tapError.c_str());
+            return 1;
+        }
+        if (headless) {
+            status = RunHeadless(options, game, recording.has_value());
+        } else if (window) {
+            status = Engine::PlayWindow(game.Loop(), *windowBackend, windowRun);
+        } else {
+            status =
+                Engine::PlayScreenshot(game.Loop(), game.GetWorld(), *offscreen, screenshotRun);
+        }
+        if (recorder) {
+            recorder->Finish(Engine::Clock::FrameCount());
+            if (recorder->Failed()) {
+                std::fprintf(stderr, "lanehold: the recording is incomplete: %s\n",
+                             recorder->Error().c_str());
+                status = status == 0 ? 1 : status;
+            }
+        }
+        if (replayer) {
+            std::printf("%s\n", replayer->Verdict().c_str());
+            if (replayer->Result() == Engine::SessionReplayer::Outcome::Diverged) {
+                status = 3;
+            }
         }
     }
-    if (replayer) {
-        std::printf("%s\n", replayer->Verdict().c_str());
-        if (replayer->Result() == Engine::SessionReplayer::Outcome::Diverged) {
-            status = 3;
-        }
-    }
-    // Nothing may write into the temporary directory once it is gone.
-    Engine::Prefs::Close();
     return status;
 }

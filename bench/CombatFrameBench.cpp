@@ -7,12 +7,13 @@
 #include "bench/ZombieRecord.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
 #include "game/gameplay/core/GameManager.h"
@@ -55,20 +56,20 @@ constexpr HeroeType kMixes[][2] = {
 // with their projectiles, blasts, hit particles, damage numbers and health bars. One frame of the
 // whole loop with its physics steps, and its heap allocations once warm.
 void BM_CombatFrame(benchmark::State& state) {
-    Lanehold::ResetProcessState();
-    Engine::Random::Seed(1);
     Engine::ContentReport report;
     const std::shared_ptr<const Korvex::GameContent> content =
         Korvex::ContentLoad::LoadAll(LANEHOLD_CONTENT_DIR, report);
+    Lanehold::GameRunSettings settings = Lanehold::GameRunSettings::Bare();
+    settings.engine.seed = 1;
+    Lanehold::GameRuntime run(settings);
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
+    // Every system a run has (particles and trails must finish for their pools to settle), on
+    // the shipped content.
     Korvex::GameContent::SetCurrent(content);
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    Engine::PhysicsWorld physics(world);
     // Room for every health bar, damage number and flight of a full lane.
     Korvex::DGTween::Tween::Init(4000, 200, 50, false);
-    // Every system a run has: particles and trails must finish for their pools to settle.
-    Lanehold::InstallFrameSystems(loop, physics);
     Lanehold::LayerCollisions::Apply(physics);
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
     Lanehold::EnemyTemplates::RegisterAll(glm::vec3(46.0f, 0.0f, 0.0f), nullptr,

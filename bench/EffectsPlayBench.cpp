@@ -6,12 +6,13 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/data/loaders/FloatingTextsLoader.h"
 #include "game/gameplay/data/loaders/ParticlesLoader.h"
@@ -31,7 +32,6 @@ constexpr int kFramesPerIteration = 600;
 // particle and damage number, on the shipped effects. Measured after the pools have grown to
 // the working size.
 void BM_EffectsPlay(benchmark::State& state) {
-    Lanehold::ResetProcessState();
     Engine::ContentReport report;
     Korvex::ContentLoad load(LANEHOLD_CONTENT_DIR, report);
     Korvex::GameContent content;
@@ -42,12 +42,10 @@ void BM_EffectsPlay(benchmark::State& state) {
         return;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime game(Lanehold::GameRunSettings::Bare());
+    Engine::World& world = game.GetWorld();
+    Engine::MainLoop& loop = game.Loop();
     Korvex::DGTween::Tween::Init(300, 30, 0, false);
-    Lanehold::InstallFrameSystems(loop, physics);
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
     auto& particles = world.CreateObject("[PARTICLES]").AddComponent<Korvex::ParticlesController>();
     Lanehold::ParticleTemplates::Author(particles, content.particlesDatabase);

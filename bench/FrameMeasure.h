@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "bench/AllocCounter.h"
-#include "engine/core/MainLoop.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace Bench {
 

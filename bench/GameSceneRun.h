@@ -4,52 +4,38 @@
 #include <cstdint>
 
 #include "bench/AllocCounter.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
-#include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/GameMain.h"
-#include "game/ProcessState.h"
-#include "game/gameplay/data/ContentCheck.h"
+#include "engine/runtime/MainLoop.h"
+#include "game/GameRuntime.h"
 #include "game/template/core/UIManager.h"
 
 // The whole game scene as a headless run loads it, every frame system installed, on a save kept
-// in memory (the benchmarks never touch a real one). Prepare() before making one, Finish() after.
+// in memory (the benchmarks never touch a real one). A returning player's scene opens on the
+// menu, a first launch's in the first chapter. The process is fresh before and after it.
 struct GameSceneRun {
-    // Resets what the previous run left and loads the shipped content; false, with the
-    // benchmark marked as failed, when the content does not load. A returning player's scene
-    // opens on the menu, a first launch's in the first chapter.
-    static bool Prepare(benchmark::State& state, bool returningPlayer) {
-        Lanehold::ResetProcessState();  // the preferences in memory: never a real save
-        if (returningPlayer) {
-            Engine::Prefs::SetInt("First", 1);
-        }
-        Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
-        if (!Korvex::LoadContentAtStartUp().Ok()) {
+    struct Options {
+        bool returningPlayer = false;
+        uint64_t seed = 0;
+        // The game's progress lines would flood the output.
+        bool quiet = false;
+    };
+
+    // Marks the benchmark as failed when the shipped content does not load.
+    GameSceneRun(benchmark::State& state, Options options) : run(Settings(options)) {
+        if (!run.Started()) {
             state.SkipWithError("the shipped content does not load");
-            return false;
-        }
-        return true;
-    }
-    static void Finish() { Lanehold::ResetProcessState(); }
-
-    GameSceneRun() {
-        Lanehold::InstallFrameSystems(loop, physics);
-        Lanehold::RegisterScenes();
-        Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
-    }
-    ~GameSceneRun() { world.Quit(); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            loop.RunFrame();
         }
     }
+    bool Ok() const { return run.Started(); }
+
+    Engine::World& World() { return run.GetWorld(); }
+    Engine::PhysicsWorld& Physics() { return run.Physics(); }
+    void Frames(int count) { run.Frames(count); }
     // One frame per benchmark iteration; sets "allocs_per_frame" and returns the frames run.
     int64_t Measure(benchmark::State& state) {
+        Engine::MainLoop& loop = run.Loop();
         const uint64_t before = AllocCounter::Count();
         int64_t frames = 0;
         for (auto _ : state) {
@@ -62,8 +48,21 @@ struct GameSceneRun {
         return frames;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+  private:
+    static Lanehold::GameRunSettings Settings(Options options) {
+        Lanehold::GameRunSettings settings;
+        settings.engine.seed = options.seed;
+        if (options.quiet) {
+            settings.engine.logSink = [](Engine::LogLevel, std::string_view) {};
+        }
+        settings.start = Lanehold::GameRunSettings::Start::GameScene;
+        settings.beforeScene = [returning = options.returningPlayer] {
+            if (returning) {
+                Engine::Prefs::SetInt("First", 1);
+            }
+        };
+        return settings;
+    }
+
+    Lanehold::GameRuntime run;
 };

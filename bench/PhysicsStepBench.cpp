@@ -6,14 +6,15 @@
 #include "bench/ContactCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
+#include "game/GameRuntime.h"
 
 namespace {
 
@@ -31,12 +32,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     // The lane grows with the crowd so that the density stays that of a busy level: about 2.5
     // colliders per unit of lane, 6 units wide.
     const float laneLength = std::max(40.0f, 0.4f * static_cast<float>(n));
-    Lanehold::ResetProcessState();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    Engine::PhysicsWorld physics(world);
-    Lanehold::InstallFrameSystems(loop, physics);
+    Lanehold::GameRuntime run(Lanehold::GameRunSettings::Bare());
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     std::mt19937 rng(1234);
     std::uniform_real_distribution<float> x(-3.0f, 3.0f);
     std::uniform_real_distribution<float> z(0.0f, laneLength);

@@ -5,12 +5,13 @@
 #include "bench/AllocCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/extra_components/pool_manager/Pool.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
 #include "game/gameplay/extra_components/pool_manager/PoolSettings.h"
@@ -30,12 +31,9 @@ struct BenchShot : Engine::Component {
 // the copies return by deactivating themselves. The warm-up runs frames between the volleys
 // (the copies' first-active hooks); the measured volleys are the requests and returns alone.
 void BM_PoolRequest(benchmark::State& state) {
-    Lanehold::ResetProcessState();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
-    Lanehold::InstallFrameSystems(loop, physics);
+    Lanehold::GameRuntime run(Lanehold::GameRunSettings::Bare());
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
     world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
     Engine::SceneObject& container = world.CreateObject("Bullets");
     Korvex::Pool pool(Korvex::PoolSettings(

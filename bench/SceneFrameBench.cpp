@@ -3,11 +3,12 @@
 #include "bench/AllocCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
+#include "game/GameRuntime.h"
 
 namespace {
 
@@ -20,12 +21,9 @@ struct Mover : Engine::Component {
 };
 
 void BM_SceneFrame(benchmark::State& state) {
-    Lanehold::ResetProcessState();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop(world, backend);
-    Engine::PhysicsWorld physics(world);
-    Lanehold::InstallFrameSystems(loop, physics);
+    Lanehold::GameRuntime run(Lanehold::GameRunSettings::Bare());
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
     for (int i = 0; i < state.range(0); ++i) {
         world.CreateObject("mover").AddComponent<Mover>();
     }

@@ -7,7 +7,7 @@
 #include "bench/AllocCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/ProcessState.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 
@@ -92,7 +92,7 @@ class Crowd {
 };
 
 void BM_TweenRunner(benchmark::State& state) {
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
     Tween::Init(kFrameTweens, kPhysicsTweens, 0, false);
     Crowd crowd;
     crowd.StartAll();

@@ -34,14 +34,11 @@ std::shared_ptr<Korvex::Combat::EnemyData> Record(EnemyType type) {
 // the three walking kinds come from the lane's far side across its width and stop one attack
 // range short of the base, so all of them share one z. Heap allocations per frame once warm.
 void BM_ZombieLane(benchmark::State& state) {
-    if (GameSceneRun::Prepare(state, false)) {
-        // The game's progress lines would flood the output.
-        Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-        Engine::Random::Seed(1);
-        GameSceneRun run;
+    GameSceneRun run(state, {.seed = 1, .quiet = true});
+    if (run.Ok()) {
         run.Frames(10);  // a first launch: the first chapter has started
         ActiveRoom::ClearEnemies();
-        if (auto* stats = run.world.FindFirst<Korvex::PlayerStatsManager>()) {
+        if (auto* stats = run.World().FindFirst<Korvex::PlayerStatsManager>()) {
             stats->AddMaxHealth(1e12f);  // the base outlasts the run
         }
         const EnemyType kinds[] = {EnemyType::NormalZombie, EnemyType::PoisonousZombie,
@@ -63,13 +60,12 @@ void BM_ZombieLane(benchmark::State& state) {
         run.Frames(60 * 10);  // warm-up: every zombie at the base and attacking, pools grown
         const int64_t frames = run.Measure(state);
         state.counters["zombies"] = static_cast<double>(ActiveRoom::EnemiesCount());
-        state.counters["contacts"] = static_cast<double>(run.physics.ContactCount());
+        state.counters["contacts"] = static_cast<double>(run.Physics().ContactCount());
         state.counters["ns_per_zombie"] =
             benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.range(0)),
                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
         ActiveRoom::ClearEnemies();
     }
-    GameSceneRun::Finish();
 }
 BENCHMARK(BM_ZombieLane)->Arg(12)->Arg(50)->Arg(150)->Arg(300);
 

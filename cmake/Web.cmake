@@ -39,6 +39,10 @@ file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
 add_library(lanehold_engine STATIC ${ENGINE_SOURCES})
 add_library(lanehold_game STATIC ${GAME_SOURCES})
 target_link_libraries(lanehold_game PUBLIC lanehold_engine)
+# The build's own folders, for the node runs on the real file system; the page names its packed
+# ones (/content, /assets).
+target_compile_definitions(lanehold_game PUBLIC LANEHOLD_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
+                                                 LANEHOLD_ASSET_DIR="${LANEHOLD_HOST_ASSETS}")
 
 add_executable(lanehold ${WEB_APP_SOURCES})
 target_link_libraries(lanehold PRIVATE lanehold_game)
@@ -99,8 +103,6 @@ target_link_options(lanehold_replay PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY
 add_executable(lanehold_web_bench app/web/bench/WebBenchMain.cpp bench/CombatFrameBench.cpp
                                   bench/AllocCounter.cpp)
 target_include_directories(lanehold_web_bench PRIVATE ${CMAKE_SOURCE_DIR}/app/web/bench)
-target_compile_definitions(lanehold_web_bench PRIVATE
-                           LANEHOLD_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
 target_link_libraries(lanehold_web_bench PRIVATE lanehold_game)
 set_target_properties(lanehold_web_bench PROPERTIES SUFFIX ".js")
 target_link_options(lanehold_web_bench PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1

@@ -4,11 +4,6 @@
 #include <optional>
 #include <string>
 
-namespace Engine {
-class MainLoop;
-class PhysicsWorld;
-}  // namespace Engine
-
 namespace Lanehold {
 
 // What the command line asks of one run of the game.
@@ -38,12 +33,9 @@ struct LaunchOptions {
 void RegisterScenes();
 // The scene a run of the program starts in: the loading scene, which loads FirstScene().
 const char* StartUpScene();
-// The game scene, where play begins (tests and benchmarks build it directly).
+// The game scene, where play begins (tests and benchmarks may start in it directly).
 const char* FirstScene();
-// Every per-frame system of the game, the same for every run (window, headless, screenshot,
-// tests, benchmarks): physics contacts, the user interface with its key shortcuts and its tweens,
-// the game's tween runner, particles, trails and audio. Call once per loop; nothing else installs
-// any.
-void InstallFrameSystems(Engine::MainLoop& loop, Engine::PhysicsWorld& physics);
+// Every per-frame system of the game is installed by GameRuntime, the same for every run
+// (window, headless, screenshot, tests, benchmarks).
 
 }  // namespace Lanehold

@@ -1,31 +1,27 @@
-// The page's entry: assembles a run like the command line's window run, on the web backend.
-// The page passes its options as arguments (index.html reads them off the address):
+// The page's entry: assembles the run through GameRuntime like every other run, on the web
+// backend. The page passes its options as arguments (index.html reads them off the address):
 //   --fixed          frames of exactly 1/60 s (plays as a headless run does)
 //   --frames N       stop after N frames and keep the last picture
 //   --fresh          a data directory in memory, as a first launch (else the browser's storage)
 //   --seed N         seed of the random source (default 0)
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/backend/web/PageRun.h"
+#include "engine/backend/web/WebBackend.h"
 #include "engine/core/CharConv.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
-#include "game/gameplay/data/ContentCheck.h"
 #include "game/template/core/PlayerPrefsManager.h"
-#include "game/template/core/UIManager.h"
 
 namespace {
 
@@ -58,17 +54,19 @@ double lanehold_experience() {
 }
 
 int main(int argc, char** argv) {
-    Engine::PageRunOptions run;
+    Engine::PageRunOptions page;
+    double fixedDelta = 0;
     uint64_t seed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--fixed") {
-            run.fixedDelta = 1.0 / 60.0;
+            fixedDelta = 1.0 / 60.0;
         } else if (arg == "--fresh") {
-            run.persistent = false;
+            page.persistent = false;
         } else if ((arg == "--frames" || arg == "--seed") && i + 1 < argc) {
-            const bool ok = arg == "--frames" ? ParseNumber(argv[++i], run.frames) && run.frames > 0
-                                              : ParseNumber(argv[++i], seed);
+            const bool ok = arg == "--frames"
+                                ? ParseNumber(argv[++i], page.frames) && page.frames > 0
+                                : ParseNumber(argv[++i], seed);
             if (!ok) {
                 std::fprintf(stderr, "lanehold: %s needs a number, not \"%s\"\n", arg.data(),
                              argv[i]);
@@ -79,27 +77,35 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // index.html packs the content and the assets at the root and mounts the save at /data.
-    Engine::DataPaths::SetContentDir("/content");
-    Engine::DataPaths::SetAssetDir("/assets");
-    Engine::Random::Seed(seed);
-    Lanehold::RegisterScenes();
-    const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
-    if (!report.Ok()) {
-        std::fprintf(stderr, "lanehold: content error: %s\n",
-                     report.Faults().front().ToString().c_str());
-        return 2;
-    }
-    const std::filesystem::path dataDir = run.persistent ? "/data" : "/tmp/lanehold";
+    // index.html packs the content, the assets and the font at the root and mounts the save at
+    // /data (IndexedDB).
+    const std::filesystem::path dataDir = page.persistent ? "/data" : "/tmp/lanehold";
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    Engine::Prefs::Open(dataDir / "prefs.json");
-
-    // The page's frames go on after main returns: what they play with lives on.
-    static Engine::World world;
-    static Engine::PhysicsWorld physics(world);
-    return Engine::RunInPage(world, run, [](Engine::MainLoop& loop) {
-        Lanehold::InstallFrameSystems(loop, physics);
-        Engine::SceneLoader::LoadNow(world, Lanehold::StartUpScene());
-    });
+    Lanehold::GameRunSettings settings;
+    settings.engine.seed = seed;
+    settings.engine.contentDir = "/content";
+    settings.engine.assetDir = "/assets";
+    settings.engine.prefsFile = dataDir / Engine::Prefs::FileName;
+    settings.openBackend = [fixedDelta]() -> std::unique_ptr<Engine::Backend> {
+        std::string error;
+        std::unique_ptr<Engine::WebBackend> backend =
+            Engine::WebBackend::Open("/fonts/DejaVuSans.ttf", fixedDelta, error);
+        if (!backend) {
+            Engine::Log::Error(error);
+        }
+        return backend;
+    };
+    // The page's frames go on after main returns: the run lives on with them.
+    static std::unique_ptr<Lanehold::GameRuntime> game;
+    game = std::make_unique<Lanehold::GameRuntime>(std::move(settings));
+    if (!game->Started()) {
+        if (!game->Content().Ok()) {
+            std::fprintf(stderr, "lanehold: content error: %s\n",
+                         game->Content().Faults().front().ToString().c_str());
+        }
+        return 2;
+    }
+    Engine::RunInPage(game->Loop(), page);
+    return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -36,5 +38,12 @@ int Clock::TakePhysicsSteps() {
 void Clock::SetInPhysicsStep(bool inStep) {
     s_.inPhysicsStep = inStep;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Clock", ProcessReset::Stage::Services, [] { Clock::Reset(); });
+
+}  // namespace
 
 }  // namespace Engine

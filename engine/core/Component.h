@@ -15,7 +15,7 @@ class World;
 using RoutineId = uint64_t;
 
 // Behaviour attached to a scene object. The hooks are named after when they run; see
-// MainLoop.cpp for the frame order they run in.
+// engine/runtime/MainLoop.cpp for the frame order they run in.
 class Component {
   public:
     Component() = default;

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <cstdio>
 
 namespace Engine {
@@ -80,5 +82,13 @@ bool LogCapture::Contains(std::string_view text) const {
     }
     return false;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Log", ProcessReset::Stage::Services,
+                          [] { Log::SetSink(&Log::DefaultSink); });
+
+}  // namespace
 
 }  // namespace Engine

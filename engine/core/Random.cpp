@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/ProcessReset.h"
+
 namespace Engine {
 
 namespace {
@@ -101,5 +103,12 @@ int Random::RangeInclusive(int min, int max) {
     }
     return Pick(min, static_cast<uint64_t>(static_cast<int64_t>(max) - min) + 1);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Random", ProcessReset::Stage::Services, [] { Random::Seed(0); });
+
+}  // namespace
 
 }  // namespace Engine

@@ -84,7 +84,7 @@ class World {
     // Tells every component the program quits (their quit hook); the destructor then tears down.
     void Quit();
 
-    // Frame phases, called by the main loop in its order (see MainLoop.cpp).
+    // Frame phases, called by the main loop in its order (see engine/runtime/MainLoop.cpp).
     void RunPhysicsStepHooks();
     void RunFirstActiveHooks();
     void RunFrameHooks();

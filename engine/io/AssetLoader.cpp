@@ -3,19 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <unordered_map>
 
 #include "engine/io/DataPaths.h"
-#include "engine/routine/Waits.h"
 
 namespace Engine {
 
 namespace {
-
-std::unordered_map<std::string, SpriteRef>& Loaded() {
-    static std::unordered_map<std::string, SpriteRef> sprites;
-    return sprites;
-}
 
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root) {
     auto p = path.begin();
@@ -89,33 +82,16 @@ std::optional<std::filesystem::path> AssetLoader::Resolve(std::string_view addre
     return file;
 }
 
-Task<SpriteRef> AssetLoader::LoadSprite(std::string address) {
-    // Like any asset load, the answer comes in a later step, also for a kept sprite.
-    co_await NextFrame();
-    auto& loaded = Loaded();
-    if (auto it = loaded.find(address); it != loaded.end()) {
-        co_return it->second;
-    }
+std::optional<glm::ivec2> AssetLoader::PictureSize(std::string_view address) {
     const std::optional<std::filesystem::path> file = Resolve(address);
     if (!file) {
-        co_return SpriteRef{};
+        return std::nullopt;
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*file, ec)) {
-        co_return SpriteRef{};
+        return std::nullopt;
     }
-    const std::optional<glm::ivec2> size = PngSize(*file);
-    if (!size) {
-        co_return SpriteRef{};
-    }
-    SpriteRef sprite = Sprite::FromFile(address);
-    sprite->SetSize(*size);
-    loaded.emplace(address, sprite);
-    co_return sprite;
-}
-
-void AssetLoader::Clear() {
-    Loaded().clear();
+    return PngSize(*file);
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/io/DataPaths.h"
 
+#include "engine/core/ProcessReset.h"
+
 namespace Engine {
 
 namespace {
@@ -25,5 +27,15 @@ const std::filesystem::path& DataPaths::AssetDir() {
 void DataPaths::SetAssetDir(std::filesystem::path dir) {
     Assets() = std::move(dir);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("DataPaths", ProcessReset::Stage::Services, [] {
+    DataPaths::SetContentDir("content");
+    DataPaths::SetAssetDir("assets");
+});
+
+}  // namespace
 
 }  // namespace Engine

@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <optional>
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Json.h"
 
@@ -548,6 +550,19 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
+    // A whole number stored as a float (4321.0, as another writer may store it) is that int;
+    // one with a fraction, or beyond an int's range, is set aside as any other kind would be.
+    Values& values = TheStore().values;
+    if (auto it = values.find(key); it != values.end()) {
+        if (const float* stored = std::get_if<float>(&it->second)) {
+            const double whole = static_cast<double>(*stored);
+            if (std::isfinite(whole) && std::trunc(whole) == whole &&
+                whole >= static_cast<double>(std::numeric_limits<int>::min()) &&
+                whole <= static_cast<double>(std::numeric_limits<int>::max())) {
+                return static_cast<int>(whole);
+            }
+        }
+    }
     const int* value = Lookup<int>(key, "an int");
     return value ? *value : defaultValue;
 }
@@ -621,5 +636,12 @@ void Prefs::Batch::Commit() {
         WriteStore();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Prefs", ProcessReset::Stage::Services, [] { Prefs::Close(); });
+
+}  // namespace
 
 }  // namespace Engine

@@ -37,6 +37,7 @@ class Prefs {
     static std::string Snapshot();
 
     static bool HasKey(std::string_view key);
+    // A float holding a whole number within an int's range reads as that int.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -96,5 +97,13 @@ void SceneLoader::Clear() {
     State().pending.reset();
     State().active.clear();
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("SceneLoader", ProcessReset::Stage::Services,
+                          [] { SceneLoader::Clear(); });
+
+}  // namespace
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 
 namespace Engine {
 
@@ -23,5 +24,13 @@ void AudioCommandQueue::Push(AudioCommand command) {
 void AudioCommandQueue::DropBefore(int64_t frame) {
     std::erase_if(Commands(), [frame](const AudioCommand& c) { return c.frame < frame; });
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("AudioCommandQueue", ProcessReset::Stage::Services,
+                          [] { AudioCommandQueue::Drain([](AudioCommand&) {}); });
+
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/media/Haptics.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <algorithm>
 #include <array>
 
@@ -57,5 +59,12 @@ void Haptics::Reset() {
     Patterns() = kDefaultPatterns;
     output_ = nullptr;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Haptics", ProcessReset::Stage::Services, [] { Haptics::Reset(); });
+
+}  // namespace
 
 }  // namespace Engine

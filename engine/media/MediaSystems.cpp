@@ -1,7 +1,7 @@
 #include "engine/media/MediaSystems.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
+#include "engine/core/FramePhases.h"
 #include "engine/media/AudioCommand.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-void MediaSystems::Install(MainLoop& loop) {
+void MediaSystems::Install(FramePhases& loop) {
     loop.AddPhaseHandler(FramePhase::AfterFrameAfterHooks, [] {
         Advance(Clock::DeltaTime(), Clock::Time(), Clock::UnscaledDeltaTime());
     });

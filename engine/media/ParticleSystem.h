@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -46,6 +47,9 @@ class ParticleSystem : public Component {
         float radius = 0.0f;        // particles start within this distance of the object
         int maxParticles = 100;
         bool worldSpace = true;  // false: particles move with the object
+        // The picture each particle is drawn with, tinted by its colour ("fx/disc.png"); none:
+        // a flat square.
+        std::string sprite;
     };
     struct Particle {
         glm::vec3 position{0.0f};  // world, or local to the object when not in world space

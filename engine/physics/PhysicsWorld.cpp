@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -100,7 +100,7 @@ PhysicsWorld* PhysicsWorld::CurrentOrNull() {
     return world ? Of(*world) : nullptr;
 }
 
-void PhysicsWorld::InstallInto(MainLoop& loop) {
+void PhysicsWorld::InstallInto(FramePhases& loop) {
     std::shared_ptr<PhysicsWorld*> handle = handle_;
     loop.AddPhaseHandler(FramePhase::PhysicsStepContacts, [handle] {
         if (*handle) {

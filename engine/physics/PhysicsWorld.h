@@ -15,7 +15,7 @@
 namespace Engine {
 
 class Collider;
-class MainLoop;
+class FramePhases;
 class SceneObject;
 class World;
 
@@ -75,7 +75,7 @@ class PhysicsWorld {
 
     World& GetWorld() const { return world_; }
     // Runs DetectContacts() in the loop's contact phase, after each physics step.
-    void InstallInto(MainLoop& loop);
+    void InstallInto(FramePhases& loop);
     // Reads every collider's pose, finds the contacts and calls the enter and leave hooks.
     void DetectContacts();
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Display.h"
 
+#include "engine/core/ProcessReset.h"
+
 namespace Engine::Ui {
 
 void Display::SetSize(int width, int height) {
@@ -15,5 +17,12 @@ void Display::Reset() {
     targetFrameRate_ = 0;
     sleepTimeout_ = 0;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Ui::Display", ProcessReset::Stage::Services, [] { Display::Reset(); });
+
+}  // namespace
 
 }  // namespace Engine::Ui

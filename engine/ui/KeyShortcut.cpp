@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/MainLoop.h"
+#include "engine/core/FramePhases.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,7 @@ bool Reachable(const Button& button, const Rectangle& rect) {
 
 }  // namespace
 
-void KeyShortcut::InstallInto(MainLoop& loop) {
+void KeyShortcut::InstallInto(FramePhases& loop) {
     loop.AddPhaseHandler(FramePhase::Pointer, [] { ProcessQueued(); });
 }
 
@@ -85,5 +86,13 @@ void KeyShortcut::OnEnabled() {
 void KeyShortcut::OnDisabled() {
     std::erase_if(S().enabled, [this](const Ref<KeyShortcut>& r) { return !r || r.Get() == this; });
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Ui::KeyShortcut", ProcessReset::Stage::Services,
+                          [] { KeyShortcut::Reset(); });
+
+}  // namespace
 
 }  // namespace Engine::Ui

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace Engine {
-class MainLoop;
+class FramePhases;
 }
 
 namespace Engine::Ui {
@@ -31,7 +31,7 @@ class KeyShortcut : public Component {
 
     // Adds the key handling to step 4 of the frame, after the pointer events; once per loop,
     // after the user interface's own pointer phase.
-    static void InstallInto(MainLoop& loop);
+    static void InstallInto(FramePhases& loop);
     // Step 1: the backend saw the key go down.
     static void Queue(ShortcutKey key);
     // Step 4: every queued key, in order, through Press.

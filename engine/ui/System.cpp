@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/MainLoop.h"
+#include "engine/core/FramePhases.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawWalk.h"
 #include "engine/ui/HitTester.h"
@@ -14,7 +15,7 @@
 
 namespace Engine::Ui {
 
-void System::InstallInto(MainLoop& loop) {
+void System::InstallInto(FramePhases& loop) {
     loop.AddPhaseHandler(FramePhase::Pointer, [] { System::Process(); });
 }
 
@@ -116,5 +117,12 @@ void System::Reset() {
     PointerDispatch::Reset();
     Input::Clear();
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Ui::System", ProcessReset::Stage::Services, [] { System::Reset(); });
+
+}  // namespace
 
 }  // namespace Engine::Ui

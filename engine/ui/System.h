@@ -7,7 +7,7 @@
 #include "engine/ui/DrawItem.h"
 
 namespace Engine {
-class MainLoop;
+class FramePhases;
 class SceneObject;
 }  // namespace Engine
 
@@ -24,7 +24,7 @@ class Visual;
 class System {
   public:
     // Adds the pointer dispatch to step 4 of the frame.
-    static void InstallInto(MainLoop& loop);
+    static void InstallInto(FramePhases& loop);
 
     // Step 4: the layout pass, then every queued pointer and keyboard event in order.
     static void Process();

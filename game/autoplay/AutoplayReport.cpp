@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/autoplay/Autoplayer.h"
+#include "game/template/core/Audio_Manager.h"
 #include "game/template/progression/DataManager.h"
 
 namespace Lanehold {
@@ -39,6 +40,8 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
             skills[id] = skillLevel;
         }
         level["skills"] = std::move(skills);
+        level["base_health"] = Rounded(played.baseHealth, 100);
+        level["attack"] = Rounded(played.attack, 100);
         level["base_health_left"] = Rounded(played.baseHealthLeft, 100);
         if (run.meta) {
             Value purchases = Value::object();
@@ -63,6 +66,14 @@ Value AutoplayReport::Build(const Autoplayer& player, const Run& run) {
     report["coins"] = TemplateSystems::DataManager::COINS;
     // The chapter the next press of play starts, as shown.
     report["chapter_reached"] = store ? store->GetLevel() + 1 : 1;
+    // What a player would have heard: each sound's starts, silent runs included.
+    Value sounds = Value::object();
+    if (const Audio_Manager* audio = Audio_Manager::instance) {
+        for (const auto& [name, count] : audio->StartCounts()) {
+            sounds[name] = count;
+        }
+    }
+    report["sounds"] = std::move(sounds);
     return report;
 }
 

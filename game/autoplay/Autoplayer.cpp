@@ -16,6 +16,7 @@
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/scene/SceneNames.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/TabMenu.h"
 #include "game/template/progression/DataManager.h"
@@ -139,27 +140,28 @@ void Autoplayer::OnFrame() {
                 pausedThisLevel_ = true;
                 ++pauses_;
             }
-            PressScreenButton("MENUPAUSE", "Resume Button");
+            PressScreenButton(SceneNames::kMenuPause, SceneNames::kResumeButton);
             break;
         case GameState::MENU:
             if (!MetaStep() && !ShowHomePage()) {
-                PressScreenButton("MENU", "Play Button");
+                PressScreenButton(SceneNames::kMenu, SceneNames::kPlayButton);
             }
             break;
         case GameState::SHOP:
             if (!MetaStep()) {
-                PressScreenButton("SHOP", "Close Button");
+                PressScreenButton(SceneNames::kShop, SceneNames::kCloseButton);
             }
             break;
         case GameState::LEVELCOMPLETE:
             // Straight on to the next chapter, unless the menus come first.
-            PressScreenButton("LEVELCOMPLETE", meta_ ? "Home Button" : "Next Button");
+            PressScreenButton(SceneNames::kLevelComplete,
+                              meta_ ? SceneNames::kHomeButton : SceneNames::kNextButton);
             break;
         case GameState::GAMEOVER:
-            PressScreenButton("GAMEOVER", "Home Button");
+            PressScreenButton(SceneNames::kGameOver, SceneNames::kHomeButton);
             break;
         case GameState::REWARDITEM:
-            PressScreenButton("REWARDITEM", "Close Button");
+            PressScreenButton(SceneNames::kRewardItem, SceneNames::kCloseButton);
             break;
         default:
             break;
@@ -172,7 +174,7 @@ void Autoplayer::Tap() {
     if (tapsPerSecond_ <= 0 || !inLevel_) {
         return;
     }
-    const Engine::SceneObject* button = Object().GetWorld().FindObject("Tap Button");
+    const Engine::SceneObject* button = Object().GetWorld().FindObject(SceneNames::kTapButton);
     if (!button) {
         return;
     }
@@ -186,7 +188,7 @@ void Autoplayer::Tap() {
 }
 
 const MenuGame* Autoplayer::FindCards() const {
-    const Engine::SceneObject* screen = Object().GetWorld().FindObject("MENUGAME");
+    const Engine::SceneObject* screen = Object().GetWorld().FindObject(SceneNames::kMenuGame);
     return screen ? screen->GetComponent<MenuGame>() : nullptr;
 }
 
@@ -195,8 +197,9 @@ bool Autoplayer::PauseOnce() {
         Engine::Clock::TimeExact() - levelStart_ < kPauseAfter) {
         return false;
     }
-    const Engine::SceneObject* game = Object().GetWorld().FindObject("GAME");
-    const Engine::SceneObject* button = game ? game->FindDescendant("Pause Button") : nullptr;
+    const Engine::SceneObject* game = Object().GetWorld().FindObject(SceneNames::kGame);
+    const Engine::SceneObject* button =
+        game ? game->FindDescendant(SceneNames::kPauseButton) : nullptr;
     if (!button || !Press(*button)) {
         Engine::Log::Warning("[Autoplay] No Pause Button on GAME");
         pausedThisLevel_ = true;
@@ -264,7 +267,7 @@ bool Autoplayer::FollowTutorial() {
     if (pointer && pointer->TargetIsControl()) {
         if (Press(pointer->Target()->Object())) {
             pressedAt_ = Engine::Clock::TimeExact();
-            if (pointer->Target()->Object().Name() == "Tap Button") {
+            if (pointer->Target()->Object().Name() == SceneNames::kTapButton) {
                 ++taps_;
             }
         }
@@ -341,6 +344,12 @@ void Autoplayer::StartLevel() {
     levelStart_ = Engine::Clock::TimeExact();
     LevelPlayed level;
     level.chapter = LevelController::CurrentChapterIndex() + 1;
+    if (const Korvex::PlayerStatsManager* stats = PlayerControllerSeam::StatsManager()) {
+        level.baseHealth = stats->maxHealth;
+        if (const auto* store = TemplateSystems::DataManager::Instance()) {
+            level.attack = static_cast<float>(store->GetHeroAttack("0")) * stats->attackPower;
+        }
+    }
     levels_.push_back(std::move(level));
 }
 

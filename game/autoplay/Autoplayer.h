@@ -45,6 +45,11 @@ class Autoplayer : public Engine::Component {
         std::vector<std::string> heroes;
         std::vector<std::pair<std::string, int>> skills;
         float baseHealthLeft = 0;
+        // As the level started: the base's health (the main hero's hit points and the shop's
+        // levels in it) and the main hero's attack per shot (talents, items and the shop's
+        // levels in it).
+        float baseHealth = 0;
+        float attack = 0;
         // Between this level and the next: what the menus bought and the coins left after.
         MetaPolicy::Counts purchases;
         int coinsAfter = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/System.h"
+#include "game/scene/SceneNames.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
@@ -76,7 +77,7 @@ std::optional<int64_t> CheapestInShop(const std::set<const void*>& bought) {
             }
         }
     }
-    const Engine::SceneObject* panel = shop->FindDescendant("Collectables");
+    const Engine::SceneObject* panel = shop->FindDescendant(SceneNames::kCollectables);
     const auto* unlocks = panel ? panel->GetComponent<UISystems::ShopManager>() : nullptr;
     if (unlocks && !unlocks->AllItemsUnlocked() && !bought.contains(unlocks)) {
         offer(unlocks->itemPrice);
@@ -156,11 +157,11 @@ bool MetaPolicy::Press(const Engine::SceneObject& object) {
 }
 
 bool MetaPolicy::ShowTab(Engine::World& world, int tab) {
-    const TabMenu* tabs = FindComponent<TabMenu>(world, "Pages");
+    const TabMenu* tabs = FindComponent<TabMenu>(world, SceneNames::kPages);
     if (!tabs || tabs->SelectedIndex() == tab) {
         return false;
     }
-    const Engine::SceneObject* button = world.FindObject("Tab " + std::to_string(tab));
+    const Engine::SceneObject* button = world.FindObject(SceneNames::Tab(tab));
     return button && Press(*button);
 }
 
@@ -169,17 +170,17 @@ bool MetaPolicy::Step(Engine::World& world) {
     if (!DataManager::Instance() || actions_ >= kMaxActionsPerVisit) {
         return false;
     }
-    if (Engine::SceneObject* done = world.FindObject("Merge Complete")) {
-        const Engine::SceneObject* ok = done->FindDescendant("OK Button");
+    if (Engine::SceneObject* done = world.FindObject(SceneNames::kMergeComplete)) {
+        const Engine::SceneObject* ok = done->FindDescendant(SceneNames::kOkButton);
         return ok && Press(*ok);
     }
-    if (Engine::SceneObject* merge = world.FindObject("Merge")) {
+    if (Engine::SceneObject* merge = world.FindObject(SceneNames::kMerge)) {
         return StepMergeScreen(world, *merge);
     }
-    if (Engine::SceneObject* popup = world.FindObject("Item Popup")) {
+    if (Engine::SceneObject* popup = world.FindObject(SceneNames::kItemPopup)) {
         return StepItemPopup(*popup);
     }
-    if (Engine::SceneObject* shop = world.FindObject("SHOP")) {
+    if (Engine::SceneObject* shop = world.FindObject(SceneNames::kShop)) {
         return StepShop(world, *shop);
     }
     return StepMenu(world);
@@ -227,7 +228,7 @@ bool MetaPolicy::StepItemPopup(Engine::SceneObject& object) {
         pending_ = Pending::LevelUp;  // again while it can
         return Press(popup->levelUpButton->Object());
     }
-    const Engine::SceneObject* close = object.FindDescendant("Close Button");
+    const Engine::SceneObject* close = object.FindDescendant(SceneNames::kCloseButton);
     return close && Press(*close);
 }
 
@@ -252,7 +253,8 @@ bool MetaPolicy::StepShop(Engine::World& world, Engine::SceneObject& shop) {
             }
         }
     }
-    if (const auto* unlocks = FindComponent<UISystems::ShopManager>(world, "Collectables")) {
+    if (const auto* unlocks =
+            FindComponent<UISystems::ShopManager>(world, SceneNames::kCollectables)) {
         if (unlocks->unlocking) {
             return true;  // the reveal runs; wait for it
         }
@@ -269,7 +271,7 @@ bool MetaPolicy::StepShop(Engine::World& world, Engine::SceneObject& shop) {
         shopBought_.insert(offer);
         return Press(*best);
     }
-    const Engine::SceneObject* close = shop.FindDescendant("Close Button");
+    const Engine::SceneObject* close = shop.FindDescendant(SceneNames::kCloseButton);
     return close && Press(*close);
 }
 
@@ -305,7 +307,7 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
             if (ShowTab(world, 1)) {
                 return true;
             }
-            const Engine::SceneObject* open = world.FindObject("Merge Button");
+            const Engine::SceneObject* open = world.FindObject(SceneNames::kMergeButton);
             if (!open) {
                 return false;
             }
@@ -320,7 +322,8 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
                 if (ShowTab(world, 1)) {
                     return true;
                 }
-                const EquipmentUI* page = FindComponent<EquipmentUI>(world, "Page Equipment");
+                const EquipmentUI* page =
+                    FindComponent<EquipmentUI>(world, SceneNames::kPageEquipment);
                 if (!page || page->currentHeroId != hero) {
                     return false;
                 }
@@ -343,7 +346,7 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
             if (ShowTab(world, 1)) {
                 return true;
             }
-            const EquipmentUI* page = FindComponent<EquipmentUI>(world, "Page Equipment");
+            const EquipmentUI* page = FindComponent<EquipmentUI>(world, SceneNames::kPageEquipment);
             if (!page || page->currentHeroId != hero) {
                 return false;
             }
@@ -393,14 +396,14 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
             return true;
         }
         if (offer.tab == 2) {
-            const Engine::SceneObject* shop = world.FindObject("Shop Button");
+            const Engine::SceneObject* shop = world.FindObject(SceneNames::kShopButton);
             if (shop) {
                 return Press(*shop);
             }
             continue;
         }
         if (offer.tab == 1) {
-            const EquipmentUI* page = FindComponent<EquipmentUI>(world, "Page Equipment");
+            const EquipmentUI* page = FindComponent<EquipmentUI>(world, SceneNames::kPageEquipment);
             if (!page || page->currentHeroId != hero) {
                 continue;
             }
@@ -414,7 +417,7 @@ bool MetaPolicy::StepMenu(Engine::World& world) {
             }
             continue;
         }
-        const TalentsUI* page = FindComponent<TalentsUI>(world, "Page Talents");
+        const TalentsUI* page = FindComponent<TalentsUI>(world, SceneNames::kPageTalents);
         if (!page || page->currentHeroId != hero) {
             continue;
         }

@@ -10,9 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
+#include "game/gameplay/ui/LossHint.h"
 #include "game/gameplay/ui/UIItemList.h"
 #include "game/gameplay/ui/UILevelComplete.h"
 #include "game/scene/MenuTemplates.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/UiKit.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/screens/UIAnimator.h"
@@ -106,8 +108,8 @@ Engine::Ui::Button& ControllerButton(const char* name, Engine::Component& screen
 Engine::Ui::Button& HomeButton(Engine::Component& screen, UILevelComplete& end) {
     const Engine::Ref<UILevelComplete> target(&end);
     return UiKit::Button(
-        "Home Button", screen, UiKit::Style::Secondary, "Home", kTop, {0.0f, -kSecondButton},
-        kButtonSize,
+        SceneNames::kHomeButton, screen, UiKit::Style::Secondary, "Home", kTop,
+        {0.0f, -kSecondButton}, kButtonSize,
         [target] {
             if (target) {
                 target->OnHomeClick();
@@ -126,10 +128,11 @@ void EndScreensBuilder::BuildWin(Engine::Ui::CanvasGroup& screen, UIManager& man
     animator.starsContainer = &Stars(screen);
     Rewards(screen, end, 960.0f);
     // The stored chapter has moved on: the level it starts is the next one.
-    animator.nextButton = ControllerButton("Next Button", screen, UiKit::Style::Primary, "Next",
-                                           kFirstButton, manager, &UIManager::RetryButtonCallback)
-                              .Object()
-                              .GetComponent<Rectangle>();
+    animator.nextButton =
+        ControllerButton(SceneNames::kNextButton, screen, UiKit::Style::Primary, "Next",
+                         kFirstButton, manager, &UIManager::NextLevelButtonCallback)
+            .Object()
+            .GetComponent<Rectangle>();
     HomeButton(screen, end);
 }
 
@@ -138,7 +141,14 @@ void EndScreensBuilder::BuildLoss(Engine::Ui::CanvasGroup& screen, UIManager& ma
     auto& animator = screen.Object().AddComponent<UISystems::UIAnimator>();
     Ribbon(screen, UiKit::Style::Danger, "Defeat");
     Caption(screen, end, "Survived", 450.0f);
-    Rewards(screen, end, 760.0f);
+    Rewards(screen, end, 700.0f);
+    // What to try next, drawn from the run.
+    Image& box = UiKit::Panel("Hint", screen, UiKit::Style::PanelLight, kTop, {0.0f, -1040.0f},
+                              {920.0f, 170.0f});
+    box.SetCatchesTouches(false);
+    auto& hint = screen.Object().AddComponent<LossHint>();
+    hint.hintText =
+        &UiKit::Text("Text", box, "", UiKit::kBody, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 150.0f});
     ControllerButton("Retry Button", screen, UiKit::Style::Primary, "Retry", kFirstButton, manager,
                      &UIManager::RetryButtonCallback);
     animator.homeButton = HomeButton(screen, end).Object().GetComponent<Rectangle>();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,12 +13,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/gameplay/core/ClickerController.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/GameContent.h"
+#include "game/gameplay/ui/BaseHitFeedback.h"
+#include "game/gameplay/ui/TapRingPulse.h"
 #include "game/gameplay/ui/UIAnimationAutoClicker.h"
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
 #include "game/scene/FloatingTextTemplates.h"
 #include "game/scene/HudBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiParts.h"
 
@@ -111,9 +116,31 @@ Korvex::UIAnimationAutoClicker& BuildAutoClicker(Engine::Component& screen) {
     return animation;
 }
 
+// The red edge of a hit on the base, under the HUD; the camera and the base's bar are the
+// level's, built before the screens.
+void BuildBaseHitFeedback(Engine::Ui::CanvasGroup& gameScreen) {
+    auto& edge = Engine::Ui::Create<Image>("Hit Edge", gameScreen);
+    edge.Rect()->Stretch();
+    edge.SetSprite("fx/edge_glow.png");
+    edge.SetColor({0.92f, 0.1f, 0.08f, 0.0f});
+    edge.SetCatchesTouches(false);
+    edge.Object().SetActive(false);
+    auto& holder = Engine::Ui::CreateElement("Base Hit Feedback", gameScreen);
+    auto& feedback = holder.Object().AddComponent<Korvex::BaseHitFeedback>();
+    feedback.edgeFlash = &edge;
+    Engine::World& world = gameScreen.Object().GetWorld();
+    feedback.cameraObject = world.FindObject("Main Camera");
+    if (Engine::SceneObject* player = world.FindObject("[PLAYER]")) {
+        if (auto* controller = player->GetComponent<Korvex::PlayerController>()) {
+            feedback.healthBar = controller->healthBar;
+        }
+    }
+}
+
 }  // namespace
 
 void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
+    BuildBaseHitFeedback(gameScreen);
     auto& clickerObject = Engine::Ui::CreateElement("Clicker", gameScreen).Object();
     auto& clicker = clickerObject.AddComponent<Korvex::ClickerController>();
 
@@ -121,16 +148,43 @@ void GameScreenWidgets::Build(Engine::Ui::CanvasGroup& gameScreen) {
     clicker.uiComboSlider = &BuildComboMeter(gameScreen);
     clicker.uIAnimationAutoClicker = &BuildAutoClicker(gameScreen);
 
+    // The tap button: a large amber circle at the bottom centre, pressed from its middle, with
+    // a ring spreading out of it at every tap (drawn under it).
+    const glm::vec2 size(kTapButtonSize);
+    const glm::vec2 centre(0.0f, kTapButtonBottom + kTapButtonSize * 0.5f);
+    auto& ring = Engine::Ui::Create<Image>("Tap Ring", gameScreen);
+    ring.SetSprite("ui/ring.png");
+    ring.SetColor({1.0f, 0.85f, 0.55f, 0.0f});
+    ring.SetCatchesTouches(false);
+    ring.Rect()->Place({0.5f, 0.0f}, centre, size);
+    ring.Rect()->SetPivot({0.5f, 0.5f});
+
     const Engine::Ref<Korvex::ClickerController> target(&clicker);
     Engine::Ui::Button& tap = UiParts::AddButton(
-        "Tap Button", gameScreen, "TAP", {0.5f, 0.0f}, {0.0f, kTapButtonBottom},
+        SceneNames::kTapButton, gameScreen, "TAP", {0.5f, 0.0f}, centre,
         [target] {
             if (target) {
                 target->OnClick();
             }
         },
-        glm::vec2(kTapButtonSize));
-    tap.Object().GetComponent<Image>()->SetColor(kBadgeColor);
+        size);
+    tap.Object().GetComponent<Engine::Ui::Rectangle>()->SetPivot({0.5f, 0.5f});
+    Image& face = *tap.Object().GetComponent<Image>();
+    face.SetSprite("ui/tap_button.png");
+    face.SetColor(glm::vec4(1.0f));
+    if (Label* caption = tap.Object().GetComponentInChildren<Label>()) {
+        caption->SetFontSize(84.0f);
+        // On the face, above its lip.
+        caption->Rect()->Place({0.5f, 0.5f}, {0.0f, 8.0f}, size - glm::vec2(20.0f, 10.0f));
+    }
+    auto& pulse = tap.Object().AddComponent<Korvex::TapRingPulse>();
+    pulse.ring = &ring;
+    const Engine::Ref<Korvex::TapRingPulse> pulseRef(&pulse);
+    tap.Clicked().Add([pulseRef] {
+        if (pulseRef) {
+            pulseRef->Pulse();
+        }
+    });
     tap.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kTapKey);
     clicker._buttonHandle = tap.Object().GetComponent<Engine::Ui::Rectangle>();
 

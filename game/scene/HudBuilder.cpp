@@ -13,6 +13,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
+#include "game/gameplay/ui/BossHealthBar.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
@@ -59,7 +61,7 @@ Label& NumberPill(const std::string& name, Engine::Component& band, const std::s
 Engine::Ui::Button& PauseButton(Engine::Component& band, UISystems::UIManager& manager) {
     const Engine::Ref<UISystems::UIManager> target(&manager);
     Engine::Ui::Button& button =
-        UiKit::Button("Pause Button", band, UiKit::Style::Secondary, "", kTopRight,
+        UiKit::Button(SceneNames::kPauseButton, band, UiKit::Style::Secondary, "", kTopRight,
                       {-24.0f, -64.0f}, HudBuilder::kPauseSize, [target] {
                           if (target) {
                               target->SetMenuPause();
@@ -132,8 +134,38 @@ const Engine::ObjectTemplate& HudBuilder::SkillCell() {
     return t;
 }
 
+// While a boss lives: its name over its health under the experience bar; the red veil of its
+// entrance lies under the whole HUD.
+Korvex::BossHealthBar& BossBar(Engine::Ui::CanvasGroup& gameScreen) {
+    auto& veil = Engine::Ui::Create<Image>("Boss Veil", gameScreen);
+    veil.SetSprite("fx/edge_glow.png");
+    veil.SetCatchesTouches(false);
+    veil.Rect()->Stretch();
+    veil.SetColor({0.55f, 0.04f, 0.08f, 0.0f});
+    veil.Object().SetActive(false);
+
+    Rectangle& holder = Engine::Ui::CreateElement("Boss Bar", gameScreen);
+    holder.Place(kTop, {0.0f, -(HudBuilder::kBandBottom + 84.0f)}, {900.0f, 64.0f});
+    auto& group = holder.Object().AddComponent<Engine::Ui::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksTouches(false);
+    group.SetInteractable(false);
+    Engine::Ui::Slider& health = UiParts::AddBar("Boss Health", holder, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                 {900.0f, 64.0f}, UiKit::kDanger);
+    Label& name = UiKit::Text("Boss Name", health, "Boss", UiKit::kSmall, {0.5f, 0.5f},
+                              {0.0f, 0.0f}, {880.0f, 60.0f}, true);
+    name.SetAlignment(Align::Center);
+    auto& boss = holder.Object().AddComponent<Korvex::BossHealthBar>();
+    boss.group = &group;
+    boss.bar = &health;
+    boss.nameText = &name;
+    boss.entranceTint = &veil;
+    return boss;
+}
+
 UIGameCtr& HudBuilder::Build(Engine::Ui::CanvasGroup& gameScreen, UISystems::UIManager& manager) {
     auto& hud = gameScreen.Object().AddComponent<UIGameCtr>();
+    hud.bossHealthBar = &BossBar(gameScreen);
 
     // The band reaches past the top edge: only its lower corners are rounded.
     Image& band = Decoration(UiKit::Panel("Top Band", gameScreen, UiKit::Style::Panel, kTop,

@@ -68,7 +68,7 @@ void LevelObjects::Build(Engine::World& world, const Korvex::SceneLayout& layout
 
     // The tween runner (dead bodies go back to the pool on a delayed call, the health bars
     // fade): the loading scene's initialiser makes it; a game scene built on its own (tests,
-    // benchmarks) makes one. Its passes are part of every loop (InstallFrameSystems).
+    // benchmarks) makes one. Its passes are part of every loop (GameRuntime).
     if (!Korvex::DGTween::Tween::Instance()) {
         Engine::SceneObject& runner = world.CreateObject("[TWEEN]");
         Korvex::DGTween::TweenInitModule().CreateComponent(runner);

@@ -16,6 +16,7 @@
 #include "engine/ui/Rectangle.h"
 #include "game/scene/HeroViewBuilder.h"
 #include "game/scene/MenuTemplates.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/UiKit.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/UIManager.h"
@@ -108,7 +109,7 @@ Label& PageTitle(Engine::Component& page, const std::string& text, float y = -40
 // --- the item popup ------------------------------------------------------------------------
 
 InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
-    Rectangle& root = Engine::Ui::CreateElement("Item Popup", menu);
+    Rectangle& root = Engine::Ui::CreateElement(SceneNames::kItemPopup, menu);
     root.Stretch();
     UiKit::Dimmer(root);
     auto& popup = root.Object().AddComponent<InfoItemEquipmentPopup>();
@@ -155,7 +156,7 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     popup.priceText = &UiKit::Text("Value", price, "0", UiKit::kBody, {0.0f, 0.5f}, {100.0f, 0.0f},
                                    {180.0f, 60.0f}, true, Engine::Ui::Align::Left);
     popup.priceText->SetColor(UiKit::kGold);
-    UiKit::Button("Close Button", panel, Style::Danger, "X", {1.0f, 1.0f}, {30.0f, 30.0f},
+    UiKit::Button(SceneNames::kCloseButton, panel, Style::Danger, "X", {1.0f, 1.0f}, {30.0f, 30.0f},
                   {120.0f, 120.0f}, Call(popup, &InfoItemEquipmentPopup::ClosePopup),
                   UiKit::kHeader);
     root.Object().SetActive(false);
@@ -165,7 +166,7 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
 // --- the merge screen ----------------------------------------------------------------------
 
 MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
-    Rectangle& root = Engine::Ui::CreateElement("Merge", menu);
+    Rectangle& root = Engine::Ui::CreateElement(SceneNames::kMerge, menu);
     root.Stretch();
     UiKit::Dimmer(root);
     Image& panel =
@@ -192,8 +193,8 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     // The result's values beside it.
     merge.hpText = &Stat(panel, "ui/heart.png", kTop, {-390.0f, -280.0f}, 140.0f);
     merge.damageText = &Stat(panel, "ui/sword.png", kTop, {200.0f, -280.0f}, 140.0f);
-    merge.mergeButton = &UiKit::Button("Merge Button", panel, Style::Primary, "Merge", kTop,
-                                       {0.0f, -730.0f}, {420.0f, 130.0f},
+    merge.mergeButton = &UiKit::Button(SceneNames::kMergeButton, panel, Style::Primary, "Merge",
+                                       kTop, {0.0f, -730.0f}, {420.0f, 130.0f},
                                        Call(merge, &MergeUI::OnMergeButtonClicked), UiKit::kHeader);
     merge.availableItemsContent =
         &UiKit::ScrollGrid("Available", panel, kBottom, {0.0f, 200.0f}, {920.0f, 660.0f},
@@ -202,12 +203,12 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
         &UiKit::Button("Back Button", panel, Style::Secondary, "Back", kBottom, {0.0f, 40.0f},
                        {360.0f, 130.0f}, Call(merge, &MergeUI::OnBackMergeButtonClicked));
     // The result of a merge, over the merge screen.
-    Rectangle& done = Engine::Ui::CreateElement("Merge Complete", root);
+    Rectangle& done = Engine::Ui::CreateElement(SceneNames::kMergeComplete, root);
     done.Stretch();
     UiKit::Dimmer(done);
     auto& complete = done.Object().AddComponent<MergeCompletePopup>();
     Image& card =
-        UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1100.0f});
+        UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1300.0f});
     PageTitle(card, "New item!", -30.0f);
     complete.itemlUI = &MenuTemplates::BuildItemCell(card, kTop, {0.0f, -140.0f}, {240.0f, 240.0f});
     complete.nameText = &UiKit::Text("Name", card, "", UiKit::kHeader, kTop, {0.0f, -400.0f},
@@ -217,9 +218,9 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     complete.hpText = &Stat(card, "ui/heart.png", kTop, {-300.0f, -560.0f}, 160.0f);
     complete.damageText = &Stat(card, "ui/sword.png", kTop, {80.0f, -560.0f}, 160.0f);
     complete.bonusItemListUI =
-        &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 260.0f});
-    UiKit::Button("OK Button", card, Style::Primary, "OK", kBottom, {0.0f, 40.0f}, {360.0f, 140.0f},
-                  Hide(done.Object()), UiKit::kHeader);
+        &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 420.0f});
+    UiKit::Button(SceneNames::kOkButton, card, Style::Primary, "OK", kBottom, {0.0f, 40.0f},
+                  {360.0f, 140.0f}, Hide(done.Object()), UiKit::kHeader);
     merge.mergeCompletePopup = &complete;
     done.Object().SetActive(false);
     root.Object().SetActive(false);
@@ -263,14 +264,14 @@ EquipmentUI& BuildEquipmentPage(Rectangle& page) {
     screen.itemEquipmentTemplate = MenuTemplates::ItemCell();
     UiKit::Text("Bag Caption", page, "Bag", UiKit::kBody, kBottom, {-400.0f, 630.0f},
                 {200.0f, 60.0f}, true, Engine::Ui::Align::Left);
-    UiKit::Button("Merge Button", page, Style::Primary, "Merge", kBottom, {380.0f, 632.0f},
-                  {240.0f, 116.0f}, Call(screen, &EquipmentUI::OpenPoupMerge));
+    UiKit::Button(SceneNames::kMergeButton, page, Style::Primary, "Merge", kBottom,
+                  {380.0f, 632.0f}, {240.0f, 116.0f}, Call(screen, &EquipmentUI::OpenPoupMerge));
     return screen;
 }
 
 TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const char* icon,
                               glm::vec2 position) {
-    const glm::vec2 size(470.0f, 640.0f);
+    const glm::vec2 size(320.0f, 640.0f);
     Image& active = UiKit::Panel("Card", page, Style::PanelLight, kBottom, position, size);
     auto& card = active.Object().AddComponent<TalentCardUI>();
     card.bgActiveImage = &UiKit::Rounded("Affordable", active, {0.95f, 0.64f, 0.23f, 0.18f},
@@ -282,20 +283,23 @@ TalentCardUI& BuildTalentCard(Engine::Component& page, const char* kind, const c
     Image& circle = UiKit::Picture("Icon Circle", active, "ui/circle_frame.png", kTop,
                                    {0.0f, -40.0f}, {190.0f, 190.0f});
     card.iconImage = &UiKit::Picture("Icon", circle, icon, kMiddle, {0, 0}, {120.0f, 120.0f});
-    card.nameText = &UiKit::Text("Name", active, kind, UiKit::kHeader, kTop, {0.0f, -250.0f},
-                                 {420.0f, 80.0f}, true);
+    card.nameText = &UiKit::Text("Name", active, kind, UiKit::kHeader, kTop, {0.0f, -235.0f},
+                                 {300.0f, 80.0f}, true);
     card.levelText =
-        &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -330.0f}, {420.0f, 60.0f});
+        &UiKit::Text("Level", active, "Lv.0", UiKit::kBody, kTop, {0.0f, -300.0f}, {300.0f, 60.0f});
     card.levelText->SetColor(UiKit::kMuted);
-    card.bonusText = &UiKit::Text("Bonus", active, "+0", UiKit::kHeader, kTop, {0.0f, -395.0f},
-                                  {420.0f, 80.0f}, true);
+    card.bonusText = &UiKit::Text("Bonus", active, "+0", UiKit::kHeader, kTop, {0.0f, -358.0f},
+                                  {300.0f, 80.0f}, true);
+    card.effectText =
+        &UiKit::Text("Effect", active, "", UiKit::kSmall, kTop, {0.0f, -420.0f}, {300.0f, 50.0f});
+    card.effectText->SetColor(UiKit::kMuted);
     card.bonusText->SetColor({0.62f, 0.83f, 0.42f, 1.0f});
     card.upgradeButton = &UiKit::Button("Upgrade Button", active, Style::Primary, "", kBottom,
-                                        {0.0f, 30.0f}, {400.0f, 130.0f});
-    UiKit::Picture("Coin", *card.upgradeButton, "icons/1.png", {0.0f, 0.5f}, {50.0f, 0.0f},
+                                        {0.0f, 30.0f}, {280.0f, 130.0f});
+    UiKit::Picture("Coin", *card.upgradeButton, "icons/1.png", {0.0f, 0.5f}, {30.0f, 0.0f},
                    {64.0f, 64.0f});
     card.priceText = &UiKit::Text("Price", *card.upgradeButton, "0", UiKit::kHeader, {0.0f, 0.5f},
-                                  {120.0f, 4.0f}, {240.0f, 90.0f}, true);
+                                  {100.0f, 4.0f}, {170.0f, 90.0f}, true);
     card.priceText->SetColor(UiKit::kInk);
     return card;
 }
@@ -316,8 +320,9 @@ void BuildTalentsPage(Rectangle& page) {
     HeroView(page, {0.0f, 250.0f}, {440.0f, 560.0f});
     screen.lockNotiUI = &LockNotice(page, {0.0f, 40.0f});
     screen.coinText = &Stat(page, "icons/1.png", kBottom, {-120.0f, 720.0f}, 200.0f);
-    screen.talentCards[0] = &BuildTalentCard(page, "Attack", "ui/sword.png", {-250.0f, 40.0f});
-    screen.talentCards[1] = &BuildTalentCard(page, "HP", "ui/heart.png", {250.0f, 40.0f});
+    screen.talentCards[0] = &BuildTalentCard(page, "Attack", "ui/sword.png", {-340.0f, 40.0f});
+    screen.talentCards[1] = &BuildTalentCard(page, "HP", "ui/heart.png", {0.0f, 40.0f});
+    screen.talentCards[2] = &BuildTalentCard(page, "Defense", "ui/shield.png", {340.0f, 40.0f});
 }
 
 void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
@@ -346,10 +351,11 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
     home.cupTemplate = MenuTemplates::Cup();
     home.lastCompletedLevel = 1;
     Engine::Ref<UIManager> screens(&manager);
-    UiKit::Button("Play Button", page, Style::Primary, "Play", kBottom, {0.0f, 330.0f},
+    UiKit::Button(SceneNames::kPlayButton, page, Style::Primary, "Play", kBottom, {0.0f, 330.0f},
                   {560.0f, 190.0f}, Call(manager, &UIManager::RetryButtonCallback), UiKit::kTitle);
-    UiKit::Button("Shop Button", page, Style::Secondary, "Shop", kBottom, {-200.0f, 110.0f},
-                  {360.0f, 150.0f}, Call(manager, &UIManager::SetShop), UiKit::kHeader);
+    UiKit::Button(SceneNames::kShopButton, page, Style::Secondary, "Shop", kBottom,
+                  {-200.0f, 110.0f}, {360.0f, 150.0f}, Call(manager, &UIManager::SetShop),
+                  UiKit::kHeader);
     UiKit::Button("Settings Button", page, Style::Secondary, "Settings", kBottom, {200.0f, 110.0f},
                   {360.0f, 150.0f}, Call(manager, &UIManager::SetSettingsOnMenu), UiKit::kHeader);
     home.SetupScrollView();
@@ -359,7 +365,7 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
 
 TabButton BuildTab(Engine::Component& bar, int index, const char* caption, const char* icon) {
     const float width = 1080.0f / TabMenu::kTabCount;
-    auto& hit = Engine::Ui::Create<Image>("Tab " + std::to_string(index), bar);
+    auto& hit = Engine::Ui::Create<Image>(SceneNames::Tab(index), bar);
     hit.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     hit.Rect()->Place({0.0f, 0.5f}, {width * static_cast<float>(index), 0.0f},
                       {width, kTabBarHeight});
@@ -403,7 +409,7 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     manager.coinsTexts.emplace_back(&coins);
 
     // The pages' window between the top bar and the tab bar, and the strip that slides in it.
-    Rectangle& window = Engine::Ui::CreateElement("Pages", menu);
+    Rectangle& window = Engine::Ui::CreateElement(SceneNames::kPages, menu);
     window.Stretch(0.0f, 0.0f, kTopBarHeight, kTabBarHeight);
     window.SetClipsChildren(true);
     Rectangle& strip = Engine::Ui::CreateElement("Strip", window);
@@ -411,10 +417,11 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     auto& tabs = window.Object().AddComponent<TabMenu>();
     tabs.content = &strip;
     static constexpr std::array<const char*, TabMenu::kTabCount> kNames = {
-        "Soon", "Equipment", "Home", "Talents", "Soon"};
+        "Page Soon", SceneNames::kPageEquipment, "Page Home", SceneNames::kPageTalents,
+        "Page Soon"};
     std::array<Rectangle*, TabMenu::kTabCount> pages{};
     for (size_t i = 0; i < pages.size(); ++i) {
-        Rectangle& page = Engine::Ui::CreateElement(std::string("Page ") + kNames[i], strip);
+        Rectangle& page = Engine::Ui::CreateElement(kNames[i], strip);
         page.Stretch();
         tabs.tabContents[i] = &page;
         pages[i] = &page;
@@ -428,8 +435,8 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
         PageTitle(*pages[i], "Coming soon", -300.0f);
     }
 
-    Image& bar =
-        UiKit::Panel("Tab Bar", menu, Style::Panel, {0.5f, 0.0f}, {0, 0}, {1080.0f, kTabBarHeight});
+    Image& bar = UiKit::Panel(SceneNames::kTabBar, menu, Style::Panel, {0.5f, 0.0f}, {0, 0},
+                              {1080.0f, kTabBarHeight});
     static constexpr std::array<const char*, TabMenu::kTabCount> kIcons = {
         "ui/tab_soon.png", "ui/tab_equipment.png", "ui/tab_home.png", "ui/tab_talents.png",
         "ui/tab_soon.png"};
@@ -454,23 +461,31 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
 
 namespace {
 
+constexpr float kStatRowHeight = 136.0f;
+
 UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton& data, float y) {
     Image& row = UiKit::Panel(std::string("Stat ") + std::string(ToString(data._type)), panel,
-                              Style::PanelLight, kTop, {0.0f, y}, {920.0f, 130.0f});
+                              Style::PanelLight, kTop, {0.0f, y}, {920.0f, kStatRowHeight});
     row.SetCatchesTouches(false);
     auto& button = row.Object().AddComponent<UIShopBtn>();
     button._type = data._type;
     button._price = data._price;
     button._value = data._value;
     UiKit::Text("Name", row, ShopContent::StatCaption(data._type), UiKit::kBody, {0.0f, 0.5f},
-                {40.0f, 24.0f}, {360.0f, 60.0f}, true, Engine::Ui::Align::Left);
+                {40.0f, 30.0f}, {250.0f, 60.0f}, true, Engine::Ui::Align::Left);
     button._textLevel =
-        &UiKit::Text("Level", row, "Lv 1", UiKit::kSmall, {0.0f, 0.5f}, {40.0f, -30.0f},
-                     {360.0f, 50.0f}, false, Engine::Ui::Align::Left);
+        &UiKit::Text("Level", row, "Lv 1", UiKit::kSmall, {0.0f, 0.5f}, {300.0f, 30.0f},
+                     {200.0f, 50.0f}, false, Engine::Ui::Align::Left);
     button._textLevel->SetColor(UiKit::kMuted);
+    button._textEffect =
+        &UiKit::Text("Effect", row, "", UiKit::kSmall, {0.0f, 0.5f}, {40.0f, -32.0f},
+                     {560.0f, 50.0f}, false, Engine::Ui::Align::Left);
+    button._textEffect->SetColor(UiKit::kGold);
     Engine::Ui::Button& buy =
         UiKit::Button("Buy Button", row, Style::Primary, "", {1.0f, 0.5f}, {-20.0f, 0.0f},
                       {300.0f, 108.0f}, Call(button, &UIShopBtn::Buy));
+    buy.Object().AddComponent<Engine::Ui::CanvasGroup>();
+    button._buyButton = &buy;
     UiKit::Picture("Coin", buy, "icons/1.png", {0.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     button._textPrice = &UiKit::Text("Price", buy, "0", UiKit::kHeader, {0.0f, 0.5f},
                                      {100.0f, 4.0f}, {180.0f, 90.0f}, true);
@@ -497,17 +512,19 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     float y = -170.0f;
     for (const auto& data : content.statButtons) {
         stats.uIShopBtns.emplace_back(&BuildStatRow(shop, data, y));
-        y -= 142.0f;
+        y -= kStatRowHeight + 10.0f;
     }
 
     // Collectables: the grid, the preview and the random unlock.
-    Image& panel = UiKit::Panel("Collectables", shop, Style::Panel, kBottom, {0.0f, 220.0f},
-                                {1000.0f, 930.0f});
+    Image& panel = UiKit::Panel(SceneNames::kCollectables, shop, Style::Panel, kBottom,
+                                {0.0f, 220.0f}, {1000.0f, 930.0f});
     auto& unlocks = panel.Object().AddComponent<UISystems::ShopManager>();
     unlocks.uiManager = &manager;
     unlocks.itemPrice = content.itemPrice;
     unlocks.lockedSprite = "ui/frame_0.png";
     unlocks.unlockedSprite = "ui/frame_5.png";
+    unlocks.randomSound = "sfx_ui_shop_hop";
+    unlocks.unlockedItemSound = "sfx_ui_shop_unlock";
     Rectangle& preview = Engine::Ui::CreateElement("Preview", panel);
     preview.Place(kTop, {-250.0f, -60.0f}, {420.0f, 420.0f});
     unlocks.rotatingItemParent = &preview;
@@ -553,8 +570,13 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
         &UiKit::Text("Price", *unlocks.unlockRandomButton, "0", UiKit::kHeader, {1.0f, 0.5f},
                      {-24.0f, 4.0f}, {110.0f, 80.0f}, true);
     unlocks.unlockRandomPriceText->SetColor(UiKit::kInk);
-    return UiKit::Button("Close Button", shop, Style::Secondary, "Close", kBottom, {0.0f, 50.0f},
-                         {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop), UiKit::kHeader);
+    unlocks.unlockRandomButton->Object().AddComponent<Engine::Ui::CanvasGroup>();
+    unlocks.collectionText = &UiKit::Text("Collection", panel, "", UiKit::kSmall, kBottom,
+                                          {0.0f, 320.0f}, {940.0f, 56.0f}, false);
+    unlocks.collectionText->SetColor(UiKit::kMuted);
+    return UiKit::Button(SceneNames::kCloseButton, shop, Style::Secondary, "Close", kBottom,
+                         {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),
+                         UiKit::kHeader);
 }
 
 }  // namespace Lanehold

@@ -1,5 +1,8 @@
 #include "game/scene/MenuTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -85,7 +88,7 @@ const Engine::ObjectTemplate& MenuTemplates::ItemCell() {
 
 const Engine::ObjectTemplate& MenuTemplates::BonusLine() {
     static const Engine::ObjectTemplate t("BonusLine", [](Engine::SceneObject& root) {
-        Rectangle& rect = Root(root, {800.0f, 56.0f});
+        Rectangle& rect = Root(root, {800.0f, kBonusLineHeight});
         auto& line = root.AddComponent<BonusItemUI>();
         Image& active = UiKit::Picture("Active", rect, "ui/star.png", {0.0f, 0.5f}, {8.0f, 0.0f},
                                        {44.0f, 44.0f});
@@ -139,9 +142,13 @@ const Engine::ObjectTemplate& MenuTemplates::Cup() {
 
 BonusItemListUI& MenuTemplates::BuildBonusList(Engine::Component& parent, glm::vec2 anchor,
                                                glm::vec2 position, glm::vec2 size) {
-    // A clipped view that scrolls when a family has more lines than fit.
+    // A clipped view that scrolls when a family has more lines than fit. It is as tall as a
+    // whole number of lines, so that at rest no line shows cut in half.
+    constexpr float kLine = kBonusLineHeight;
+    constexpr float kSpacing = 4.0f;
+    const float lines = std::max(1.0f, std::floor((size.y + kSpacing) / (kLine + kSpacing)));
     Rectangle& view = Engine::Ui::CreateElement("Bonus List", parent);
-    view.Place(anchor, position, size);
+    view.Place(anchor, position, {size.x, lines * (kLine + kSpacing) - kSpacing});
     view.SetClipsChildren(true);
     auto& hit = view.Object().AddComponent<Image>();
     hit.SetColor(glm::vec4(0.0f));
@@ -152,7 +159,7 @@ BonusItemListUI& MenuTemplates::BuildBonusList(Engine::Component& parent, glm::v
     list.SetSize({0.0f, 0.0f});
     list.SetAnchoredPosition({0.0f, 0.0f});
     auto& layout = list.Object().AddComponent<Engine::Ui::VerticalLayout>();
-    layout.SetSpacing(4.0f);
+    layout.SetSpacing(kSpacing);
     layout.SetStretchesChildren(true);
     layout.SetFitsContent(true);
     scroll.SetContent(&list);

@@ -15,6 +15,7 @@ namespace Lanehold {
 class MenuTemplates {
   public:
     static constexpr glm::vec2 kCellSize{180.0f, 180.0f};
+    static constexpr float kBonusLineHeight = 56.0f;
 
     static const Engine::ObjectTemplate& ItemCell();
     static const Engine::ObjectTemplate& BonusLine();
@@ -24,7 +25,7 @@ class MenuTemplates {
     // An item cell built in place (the equipment slots, the popups' cells).
     static ItemEquipmentUI& BuildItemCell(Engine::Component& parent, glm::vec2 anchor,
                                           glm::vec2 position, glm::vec2 size);
-    // A bonus list in a box: lines top-down.
+    // A bonus list in a box: lines top-down, the box's height cut down to whole lines.
     static BonusItemListUI& BuildBonusList(Engine::Component& parent, glm::vec2 anchor,
                                            glm::vec2 position, glm::vec2 size);
 };

@@ -25,7 +25,7 @@ namespace {
 namespace Ui = Engine::Ui;
 using Korvex::GameContent;
 
-constexpr float kBarWidth = 230.0f;
+constexpr float kBarWidth = 196.0f;
 constexpr float kBarHeight = 40.0f;
 constexpr float kBarScale = 0.01f;
 // From the base's left end: the middle of its front stays clear for the tap controls.

@@ -1,4 +1,7 @@
 #include "game/scene/ScreensBuilder.h"
+#include "engine/media/Gradient.h"
+#include "engine/media/ParticleSystem.h"
+#include "game/gameplay/ui/UiBurst.h"
 
 #include <functional>
 #include <string>
@@ -19,10 +22,12 @@
 #include "game/scene/GameScreenWidgets.h"
 #include "game/scene/HudBuilder.h"
 #include "game/scene/MenuBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/SettingsScreen.h"
 #include "game/scene/SkillScreens.h"
 #include "game/scene/TutorialBuilder.h"
 #include "game/scene/UiParts.h"
+#include "game/template/TextNotiEffect.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
 
@@ -89,7 +94,7 @@ CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& 
 
 // The shop is a panel of its own, shown by activating its object.
 void BuildShop(Engine::Component& canvas, UIManager& manager) {
-    Rectangle& shop = Engine::Ui::CreateElement(std::string(ScreensBuilder::kShopName), canvas);
+    Rectangle& shop = Engine::Ui::CreateElement(SceneNames::kShop, canvas);
     shop.Stretch();
     auto& background = Engine::Ui::Create<Image>("Background", shop);
     background.Rect()->Stretch();
@@ -130,7 +135,7 @@ void FillRewardItem(CanvasGroup& screen, UIManager&) {
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
     SettingsScreen::Fill(screen, manager);
-    BindBackKey(AddScreenButton("Close Button", screen, "Close", {0.0f, 360.0f}, manager,
+    BindBackKey(AddScreenButton(SceneNames::kCloseButton, screen, "Close", {0.0f, 360.0f}, manager,
                                 &UIManager::CloseSettings));
 }
 
@@ -141,18 +146,18 @@ constexpr glm::vec4 kEndBackground{0.106f, 0.141f, 0.2f, 0.94f};
 // Drawing order, bottom first.
 constexpr ScreensBuilder::Screen kScreens[] = {
     // Nothing over play but the HUD.
-    {"GAME", "", kNoBackground, &UIManager::GAME, FillGame},
-    {"MENU", "Menu", {0.11f, 0.16f, 0.24f, 0.94f}, &UIManager::MENU, FillMenu},
-    {"MENUGAME",
+    {SceneNames::kGame, "", kNoBackground, &UIManager::GAME, FillGame},
+    {SceneNames::kMenu, "Menu", {0.11f, 0.16f, 0.24f, 0.94f}, &UIManager::MENU, FillMenu},
+    {SceneNames::kMenuGame,
      "Choose a Skill",
      {0.18f, 0.12f, 0.28f, 0.88f},
      &UIManager::MENUGAME,
      FillMenuGame},
-    {"MENUPAUSE", "Paused", kPlainBackground, &UIManager::MENUPAUSE, FillMenuPause},
+    {SceneNames::kMenuPause, "Paused", kPlainBackground, &UIManager::MENUPAUSE, FillMenuPause},
     // The end screens carry their titles in their ribbons.
-    {"LEVELCOMPLETE", "", kEndBackground, &UIManager::LEVELCOMPLETE, FillLevelComplete},
-    {"GAMEOVER", "", kEndBackground, &UIManager::GAMEOVER, FillGameOver},
-    {"REWARDITEM", "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
+    {SceneNames::kLevelComplete, "", kEndBackground, &UIManager::LEVELCOMPLETE, FillLevelComplete},
+    {SceneNames::kGameOver, "", kEndBackground, &UIManager::GAMEOVER, FillGameOver},
+    {SceneNames::kRewardItem, "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
     // The shop panel is drawn here: over the full screens, under the overlays.
     {"SETTINGS", "Settings", kPlainBackground, &UIManager::SETTINGS, FillSettings},
     {"NOTIBOX", "Notice", kPlainBackground, &UIManager::NOTIBOX, nullptr},
@@ -166,6 +171,64 @@ constexpr std::string_view kFirstOverlay = "SETTINGS";
 std::span<const ScreensBuilder::Screen> ScreensBuilder::Screens() {
     return kScreens;
 }
+
+namespace {
+
+// The bits of a celebrated moment, over every screen; and the win's confetti in the world, in
+// front of the camera (the win screen's effects).
+void BuildCelebrations(Engine::World& world, Engine::Ui::Canvas& canvas, UIManager& manager) {
+    Rectangle& layer = Engine::Ui::CreateElement("Celebration", canvas);
+    layer.Stretch();
+    auto& group = layer.Object().AddComponent<CanvasGroup>();
+    group.SetBlocksTouches(false);
+    group.SetInteractable(false);
+    auto& burst = layer.Object().AddComponent<Korvex::UiBurst>();
+    burst.colors = {{1.0f, 0.84f, 0.28f, 1.0f},
+                    {0.95f, 0.64f, 0.23f, 1.0f},
+                    {1.0f, 1.0f, 1.0f, 1.0f},
+                    {0.55f, 0.85f, 1.0f, 1.0f}};
+    burst.AddPieces(18, "fx/disc.png");
+    burst.AddPieces(14, "fx/spark.png");
+    manager.celebration = &burst;
+
+    const Engine::SceneObject* camera = world.FindObject("Main Camera");
+    if (!camera) {
+        return;
+    }
+    const Engine::Transform& eye = camera->GetTransform();
+    for (float side : {-1.0f, 1.0f}) {
+        Engine::ParticleSystem::Settings confetti;
+        confetti.duration = 0.6f;
+        confetti.looping = false;
+        confetti.playOnEnable = false;
+        confetti.rate = 0;
+        confetti.bursts = {{0.0f, 36}, {0.3f, 24}};
+        confetti.lifetime = {1.2f, 2.0f};
+        confetti.speed = {3.0f, 6.0f};
+        confetti.size = {0.08f, 0.16f};
+        confetti.endSize = 0.6f;
+        confetti.startColor = {1.0f, 0.84f, 0.3f, 1.0f};
+        confetti.colorOverLife =
+            Engine::Gradient({{0.0f, {1.0f, 1.0f, 1.0f}}, {1.0f, {1.0f, 0.6f, 0.3f}}},
+                             {{0.0f, 1.0f}, {0.8f, 1.0f}, {1.0f, 0.0f}});
+        confetti.spreadAngle = 35.0f;
+        confetti.gravity = 0.35f;
+        confetti.drag = 0.8f;
+        confetti.maxParticles = 64;
+        confetti.sprite = "fx/spark.png";
+        Engine::SceneObject& cannon =
+            world.CreateObject(side < 0 ? "Confetti Left" : "Confetti Right");
+        Engine::Transform& t = cannon.GetTransform();
+        t.SetPosition(eye.Position() + eye.Forward() * 7.0f + eye.Right() * (2.6f * side) -
+                      eye.Up() * 2.5f);
+        // Up and in towards the middle.
+        t.LookAt(t.Position() + eye.Up() * 2.0f - eye.Right() * (0.8f * side));
+        manager.effectCompletes.emplace_back(
+            &cannon.AddComponent<Engine::ParticleSystem>(confetti));
+    }
+}
+
+}  // namespace
 
 UIManager& ScreensBuilder::Build(Engine::World& world) {
     world.BeginBuild();
@@ -183,7 +246,12 @@ UIManager& ScreensBuilder::Build(Engine::World& world) {
             screen.fill(group, manager);
         }
     }
+    // The rising notice goes over every screen, the shop's "Not enough coins" included.
+    if (TextNotiEffect* notice = world.FindFirst<TextNotiEffect>(); notice && notice->textNoti) {
+        notice->textNoti->GetTransform().SetParent(&canvas.GetTransform(), false);
+    }
 
+    BuildCelebrations(world, canvas, manager);
     world.EndBuild();
     return manager;
 }

@@ -38,7 +38,6 @@ class ScreensBuilder {
     // Drawing order, bottom first: the overlays lie over the full screens.
     static std::span<const Screen> Screens();
 
-    static constexpr std::string_view kShopName = "SHOP";
     static constexpr std::string_view kShopTitle = "Shop";
     static constexpr int kSortOrder = 10;
 

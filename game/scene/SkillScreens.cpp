@@ -16,6 +16,7 @@
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/ui/UIElemental.h"
 #include "game/scene/HeroViewBuilder.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/template/core/UIManager.h"
@@ -129,6 +130,10 @@ SkillCardUI& BuildCard(Engine::Component& parent, int index,
         UiKit::Text("Text", face, "", 38.0f, kTop, {0.0f, -450.0f}, {kCardSize.x - 36.0f, 180.0f});
     text.SetColor(UiKit::kMuted);
     card.descriptionText = &text;
+    // The element cycle where the choice is made: which zombies this hero's element beats.
+    Label& strong = UiKit::Text("Strong Against", face, "", 25.0f, kBottom, {0.0f, 36.0f},
+                                {kCardSize.x - 20.0f, 48.0f}, true);
+    card.strongAgainstText = &strong;
     return card;
 }
 
@@ -213,8 +218,8 @@ void SkillScreens::BuildPause(Engine::Ui::CanvasGroup& screen, UISystems::UIMana
     pause.listViewSkills = &LearnedList(panel, "Skills", -350.0f);
 
     Engine::Ref<UISystems::UIManager> target(&manager);
-    auto& resume = UiKit::Button("Resume Button", screen, Style::Primary, "Resume", kBottom,
-                                 {0.0f, 640.0f}, {520.0f, 160.0f}, [target] {
+    auto& resume = UiKit::Button(SceneNames::kResumeButton, screen, Style::Primary, "Resume",
+                                 kBottom, {0.0f, 640.0f}, {520.0f, 160.0f}, [target] {
                                      if (target) {
                                          target->CloseMenu();
                                      }
@@ -241,14 +246,16 @@ void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {
     view.SetView(std::string(HeroViewBuilder::kView));
     view.SetCatchesTouches(false);
     view.Rect()->Place(kMiddle, {0.0f, 20.0f}, {600.0f, 640.0f});
-    Label& name = UiKit::Text("Name", panel, "", UiKit::kTitle, kBottom, {0.0f, 90.0f},
+    Label& name = UiKit::Text("Name", panel, "", UiKit::kTitle, kBottom, {0.0f, 110.0f},
                               {840.0f, 120.0f}, true);
     name.SetColor(UiKit::kGold);
     reward.txtName = &name;
+    reward.txtStrongAgainst = &UiKit::Text("Strong Against", panel, "", UiKit::kBody, kBottom,
+                                           {0.0f, 30.0f}, {840.0f, 60.0f}, true);
 
     Engine::Ref<UIRewardHero> target(&reward);
-    auto& close = UiKit::Button("Close Button", screen, Style::Primary, "Continue", kBottom,
-                                {0.0f, 200.0f}, {520.0f, 160.0f}, [target] {
+    auto& close = UiKit::Button(SceneNames::kCloseButton, screen, Style::Primary, "Continue",
+                                kBottom, {0.0f, 200.0f}, {520.0f, 160.0f}, [target] {
                                     if (target) {
                                         target->OnClose();
                                     }

@@ -18,11 +18,14 @@
 #include "game/gameplay/ui/DelayedButton.h"
 #include "game/gameplay/ui/UIComboSlider.h"
 #include "game/gameplay/ui/guide/UIElementGuide.h"
+#include "game/scene/ElementChart.h"
+#include "game/scene/SceneNames.h"
 #include "game/scene/UiKit.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/AnimatedElement.h"
 #include "game/template/core/PopOut.h"
 #include "game/template/core/UIManager.h"
+#include "game/template/screens/SkillCardUI.h"
 #include "game/template/tutorial/TutorialHand.h"
 #include "game/template/tutorial/TutorialHole.h"
 #include "game/template/tutorial/TutorialManager.h"
@@ -87,6 +90,25 @@ TutorialPointer::Finder FirstButtonUnder(Engine::World& world,
             }
         }
         return nullptr;
+    };
+}
+
+// The first hero card on the card screen (what the first offer's hint recommends), else the
+// first card.
+TutorialPointer::Finder HeroCardOrFirst(Engine::World& world) {
+    TutorialPointer::Finder first = FirstButtonUnder(world, {SceneNames::kMenuGame});
+    return [&world, first]() -> Rectangle* {
+        if (Engine::SceneObject* screen = world.FindObject(SceneNames::kMenuGame)) {
+            std::vector<SkillCardUI*> cards;
+            screen->GetComponentsInChildren(cards);
+            for (SkillCardUI* card : cards) {
+                if (card->Object().ActiveInHierarchy() && card->notiImage &&
+                    card->notiImage->ActiveSelf()) {
+                    return Shown(&card->Object());
+                }
+            }
+        }
+        return first();
     };
 }
 
@@ -215,15 +237,16 @@ ProgressUIManager& BuildPageStrip(Engine::Component& panel, UISystems::UIManager
 
 void BuildElementGuide(StepParts& parts, UISystems::UIManager& manager) {
     Rectangle& root = *parts.root;
-    Image& panel =
-        UiKit::Panel("Element Guide", root, Style::Panel, kMiddle, {0.0f, 80.0f}, {940.0f, 900.0f});
+    Image& panel = UiKit::Panel("Element Guide", root, Style::Panel, kMiddle, {0.0f, 80.0f},
+                                {940.0f, 1100.0f});
     panel.Object().AddComponent<PopOut>(true, 0.0f, true);
     auto& guide = panel.Object().AddComponent<UIElementGuide>();
     UiKit::Text("Title", panel, "Elements", UiKit::kHeader, {0.5f, 1.0f}, {0.0f, -40.0f},
                 {860.0f, 90.0f}, true)
         .SetColor(UiKit::kGold);
     guide.description = &UiKit::Text("Description", panel, "", UiKit::kBody, kMiddle,
-                                     {0.0f, 120.0f}, {840.0f, 380.0f});
+                                     {0.0f, 250.0f}, {840.0f, 300.0f});
+    ElementChart::Build(panel, {0.0f, -40.0f});
     BuildPageStrip(panel, manager);
     const Engine::Ref<UIElementGuide> self(&guide);
     auto& next = UiKit::Button("Next Button", panel, Style::Primary, "Next", {0.5f, 0.0f},
@@ -283,21 +306,24 @@ void TutorialBuilder::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager
         TutorialPointer::Finder find;
         const char* text;
     };
+    const std::string tab1 = SceneNames::Tab(1);
+    const std::string tab3 = SceneNames::Tab(3);
     const Authored steps[] = {
-        {0, Named(world, {"GAME", "Tap Button"}),
+        {0, Named(world, {SceneNames::kGame, SceneNames::kTapButton}),
          "Tap here! Every tap earns experience for new skills."},
         {10, ComboMeter(world), "Tap quickly to build a combo: each tap then counts for more."},
-        {11, FirstButtonUnder(world, {"MENUGAME"}), "Pick a card to learn a new skill."},
+        {11, HeroCardOrFirst(world),
+         "Heroes fight on their own, so summon one first! Pick a card to learn it."},
         {kElementGuideStep, nullptr, ""},
-        {3, Named(world, {"MENU", "Tab Bar", "Tab 1"}), "Open your equipment."},
-        {4, FirstButtonUnder(world, {"MENU", "Page Equipment", "Bag"}),
+        {3, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab1}), "Open your equipment."},
+        {4, FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Bag"}),
          "Tap an item to look at it."},
-        {5, Named(world, {"MENU", "Item Popup", "Equip Button"}),
+        {5, Named(world, {SceneNames::kMenu, SceneNames::kItemPopup, "Equip Button"}),
          "Equip it to make your hero stronger."},
-        {6, Named(world, {"MENU", "Page Equipment", "Next Hero"}),
+        {6, Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Next Hero"}),
          "Each hero has gear of their own. Look at the next one."},
-        {7, Named(world, {"MENU", "Tab Bar", "Tab 3"}), "Now open the talents."},
-        {8, FirstButtonUnder(world, {"MENU", "Page Talents", "Card"}),
+        {7, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab3}), "Now open the talents."},
+        {8, FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Card"}),
          "Spend coins on a talent: it lasts for good."},
     };
     tutorial._listTutorial.resize(12);

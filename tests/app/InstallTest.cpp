@@ -7,18 +7,14 @@
 #include <string>
 
 #include "app/ProgramRun.h"
+#include "engine/io/FileText.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Engine::Testing::ReadWholeFile;
 
 int Shell(const std::string& command) {
     const int raw = std::system(command.c_str());
@@ -46,9 +42,9 @@ TEST(Install, AnInstalledCopyRunFromElsewhereDrawsWhatTheBuildTreeDraws) {
               0);
     ASSERT_EQ(
         Shell("cd " + dir.Path().string() + " && " LANEHOLD_BINARY + shot + " >/dev/null 2>&1"), 0);
-    const std::string installed = ReadAll(elsewhere / "out.png");
+    const std::string installed = ReadWholeFile(elsewhere / "out.png");
     ASSERT_FALSE(installed.empty());
-    EXPECT_TRUE(installed == ReadAll(dir / "out.png"))
+    EXPECT_TRUE(installed == ReadWholeFile(dir / "out.png"))
         << "the installed copy draws another picture";
 
     fs::rename(prefix / "share/lanehold/assets", dir / "assets-moved");
@@ -57,7 +53,7 @@ TEST(Install, AnInstalledCopyRunFromElsewhereDrawsWhatTheBuildTreeDraws) {
         const std::string out = (dir / "moved.txt").string();
         run.status = Shell("cd " + elsewhere.string() + " && " +
                            (prefix / "bin/lanehold").string() + shot + " >" + out + " 2>&1");
-        run.output = ReadAll(out);
+        run.output = ReadWholeFile(out);
         return run;
     }();
     EXPECT_EQ(moved.status, 2) << moved.output;

@@ -10,9 +10,9 @@
 namespace Lanehold::Testing {
 
 // Frames of 1/60 s after which a run shows the game scene: the loading screen has loaded it
-// (about four seconds at its pace) and faded away.
-inline constexpr int kFramesPastLoading = 330;
-inline constexpr int kSecondsPastLoading = 6;
+// (two seconds at its pace) and faded away (one more), with a little to spare.
+inline constexpr int kFramesPastLoading = 200;
+inline constexpr int kSecondsPastLoading = 4;
 
 // What a run of the game program printed and how it ended.
 struct ProgramRun {

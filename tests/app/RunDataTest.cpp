@@ -157,6 +157,59 @@ TEST(TutorialRuns, AFirstLaunchGoesThroughEveryStepOnceAndTheNextShowsNone) {
 
 namespace {
 
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// Nobody at the controls of a plain headless run on a fresh save: the tutorial, which would
+// wait at its first step for ever, is taken as done for the run and never stored, and the main
+// hero defends the base alone until the level ends. A player (the autoplayer) meets the
+// tutorial as before.
+TEST(TutorialRuns, AHeadlessRunWithNobodyAtTheControlsPlaysALevelAndStoresNoStep) {
+    const std::string notice = "nobody at the controls: the tutorial is taken as done";
+    Engine::Testing::TempDirectory dir;
+    const ProgramRun alone =
+        RunProgram("--headless --seconds 400 --data-dir " + (dir / "alone").string());
+    ASSERT_EQ(alone.status, 0) << alone.output;
+    EXPECT_EQ(Count(alone.output, notice), 1) << alone.output;
+    EXPECT_EQ(Count(alone.output, "Tutorial step"), 0) << alone.output;
+    std::smatch level;
+    ASSERT_TRUE(std::regex_search(
+        alone.output, level,
+        std::regex(R"(\[info\] Level (won|lost): Chapter 1, [0-9]+ s, kills ([0-9]+))")))
+        << alone.output;
+    EXPECT_GT(std::stoi(level[2]), 0) << alone.output;
+    std::ifstream stored(dir / "alone" / "prefs.json");
+    const std::string prefs((std::istreambuf_iterator<char>(stored)), {});
+    EXPECT_EQ(prefs.find("TUTORIALKEY"), std::string::npos) << prefs;
+
+    const ProgramRun played =
+        RunProgram("--headless --autoplay --seconds 30 --report " + (dir / "report.json").string());
+    ASSERT_EQ(played.status, 0) << played.output;
+    EXPECT_EQ(Count(played.output, notice), 0) << played.output;
+    EXPECT_GT(Count(played.output, "Tutorial step 0 shown"), 0) << played.output;
+}
+
+// Its recording starts from the progress the run plays on, the tutorial done: the replay, which
+// has input to play and so is no unattended run, takes the same way.
+TEST(TutorialRuns, ARecordedRunWithNobodyAtTheControlsReplaysTheSame) {
+    Engine::Testing::TempDirectory dir;
+    const std::string file = (dir / "alone.rep").string();
+    const ProgramRun recorded = RunProgram("--headless --seconds 60 --record " + file);
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    const ProgramRun replayed = RunProgram("--replay " + file);
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("replay: no divergence"), std::string::npos) << replayed.output;
+}
+
+}  // namespace
+
+namespace {
+
 // The autoplayer's report onto a device (as root, where renaming over it would replace it): the
 // device stays a device, and a link at the report's name is refused without being followed.
 TEST(RunData, TheReportIsWrittenToADeviceAndNeverThroughALink) {

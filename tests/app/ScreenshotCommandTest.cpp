@@ -7,6 +7,7 @@
 
 #include "app/ProgramRun.h"
 #include "engine/backend/sdl/RgbaImage.h"
+#include "engine/io/FileText.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
@@ -107,18 +108,15 @@ namespace {
 // ("First", "Start Spawning Enemies"), goes to standard output.
 TEST(ScreenshotCommand, AHealthyRunKeepsItsLogOffStandardError) {
     Engine::Testing::TempDirectory dir;
-    const auto read = [](const std::filesystem::path& file) {
-        std::ifstream in(file);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY " LANEHOLD_BINARY " --screenshot " +
         (dir / "shot.png").string() + " --frames " +
         std::to_string(Lanehold::Testing::kFramesPastLoading) + " --size 270x480 >" +
         (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_NE(read(dir / "out.txt").find("Start Spawning Enemies"), std::string::npos);
-    EXPECT_EQ(read(dir / "err.txt"), "");
+    EXPECT_NE(Engine::Testing::ReadWholeFile(dir / "out.txt").find("Start Spawning Enemies"),
+              std::string::npos);
+    EXPECT_EQ(Engine::Testing::ReadWholeFile(dir / "err.txt"), "");
 }
 
 }  // namespace

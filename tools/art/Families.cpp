@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "tools/art/AppIcon.h"
@@ -52,6 +53,18 @@ void Interface(const ArtContext&, std::vector<Artwork>& out) {
                    }});
     out.push_back({"ui/circle.png", 128, 128, [](Paint& p) {
                        p.Fill(Circle({64, 64}, 62), vec4(1.0f));
+                   }});
+    // The tap button: a round amber face on a darker lip, lit from above.
+    out.push_back({"ui/tap_button.png", 256, 256, [](Paint& p) {
+                       p.Fill(Circle({128, 128}, 126), Hex(0xB06A18));
+                       const Shape face = Circle({128, 120}, 118);
+                       p.FillGradient(face, Shade(Hex(0xF2A33A), 1.12f), Hex(0xF2A33A), 0, 240);
+                       p.Outline(face, 5.0f, Shade(Hex(0xF2A33A), 1.3f));
+                       p.Fill(Circle({100, 78}, 34), Hex(0xFFFFFF, 0.12f));
+                   }});
+    // A ring that spreads out of a pressed round button.
+    out.push_back({"ui/ring.png", 128, 128, [](Paint& p) {
+                       p.Outline(Circle({64, 64}, 62), 8.0f, vec4(1.0f));
                    }});
     out.push_back({"ui/circle_frame.png", 128, 128, [](Paint& p) {
                        p.Fill(Circle({64, 64}, 62), Hex(0x1B2433, 0.9f));
@@ -273,6 +286,10 @@ void Marks(const ArtContext&, std::vector<Artwork>& out) {
                        p.Icon(Union({Circle({22, 26}, 14), Circle({42, 26}, 14),
                                      Polygon({{9, 32}, {55, 32}, {32, 56}})}),
                               Hex(0xE0524A), 3.0f);
+                   }});
+    out.push_back({"ui/shield.png", 64, 64, [](Paint& p) {
+                       p.Icon(Polygon({{10, 10}, {32, 5}, {54, 10}, {52, 34}, {32, 58}, {12, 34}}),
+                              Hex(0x7FA7D9), 3.0f);
                    }});
     out.push_back({"ui/sword.png", 64, 64, [](Paint& p) {
                        p.Icon(
@@ -629,13 +646,70 @@ void Skills(const ArtContext& context, std::vector<Artwork>& out) {
     }
 }
 
+// --- effects: white, soft pictures the particles and the screen flashes take a tint from ------
+
+// Layers of a faint fill, each a little smaller: a soft fall-off from the middle out.
+void SoftLayers(Paint& p, const std::function<Shape(float)>& at, int layers, float alpha) {
+    for (int i = 0; i < layers; ++i) {
+        p.Fill(at(static_cast<float>(i) / static_cast<float>(layers)), vec4(1, 1, 1, alpha));
+    }
+}
+
+void Effects(const ArtContext&, std::vector<Artwork>& out) {
+    // A round soft dot: sparks of hits, bursts, confetti.
+    out.push_back({"fx/disc.png", 64, 64, [](Paint& p) {
+                       SoftLayers(
+                           p,
+                           [](float k) {
+                               return Circle({32, 32}, 31.0f * (1.0f - k));
+                           },
+                           14, 0.16f);
+                   }});
+    // A four-pointed glint.
+    out.push_back(
+        {"fx/spark.png", 64, 64, [](Paint& p) {
+             SoftLayers(
+                 p,
+                 [](float k) {
+                     return Star({32, 32}, 31.0f * (1.0f - k), 7.0f * (1.0f - k) + 1.0f, 4);
+                 },
+                 10, 0.22f);
+         }});
+    // A puff: a few overlapping soft rounds.
+    out.push_back({"fx/smoke.png", 64, 64, [](Paint& p) {
+                       SoftLayers(
+                           p,
+                           [](float k) {
+                               const float r = 1.0f - k;
+                               return Union({Circle({26, 34}, 20.0f * r),
+                                             Circle({40, 30}, 18.0f * r),
+                                             Circle({33, 22}, 14.0f * r)});
+                           },
+                           12, 0.09f);
+                   }});
+    // The screen's edge glowing in towards a clear middle (a hit on the base, low health):
+    // strong along the border, gone a sixth of the way in.
+    out.push_back(
+        {"fx/edge_glow.png", 128, 128, [](Paint& p) {
+             const Shape all = RoundedBox({64, 64}, {64, 64}, 0.0f);
+             SoftLayers(
+                 p,
+                 [&](float k) {
+                     const float inset = 1.0f + 22.0f * k * std::sqrt(k);
+                     return Subtract(all, RoundedBox({64, 64}, {64 - inset, 64 - inset}, 14));
+                 },
+                 16, 0.15f);
+         }});
+}
+
 }  // namespace
 
 const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
         {"interface", Interface}, {"rarity frames", Frames},    {"equipment", Equipment},
         {"marks", Marks},         {"backgrounds", Backgrounds}, {"shop", Shop},
-        {"elements", Elements},   {"skills", Skills},           {"app icon", AppIcon},
+        {"elements", Elements},   {"skills", Skills},           {"effects", Effects},
+        {"app icon", AppIcon},
     };
     return families;
 }

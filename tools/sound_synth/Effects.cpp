@@ -209,3 +209,98 @@ Take GameOver() {
 }
 
 }  // namespace SoundSynth
+
+namespace SoundSynth {
+
+Take ShopHop() {
+    // A light wooden tick a little higher than the click, so the hops read as a roll.
+    const float length = 0.07f;
+    Take out = Silence(length);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        out[i] = (std::sin(2 * kPi * 1320.0f * t) + 0.3f * std::sin(2 * kPi * 2640.0f * t)) *
+                 Strike(t, 0.001f, 0.014f, length);
+    }
+    Normalize(out, 0.4f);
+    return out;
+}
+
+Take ShopUnlock() {
+    // G5 B5 D6 G6 struck quickly, then a bright held G6.
+    Take out = Silence(1.1f);
+    const int run[] = {79, 83, 86, 91};
+    for (int i = 0; i < 4; ++i) {
+        MixAt(out, Bell(NoteHz(run[i]), 0.7f, 0.18f), Samples(0.07f * static_cast<float>(i)), 0.7f);
+    }
+    MixAt(out, Bell(NoteHz(91), 0.8f, 0.35f), Samples(0.3f), 0.5f);
+    return InTheRoom(std::move(out), 0.3f, 0.5f);
+}
+
+Take Heartbeat() {
+    // Lub-dub: two soft low thumps, the second quieter.
+    Take out = Silence(0.6f);
+    const Take lub =
+        Struck({0.22f, 90.0f, 48.0f, 0.04f, 0.07f, 400.0f, 120.0f, 0.02f, 0.15f, 97u, 1.0f});
+    MixAt(out, lub, 0, 1.0f);
+    MixAt(out, lub, Samples(0.2f), 0.7f);
+    Normalize(out, 0.55f);
+    return out;
+}
+
+Take LevelUp() {
+    // A quick rising fourth and fifth over a soft whoosh: brighter than the coin, shorter than
+    // the win.
+    Take out = Rush({0.5f, 800.0f, 6000.0f, 101u, true, 0.15f, 0.3f, 0.15f});
+    const int run[] = {72, 77, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        MixAt(out, Bell(NoteHz(run[i]), 0.6f, 0.16f), Samples(0.06f * static_cast<float>(i)), 0.7f);
+    }
+    return InTheRoom(std::move(out), 0.3f, 0.5f);
+}
+
+Take MergeDone() {
+    // Three bells meeting on one chord, the new item's shimmer.
+    Take out = Silence(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        MixAt(out, Bell(NoteHz(67 + 5 * i), 0.5f, 0.1f), Samples(0.05f * static_cast<float>(i)),
+              0.6f);
+    }
+    for (int note : {72, 76, 79}) {
+        MixAt(out, Bell(NoteHz(note), 0.8f, 0.3f), Samples(0.2f), 0.45f);
+    }
+    return InTheRoom(std::move(out), 0.3f, 0.5f);
+}
+
+Take Purchase() {
+    // A till: two coin chimes, the second higher, over a soft tick.
+    Take out = Click();
+    MixAt(out, Bell(NoteHz(84), 0.3f, 0.07f), Samples(0.02f), 0.7f);
+    MixAt(out, Bell(NoteHz(91), 0.35f, 0.09f), Samples(0.09f), 0.7f);
+    Normalize(out, 0.45f);
+    return out;
+}
+
+Take BaseHit() {
+    // A blow on wood: a dull knock, lower and shorter than a hit on a zombie.
+    return Struck({0.22f, 130.0f, 60.0f, 0.02f, 0.06f, 900.0f, 200.0f, 0.03f, 0.5f, 103u, 0.5f});
+}
+
+Take HeroSummon() {
+    // Rising air and a held bell: someone arrives.
+    Take out = Rush({0.6f, 500.0f, 5000.0f, 107u, true, 0.2f, 0.3f, 0.25f});
+    MixAt(out, Bell(NoteHz(76), 0.5f, 0.2f), Samples(0.18f), 0.6f);
+    MixAt(out, Bell(NoteHz(83), 0.45f, 0.2f), Samples(0.24f), 0.5f);
+    Normalize(out, 0.5f);
+    return out;
+}
+
+Take BossDeath() {
+    // A long deep boom that crackles out, with a low bell of relief at its end.
+    Take out =
+        Struck({1.4f, 90.0f, 30.0f, 0.2f, 0.4f, 2500.0f, 120.0f, 0.35f, 1.0f, 109u, 0.6f, 0.5f});
+    MixAt(out, Bell(NoteHz(55), 1.0f, 0.4f), Samples(0.35f), 0.4f);
+    Normalize(out, 0.65f);
+    return out;
+}
+
+}  // namespace SoundSynth

@@ -17,5 +17,14 @@ Take FireballShoot();    // a fireball leaving: a low whoosh
 Take FireballExplode();  // a fireball landing: a muffled thump with a short crackle
 Take LevelComplete();    // the win jingle: a rising major arpeggio and a held chord
 Take GameOver();         // the loss jingle: a falling minor line over a low note
+Take ShopHop();          // the random unlock's suspense: one hop to another item
+Take ShopUnlock();       // the random unlock's end: a bright rising run
+Take Heartbeat();        // low health: a soft lub-dub
+Take LevelUp();          // a player level filled: a rising sparkle
+Take MergeDone();        // three items merged into one: bells meeting on a chord
+Take Purchase();         // coins spent on something: a till's double chime
+Take BaseHit();          // a zombie's blow on the base: a dull knock
+Take HeroSummon();       // a hero arriving in a slot: rising air and a bell
+Take BossDeath();        // the boss falls: a long crackling boom
 
 }  // namespace SoundSynth

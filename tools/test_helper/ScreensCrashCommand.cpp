@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
@@ -49,19 +49,17 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: screens-crash <prefs file> <content dir> <seed>\n");
         return 2;
     }
-    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    if (!Engine::Prefs::Open(args[0])) {
-        return 2;
-    }
-    Engine::DataPaths::SetContentDir(args[1]);
-    if (!Korvex::LoadContentAtStartUp().Ok()) {
+    Lanehold::GameRuntime game(
+        HeadlessGame(args[0], args[1], args[2], [](Engine::LogLevel, std::string_view) {}));
+    if (!game.Content().Ok()) {
         std::fprintf(stderr, "broken content\n");
         return 2;
     }
-    Engine::Random::Seed(std::strtoull(args[2].c_str(), nullptr, 10));
-    HeadlessGame game;
-    Engine::World& world = game.world;
-    Engine::MainLoop& loop = game.loop;
+    if (!game.Started() || !game.Services().PrefsOpen()) {
+        return 2;
+    }
+    Engine::World& world = game.GetWorld();
+    Engine::MainLoop& loop = game.Loop();
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             loop.RunFrame();

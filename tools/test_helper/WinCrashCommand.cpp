@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -76,26 +76,24 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: win-crash <prefs file> <content dir> <seed>\n");
         return 2;
     }
-    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
-        if (level == Engine::LogLevel::Error) {
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-        }
-    });
-    Engine::DataPaths::SetContentDir(args[1]);
-    if (!Korvex::LoadContentAtStartUp().Ok()) {
+    Lanehold::GameRuntime game(HeadlessGame(
+        args[0], args[1], args[2],
+        [](Engine::LogLevel level, std::string_view text) {
+            if (level == Engine::LogLevel::Error) {
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+            }
+        },
+        [] {
+            Korvex::GameContent::SetCurrent(QuickChapters());
+            // A player past the tutorial: no step holds the levels.
+            for (int id = 0; id < kTutorialSteps; ++id) {
+                UISystems::PlayerPrefsManager::SaveTutorial(id);
+            }
+        }));
+    if (!game.Started() || !game.Services().PrefsOpen()) {
         return 2;
     }
-    Korvex::GameContent::SetCurrent(QuickChapters());
-    if (!Engine::Prefs::Open(args[0])) {
-        return 2;
-    }
-    // A player past the tutorial: no step holds the levels.
-    for (int id = 0; id < kTutorialSteps; ++id) {
-        UISystems::PlayerPrefsManager::SaveTutorial(id);
-    }
-    Engine::Random::Seed(std::strtoull(args[2].c_str(), nullptr, 10));
-    HeadlessGame game;
-    Engine::MainLoop& loop = game.loop;
+    Engine::MainLoop& loop = game.Loop();
     loop.RunFrame();
     UIManager* screens = UIManager::instance.Get();
     PrintState();

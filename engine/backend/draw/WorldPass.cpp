@@ -238,7 +238,8 @@ void WorldPass::AddTriangle(const ClipVertex& a, const ClipVertex& b, const Clip
 }
 
 void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order,
-                              float depth) {
+                              float depth, TextureId texture) {
+    static const glm::vec2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const DrawColor c = ToDrawColor(color);
     if (c.a == 0) {
         return;
@@ -248,12 +249,13 @@ void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64
         key.order = order;
         key.depth = depth;
         key.first = static_cast<uint32_t>(vertices_.size());
+        key.texture = texture;
         const int idx[2][3] = {{0, 1, 2}, {0, 2, 3}};
         for (int k : idx[tri]) {
             DrawVertex v;
             v.position = corners[k];
             SetColor(v, c);
-            v.uv = glm::vec2(0.0f);
+            v.uv = texture ? kCorners[k] : glm::vec2(0.0f);
             vertices_.push_back(v);
         }
         keys_.push_back(key);
@@ -262,6 +264,9 @@ void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64
 
 void WorldPass::AddParticles(const ParticleSystem& system, const Projector& p) {
     const glm::vec2 limit = p.size * kGuard;
+    // A soft round picture where the system names one (a missing picture draws squares).
+    const std::string& sprite = system.GetSettings().sprite;
+    const TextureId texture = sprite.empty() ? 0 : images_.Get(sprite).texture;
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         glm::vec2 centre;
         float depth;
@@ -273,11 +278,14 @@ void WorldPass::AddParticles(const ParticleSystem& system, const Projector& p) {
             continue;
         }
         // At least about a pixel, so far sparks still show.
-        const float half = std::max(0.6f, 0.5f * system.SizeOf(particle) * p.focal / depth);
+        // A soft picture shows about its inner two thirds: drawn that much larger, it covers what
+        // the square did.
+        const float soft = texture ? 1.4f : 1.0f;
+        const float half = std::max(0.6f, 0.5f * soft * system.SizeOf(particle) * p.focal / depth);
         const glm::vec2 corners[4] = {
             centre + glm::vec2(-half, -half), centre + glm::vec2(half, -half),
             centre + glm::vec2(half, half), centre + glm::vec2(-half, half)};
-        AddScreenQuad(corners, system.ColorOf(particle), kEffectsOrder, depth);
+        AddScreenQuad(corners, system.ColorOf(particle), kEffectsOrder, depth, texture);
     }
 }
 

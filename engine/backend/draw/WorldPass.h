@@ -55,8 +55,10 @@ class WorldPass {
     // Cuts the triangle by the near plane and the guard band and queues what is left.
     void AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int64_t order,
                      float depth, TextureId texture, const Projector& p);
-    // A flat quad already in pixels (particles, trail pieces).
-    void AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order, float depth);
+    // A flat quad already in pixels (particles, trail pieces), facing the screen; with a texture
+    // its corners take the picture's corners.
+    void AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order, float depth,
+                       TextureId texture = 0);
     void Flush(DrawList& list);
 
     ImageSource& images_;

@@ -1,85 +1,78 @@
 #include "engine/backend/sdl/RunModes.h"
 
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
-#include "engine/ui/Display.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace Engine {
 
-int RunWindow(World& world, const WindowRunOptions& options, const LoopSetup& setup) {
+std::unique_ptr<SdlBackend> OpenWindow(const WindowRunOptions& options, int& status) {
     std::string error;
     SdlBackend::OpenFailure failure;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(options.window, error, failure);
     if (!backend) {
         Log::Error(error);
-        return failure == SdlBackend::OpenFailure::NoDisplay ? kRunNoDisplay
-               : failure == SdlBackend::OpenFailure::Font    ? kRunBadInput
-                                                             : kRunFailed;
+        status = failure == SdlBackend::OpenFailure::NoDisplay ? kRunNoDisplay
+                 : failure == SdlBackend::OpenFailure::Font    ? kRunBadInput
+                                                               : kRunFailed;
+        return nullptr;
     }
     backend->SetRestAllowed(options.mayRest);
+    status = kRunOk;
+    return backend;
+}
+
+int PlayWindow(MainLoop& loop, SdlBackend& window, const WindowRunOptions& options) {
     int status = kRunOk;
-    {
-        MainLoop loop(world, *backend);
-        if (setup) {
-            setup(loop);
+    for (int frame = 1; options.frames <= 0 || frame <= options.frames; ++frame) {
+        const bool last = options.frames > 0 && frame == options.frames;
+        if (last && !options.screenshot.empty()) {
+            window.CaptureNextFrame(options.screenshot);
         }
-        for (int frame = 1; options.frames <= 0 || frame <= options.frames; ++frame) {
-            const bool last = options.frames > 0 && frame == options.frames;
-            if (last && !options.screenshot.empty()) {
-                backend->CaptureNextFrame(options.screenshot);
-            }
-            if (!loop.RunFrame()) {
-                if (!options.screenshot.empty()) {
-                    Log::Error("the window was closed before the screenshot frame");
-                    status = kRunFailed;
-                }
-                break;
-            }
-            if (last && !options.screenshot.empty() && !backend->CaptureWritten()) {
-                Log::Error(backend->CaptureError());
+        if (!loop.RunFrame()) {
+            if (!options.screenshot.empty()) {
+                Log::Error("the window was closed before the screenshot frame");
                 status = kRunFailed;
             }
+            break;
         }
-        world.Quit();
+        if (last && !options.screenshot.empty() && !window.CaptureWritten()) {
+            Log::Error(window.CaptureError());
+            status = kRunFailed;
+        }
     }
     return status;
 }
 
-int RunScreenshot(World& world, const ScreenshotRunOptions& options, const LoopSetup& setup) {
+std::unique_ptr<OffscreenRenderer> OpenOffscreen(const ScreenshotRunOptions& options, int& status) {
     std::string error;
     std::unique_ptr<OffscreenRenderer> renderer =
         OffscreenRenderer::Create(options.width, options.height, options.font, error);
     if (!renderer) {
         Log::Error(error);
-        return kRunBadInput;
+        status = kRunBadInput;
+        return nullptr;
     }
-    // The user interface lays out for the picture's size from the first frame.
-    Ui::Display::SetSize(options.width, options.height);
-    HeadlessBackend backend;
-    int status = kRunOk;
-    {
-        MainLoop loop(world, backend);
-        if (setup) {
-            setup(loop);
+    status = kRunOk;
+    return renderer;
+}
+
+int PlayScreenshot(MainLoop& loop, World& world, OffscreenRenderer& renderer,
+                   const ScreenshotRunOptions& options) {
+    // A replay may end the run early (it diverged or its recording ended): the picture is then
+    // of its last frame.
+    for (int frame = 0; frame < options.frames; ++frame) {
+        if (!loop.RunFrame()) {
+            break;
         }
-        // A replay may end the run early (it diverged or its recording ended): the picture is
-        // then of its last frame.
-        for (int frame = 0; frame < options.frames; ++frame) {
-            if (!loop.RunFrame()) {
-                break;
-            }
-        }
-        renderer->Render(world);
-        if (!renderer->SavePng(options.file, error)) {
-            Log::Error(error);
-            status = kRunFailed;
-        }
-        world.Quit();
     }
-    return status;
+    renderer.Render(world);
+    std::string error;
+    if (!renderer.SavePng(options.file, error)) {
+        Log::Error(error);
+        return kRunFailed;
+    }
+    return kRunOk;
 }
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
 namespace Engine {
@@ -16,10 +18,6 @@ inline constexpr int kRunBadInput = 2;  // the font is missing or unusable
 // No window can open here: a run-time failure like any other (3 is a diverged replay).
 inline constexpr int kRunNoDisplay = kRunFailed;
 
-// Called once the loop exists, before the first frame: install the engine's systems and load
-// the first scene.
-using LoopSetup = std::function<void(MainLoop&)>;
-
 struct WindowRunOptions {
     WindowSettings window;
     // > 0: stop after this many frames; with `screenshot` set, the last one is written there.
@@ -29,8 +27,12 @@ struct WindowRunOptions {
     // SdlBackend); unset: never.
     std::function<bool()> mayRest;
 };
-// Plays in a window until it is closed (or the frames are done). Every failure is logged.
-int RunWindow(World& world, const WindowRunOptions& options, const LoopSetup& setup);
+// Opens the window of a window run; none when it cannot, with the failure logged and the run's
+// exit status in `status`.
+std::unique_ptr<SdlBackend> OpenWindow(const WindowRunOptions& options, int& status);
+// Plays the loop in its window until it is closed (or the frames are done). Every failure is
+// logged.
+int PlayWindow(MainLoop& loop, SdlBackend& window, const WindowRunOptions& options);
 
 struct ScreenshotRunOptions {
     std::filesystem::path file;
@@ -39,9 +41,13 @@ struct ScreenshotRunOptions {
     int height = 960;
     std::filesystem::path font;
 };
-// Runs `frames` frames of 1/60 s without a window or sound (fewer when the loop's tap ends the
-// run), then draws the last one with the software renderer and writes it as a PNG. Needs no
-// display.
-int RunScreenshot(World& world, const ScreenshotRunOptions& options, const LoopSetup& setup);
+// The software renderer of a screenshot run; none when it cannot be made, with the failure
+// logged and the run's exit status in `status`. Needs no display.
+std::unique_ptr<OffscreenRenderer> OpenOffscreen(const ScreenshotRunOptions& options, int& status);
+// Runs `frames` frames (of the headless backend's 1/60 s; fewer when the loop's tap ends the
+// run), then draws the last one and writes it as a PNG. The user interface lays out for the
+// picture's size: the run's display is set to it before its first frame.
+int PlayScreenshot(MainLoop& loop, World& world, OffscreenRenderer& renderer,
+                   const ScreenshotRunOptions& options);
 
 }  // namespace Engine

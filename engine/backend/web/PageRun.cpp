@@ -1,25 +1,21 @@
 #include "engine/backend/web/PageRun.h"
 
-#include <memory>
+#include <cstdint>
 
 #include <emscripten/emscripten.h>
 
-#include "engine/backend/web/WebBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/io/Prefs.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace Engine {
 
 namespace {
 
-// What the page's frames play with; made once and kept for the page's life.
+// What the page's frames play; set once.
 struct PageRun {
-    World* world = nullptr;
+    MainLoop* loop = nullptr;
     PageRunOptions options;
-    std::unique_ptr<WebBackend> backend;
-    std::unique_ptr<MainLoop> loop;
     uint64_t commits = 0;
     bool stopped = false;
 };
@@ -53,24 +49,12 @@ void Frame() {
 
 }  // namespace
 
-int RunInPage(World& world, const PageRunOptions& options,
-              const std::function<void(MainLoop&)>& setup) {
+void RunInPage(MainLoop& loop, const PageRunOptions& options) {
     PageRun& run = Run();
-    std::string error;
-    run.backend = WebBackend::Open(options.font.string(), options.fixedDelta, error);
-    if (!run.backend) {
-        Log::Error(error);
-        return 1;
-    }
-    run.world = &world;
+    run.loop = &loop;
     run.options = options;
-    run.loop = std::make_unique<MainLoop>(world, *run.backend);
-    if (setup) {
-        setup(*run.loop);
-    }
     run.commits = Prefs::Commits();
     emscripten_set_main_loop(Frame, 0, 0);
-    return 0;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/tween/Tweens.h"
 
-#include "engine/core/MainLoop.h"
+#include "engine/core/FramePhases.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,7 +56,7 @@ TweenHandle Tweens::MakeHandle(uint32_t slot) {
     return TweenHandle(slot, Store::Get().GenerationOf(slot));
 }
 
-void Tweens::InstallInto(MainLoop& loop) {
+void Tweens::InstallInto(FramePhases& loop) {
     loop.AddPhaseHandler(FramePhase::FrameAfterHooks, [] { Tweens::Advance(); });
 }
 
@@ -166,5 +167,12 @@ int Tweens::ActiveCount() {
 void Tweens::Reset() {
     Store::Get().Reset();
 }
+
+namespace {
+
+// A fresh process's state, for tests (see ProcessReset).
+const ProcessReset kReset("Ui::Tweens", ProcessReset::Stage::Services, [] { Tweens::Reset(); });
+
+}  // namespace
 
 }  // namespace Engine::Ui

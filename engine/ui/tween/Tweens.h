@@ -8,7 +8,7 @@
 
 namespace Engine {
 class Component;
-class MainLoop;
+class FramePhases;
 class SceneObject;
 class Transform;
 }  // namespace Engine
@@ -28,7 +28,7 @@ class Visual;
 // done callback, once its target is destroyed or (pooled) goes back to its pool.
 class Tweens {
   public:
-    static void InstallInto(MainLoop& loop);
+    static void InstallInto(FramePhases& loop);
     // One step of every running tween (the frame phase calls it).
     static void Advance();
 

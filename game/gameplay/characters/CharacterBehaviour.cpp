@@ -7,10 +7,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/upgrades/UpgradesController.h"
 #include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
@@ -159,12 +161,28 @@ void CharacterBehaviour::SetupWeapon(Korvex::WeaponType weaponType, ::ElementTyp
         if (attack) {
             gun->SetDamage(*attack);
         }
+        if (bonuses != HeroBonuses{}) {
+            gun->SetBonuses(bonuses);
+        }
     } else {
         ReportUnarmed("no weapon template \"" + stage->weaponTemplate + "\"");
     }
-    if (enemyDetector) {
-        enemyDetector->SetRadius(stage->rangeRadius);
+    stageRange = stage->rangeRadius;
+    ApplyRange();
+}
+
+void CharacterBehaviour::ApplyRange() {
+    if (enemyDetector && stageRange) {
+        enemyDetector->SetRadius(*stageRange * (1.0f + std::max(bonuses.attackRange, 0.0f)));
     }
+}
+
+void CharacterBehaviour::SetBonuses(const HeroBonuses& value) {
+    bonuses = value;
+    if (BaseGunBehavior* gun = gunBehaviour.Get()) {
+        gun->SetBonuses(value);
+    }
+    ApplyRange();
 }
 
 void CharacterBehaviour::SetDamage(int value) {
@@ -200,7 +218,9 @@ void CharacterBehaviour::OnGunShooted() {
 }
 
 void CharacterBehaviour::OnFrame() {
-    if (!IsCloseEnemyFound() || !playerTarget) {
+    // Paused, the fight holds still: a hero easing its aim would keep the picture changing, and
+    // a screen that never settles never lets the window rest.
+    if (!IsCloseEnemyFound() || !playerTarget || LevelFlowSeam::GamePaused()) {
         return;
     }
     Engine::Transform& own = GetTransform();
@@ -269,5 +289,12 @@ void CharacterBehaviour::OnDestroyed() {
     DestroyObject(playerTarget.Get());
     playerTarget = nullptr;
 }
+
+const Engine::ProcessReset CharacterBehaviour::processReset_("Combat::CharacterBehaviour",
+                                                             Engine::ProcessReset::Stage::Users,
+                                                             [] {
+                                                                 characterBehaviour.Reset();
+                                                                 noDamage = false;
+                                                             });
 
 }  // namespace Korvex::Combat

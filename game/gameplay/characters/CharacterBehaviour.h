@@ -6,12 +6,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "game/gameplay/characters/Character.h"
 #include "game/gameplay/characters/CharacterGraphics.h"
 #include "game/gameplay/characters/EnemyDetector.h"
+#include "game/gameplay/characters/HeroBonuses.h"
 #include "game/gameplay/characters/IEnemyDetector.h"
 
 namespace Korvex::Combat {
@@ -55,6 +57,9 @@ class CharacterBehaviour : public Engine::Component, public IEnemyDetector {
     // The hero's attack, for its weapon. A hero without a weapon keeps it for the weapon it may
     // get later.
     void SetDamage(int value);
+    // What the hero's worn items add to its weapon and its reach; kept for a weapon set up later.
+    void SetBonuses(const HeroBonuses& value);
+    const HeroBonuses& Bonuses() const { return bonuses; }
     // The weapon one stage on, and its numbers read again.
     void UpgradeWeapon();
     // Builds or rebuilds the weapon from stage 0 of the weapon type's table, and sets the range.
@@ -85,6 +90,7 @@ class CharacterBehaviour : public Engine::Component, public IEnemyDetector {
   private:
     Engine::Routine FiringRoutine();
     void UnloadWeapon();
+    void ApplyRange();
     void ReportUnarmed(const std::string& why);
 
     Engine::Ref<CharacterGraphics> graphics;
@@ -95,10 +101,15 @@ class CharacterBehaviour : public Engine::Component, public IEnemyDetector {
     Engine::Ref<Engine::SceneObject> playerTarget;
     // The attack from the progression store, kept for a weapon set up after it was given.
     std::optional<int> attack;
+    HeroBonuses bonuses;
+    // The sensor's radius of the weapon's table, before the items widen it.
+    std::optional<float> stageRange;
     bool reportedUnarmed = false;
 
     static inline Engine::Ref<CharacterBehaviour> characterBehaviour;
     static inline bool noDamage = false;
+    // The two above as a fresh process has them (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex::Combat

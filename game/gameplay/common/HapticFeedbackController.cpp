@@ -1,6 +1,7 @@
 #include "game/gameplay/common/HapticFeedbackController.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/io/Prefs.h"
 
 namespace Korvex {
@@ -34,5 +35,16 @@ void HapticFeedbackController::TriggerHaptics(Engine::HapticType type, bool forc
         controller->_hapticTimer = kMinDelay;
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("HapticFeedbackController", Engine::ProcessReset::Stage::Users,
+                                  [] {
+                                      HapticFeedbackController::_instance = nullptr;
+                                      HapticFeedbackController::OnHapticsEnabledChanged.Clear();
+                                  });
+
+}  // namespace
 
 }  // namespace Korvex

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/World.h"
 #include "game/gameplay/common/QuitFlag.h"
 #include "game/gameplay/common/TypeName.h"
@@ -43,7 +44,13 @@ class ManualSingletonMono : public Engine::Component {
             instance = nullptr;
         }
     }
-    void OnQuit() override { applicationIsQuitting = true; }
+    void OnQuit() override {
+        // Until a copy has quit there is nothing to put back.
+        static const Engine::ProcessReset reset("ManualSingletonMono",
+                                                Engine::ProcessReset::Stage::Users,
+                                                [] { applicationIsQuitting = false; });
+        applicationIsQuitting = true;
+    }
     // True when this copy is the instance (a duplicate's hooks should do nothing).
     bool IsTheInstance() const { return instance == this; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/World.h"
 #include "game/gameplay/common/QuitFlag.h"
 
@@ -31,7 +32,12 @@ class MonoSingleton : public Engine::Component {
             instance = nullptr;
         }
     }
-    void OnQuit() override { applicationIsQuitting = true; }
+    void OnQuit() override {
+        // Until a copy has quit there is nothing to put back.
+        static const Engine::ProcessReset reset("MonoSingleton", Engine::ProcessReset::Stage::Users,
+                                                [] { applicationIsQuitting = false; });
+        applicationIsQuitting = true;
+    }
 
     static inline T* instance = nullptr;
     static inline bool applicationIsQuitting = false;

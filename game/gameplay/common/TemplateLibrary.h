@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/ProcessReset.h"
 
 namespace Korvex {
 
@@ -15,6 +16,9 @@ class TemplateLibrary {
   public:
     // A template of a name already known replaces it.
     static void Register(Engine::ObjectTemplate objectTemplate) {
+        // The registry is empty until the first template comes: its reset is registered then.
+        static const Engine::ProcessReset reset(
+            "TemplateLibrary", Engine::ProcessReset::Stage::Users, [] { Clear(); });
         std::string name = objectTemplate.Name();
         templates.insert_or_assign(std::move(name), std::move(objectTemplate));
     }

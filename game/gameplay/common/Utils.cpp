@@ -38,6 +38,15 @@ HitType Utils::GetHitType(ElementType attackerElement, ElementType defenderEleme
                         [static_cast<int32_t>(defenderElement)];
 }
 
+std::optional<ElementType> Utils::StrongAgainst(ElementType attacker) {
+    for (int32_t defender = 0; defender < ElementTypeCount; ++defender) {
+        if (GetHitType(attacker, static_cast<ElementType>(defender)) == HitType::HitWeakness) {
+            return static_cast<ElementType>(defender);
+        }
+    }
+    return std::nullopt;
+}
+
 std::pair<float, HitType> Utils::CalculateElementalDamage(float baseDamage,
                                                           ElementType attackerElement,
                                                           ElementType defenderElement,

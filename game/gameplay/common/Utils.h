@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -17,6 +18,9 @@ class Utils {
   public:
     // The element table: how a shot of `attacker` lands on an enemy of `defender`.
     static HitType GetHitType(ElementType attackerElement, ElementType defenderElement);
+    // The enemy element a shot of `attacker` is strong against (its weakness in the table);
+    // none for an element that beats nothing (None).
+    static std::optional<ElementType> StrongAgainst(ElementType attacker);
 
     // baseDamage through the element table: resisted × resistanceFactor, weakness ×
     // (1 + weaknessFactor), a plain hit unchanged.

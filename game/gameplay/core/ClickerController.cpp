@@ -10,19 +10,19 @@
 #include "engine/ui/tween/Tweens.h"
 #include "game/gameplay/common/TextFormat.h"
 #include "game/gameplay/common/Utils.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
 #include "game/gameplay/ui/UIFloatingTextController.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
-#include "game/template/core/UIManager.h"
+#include "game/template/core/UIManagerRequests.h"
 
 namespace Korvex {
 
 using UISystems::PlayerPrefsManager;
-using UISystems::UIManager;
+using UISystems::UIManagerRequests;
 
 namespace {
 
@@ -30,15 +30,16 @@ constexpr int kFirstTutorialStep = 0;
 constexpr int kComboTutorialStep = 10;
 // Taps land around the button within this radius.
 constexpr float kGainScatter = 100.0f;
+constexpr float kGainAboveButton = 20.0f;
 
 bool GamePaused() {
-    return GameManager::IsInstanceValid() && GameManager::Instance()->IsGamePaused();
+    return LevelFlowSeam::GamePaused();
 }
 
 // A tutorial step closed here is also stored as done: the combo step must come once per save,
 // not at every streak.
 void CloseTutorialStep(int id) {
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->CloseTutorial(id);
     }
     PlayerPrefsManager::SaveTutorial(id);
@@ -51,7 +52,7 @@ void ClickerController::Initialize() {
     Bind(PlayerControllerSeam::StatsManager());
     // 3. The combo tiers of the tuning record.
     if (uiComboSlider) {
-        uiComboSlider->SetComboDatas(GameManager::GameConfig().comboTiers);
+        uiComboSlider->SetComboDatas(LevelFlowSeam::GameConfig().comboTiers);
     }
     // 4.
     RecalculatePerTap();
@@ -113,7 +114,7 @@ void ClickerController::RecalculatePerTap() {
         return;
     }
     const float product = playerStats->increaseResourcePerTap *
-                          static_cast<float>(GameManager::GameConfig().baseExperiencePerClick) *
+                          static_cast<float>(LevelFlowSeam::GameConfig().baseExperiencePerClick) *
                           playerStats->resourceMultiplier;
     experiencePerClick = std::nearbyint(static_cast<double>(product) * 10.0) / 10.0;
 }
@@ -165,7 +166,7 @@ void ClickerController::OnClick() {
 void ClickerController::BlockForComboTutorial() {
     onTutorial = true;
     CloseTutorialStep(kFirstTutorialStep);
-    if (UIManager* screens = UIManager::instance.Get()) {
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->SetTutorial(kComboTutorialStep);
     }
     // Bound to this clicker: killed with it, and it only ever closes the combo step. Taps come
@@ -193,9 +194,14 @@ void ClickerController::Gain() {
     RefreshDisplay();
     if (_buttonHandle && UIFloatingTextController::IsInstanceValid()) {
         Engine::Transform& button = _buttonHandle->GetTransform();
+        // Scattered sideways above the button's top, so the gain rises over the base and fades
+        // well inside the screen instead of running over the button's word and off its bottom.
+        const glm::vec3 centre = button.Position();
+        glm::vec3 at = Utils::GetRandomPositionAround(centre, kGainScatter);
+        at.y = centre.y + _buttonHandle->LocalBounds().max.y + kGainAboveButton +
+               0.3f * std::abs(at.x - centre.x);
         UIFloatingTextController::Instance()->ShowText(
-            Engine::Concat("+", TextFormat::General(gain)),
-            Utils::GetRandomPositionAround(button.Position(), kGainScatter), &button);
+            Engine::Concat("+", TextFormat::General(gain)), at, &button);
     }
 }
 

@@ -5,21 +5,41 @@
 
 #include "engine/core/Saturating.h"
 #include "game/gameplay/core/ClickerController.h"
+#include "game/gameplay/core/GameplayEvents.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
-#include "game/template/core/UIManager.h"
+#include "game/template/core/UIManagerNotifications.h"
+#include "game/template/core/UIManagerRequests.h"
 #include "game/template/progression/DataManager.h"
-#include "game/template/screens/UIGameCtr.h"
-#include "game/template/screens/UIMenuPause.h"
 
 namespace Korvex {
 
 using LevelSystem::ActiveRoom;
 using LevelSystem::LevelController;
 using TemplateSystems::DataManager;
-using UISystems::UIManager;
+using Screens = UISystems::UIManagerNotifications;
+using UISystems::UIManagerRequests;
+
+namespace {
+// The combat reads the pause flag, the tuning record and the chapter of the live game manager,
+// and ends a level whose base fell, from the start of the program.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    LevelFlowSeam::hooks.GamePaused = &GameManager::GamePaused;
+    LevelFlowSeam::hooks.GameConfig = &GameManager::GameConfig;
+    LevelFlowSeam::hooks.CurrentChapterIndex = [] {
+        return GameManager::IsInstanceValid() ? GameManager::Instance()->CurrentChapterIndex() : 0;
+    };
+    LevelFlowSeam::hooks.FailLevel = [] {
+        if (GameManager* game = GameManager::Instance()) {
+            game->FailLevel();
+        }
+    };
+    return true;
+}();
+}  // namespace
 
 const Korvex::GameConfig& GameManager::GameConfig() {
     static const Korvex::GameConfig defaults;
@@ -61,7 +81,7 @@ void GameManager::OnFirstActive() {
 
     // 3. The screen controller's start-up: the very first launch goes straight into the stored
     // chapter (through onLoadGame), any later one shows the menu.
-    if (UIManager* screens = UIManager::Instance()) {
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->OnStart();
     }
 }
@@ -69,13 +89,15 @@ void GameManager::OnFirstActive() {
 // Member handlers of a component are bound to its life: even a copy destroyed without this
 // removal is never called back.
 void GameManager::Subscribe() {
-    UIManager::onRetryButtonPressed.Add(this, &GameManager::RestartLevel);
-    UIManager::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
-    UIManager::onPauseGameSet.Add(this, &GameManager::PauseGame);
-    UIManager::onResumeGame.Add(this, &GameManager::ResumeGame);
+    Screens::onRetryButtonPressed.Add(this, &GameManager::RestartLevel);
+    // A win has stored the next chapter already: Next plays it.
+    Screens::onNextLevelButtonPressed.Add(this, &GameManager::LoadLevel);
+    Screens::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
+    Screens::onPauseGameSet.Add(this, &GameManager::PauseGame);
+    Screens::onResumeGame.Add(this, &GameManager::ResumeGame);
     // Leaving a level through the menu clears its enemies and ends it.
-    menuSubscription_ = UIManager::onMenuSet.Add(Life(), [] { LevelController::LeaveLevel(); });
-    UIManager::onLoadGame.Add(this, &GameManager::LoadLevel);
+    menuSubscription_ = Screens::onMenuSet.Add(Life(), [] { LevelController::LeaveLevel(); });
+    Screens::onLoadGame.Add(this, &GameManager::LoadLevel);
     subscribed_ = true;
 }
 
@@ -83,12 +105,13 @@ void GameManager::Unsubscribe() {
     if (!subscribed_) {
         return;
     }
-    UIManager::onRetryButtonPressed.Remove(this, &GameManager::RestartLevel);
-    UIManager::onMenuPauseSet.Remove(this, &GameManager::InitUIPause);
-    UIManager::onPauseGameSet.Remove(this, &GameManager::PauseGame);
-    UIManager::onResumeGame.Remove(this, &GameManager::ResumeGame);
-    UIManager::onMenuSet.Remove(menuSubscription_);
-    UIManager::onLoadGame.Remove(this, &GameManager::LoadLevel);
+    Screens::onRetryButtonPressed.Remove(this, &GameManager::RestartLevel);
+    Screens::onNextLevelButtonPressed.Remove(this, &GameManager::LoadLevel);
+    Screens::onMenuPauseSet.Remove(this, &GameManager::InitUIPause);
+    Screens::onPauseGameSet.Remove(this, &GameManager::PauseGame);
+    Screens::onResumeGame.Remove(this, &GameManager::ResumeGame);
+    Screens::onMenuSet.Remove(menuSubscription_);
+    Screens::onLoadGame.Remove(this, &GameManager::LoadLevel);
     subscribed_ = false;
 }
 
@@ -104,7 +127,7 @@ void GameManager::OnDestroyed() {
 
 void GameManager::CompleteLevel() {
     NextLevel();
-    if (UIManager* screens = UIManager::Instance()) {
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->SetLevelComplete(3);
     }
 }
@@ -115,7 +138,7 @@ void GameManager::FailLevel() {
         return;
     }
     LevelController::OnFailLevel();
-    if (UIManager* screens = UIManager::Instance()) {
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->SetGameover();
     }
 }
@@ -141,16 +164,12 @@ void GameManager::RestartLevel() {
 
 void GameManager::PauseGame() {
     isGamePaused = true;
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->TogglePauseTimer(true);
-    }
+    GameplayEvents::onLevelPaused.Invoke(true);
 }
 
 void GameManager::ResumeGame() {
     isGamePaused = false;
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->TogglePauseTimer(false);
-    }
+    GameplayEvents::onLevelPaused.Invoke(false);
 }
 
 void GameManager::InitUIPause() {
@@ -165,10 +184,8 @@ void GameManager::InitUIPause() {
             idSkills.push_back(learned->skillData->Id);
         }
     }
-    if (UIManager* screens = UIManager::Instance()) {
-        if (UIMenuPause* pause = screens->UIPauseCtr.Get()) {
-            pause->ShowUI(idHeros, idSkills);
-        }
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
+        screens->ShowPauseSummary(idHeros, idSkills);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/gameplay/core/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,14 +11,22 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
+#include "game/gameplay/common/Sfx.h"
+#include "game/gameplay/core/GameplayEvents.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
+#include "game/gameplay/extra_components/particle_system/ParticleCase.h"
+#include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
+#include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/progression/DataManager.h"
-#include "game/template/screens/UIGameCtr.h"
+#include "game/template/shop/ShopContent.h"
 
 namespace Korvex {
 
 using Combat::CharacterBehaviour;
 using TemplateSystems::DataManager;
+using TemplateSystems::TypeBonus;
+using UISystems::TYPELEVEL;
 
 namespace {
 
@@ -118,8 +127,10 @@ void PlayerController::OnDestroyed() {
 }
 
 void PlayerController::Reload() {
+    lastingReduction = 0.0f;
     if (statsManager) {
         statsManager->InitializeStats();
+        ApplyShopLevels();
     }
     for (const auto& hero : characters) {
         if (hero && !hero->Object().IsDestroyed()) {
@@ -147,7 +158,14 @@ void PlayerController::SpawnCharacter(HeroeType type) {
     if (IsFullHeroes()) {
         Engine::Log::Error("Cannot spawn more characters: all slots are full");
     } else if (!HasCharacter(type)) {
-        SummonHero(type, SlotPosition(characters.size()));
+        const glm::vec3 slot = SlotPosition(characters.size());
+        if (SummonHero(type, slot)) {
+            // A hero called in by a card arrives in a flash of light, with its own sound.
+            if (ParticleCase* arrival = ParticlesController::PlayParticle(kArrivalParticle)) {
+                arrival->SetPosition(slot + glm::vec3(0.0f, 0.8f, 0.0f));
+            }
+            PlaySfx("sfx_eff_hero_summon");
+        }
     } else {
         Engine::Log::Warning("Character of type " + TypeName(type) + " already exists");
     }
@@ -194,6 +212,64 @@ CharacterBehaviour* PlayerController::SummonHero(HeroeType type, glm::vec3 posit
     return hero;
 }
 
+void PlayerController::ApplyShopLevels() {
+    // The levels bought in the shop count for every level after the purchase.
+    const ShopContent& shop = ShopContent::Current();
+    auto amount = [&shop](TYPELEVEL type) {
+        return shop.StatAmount(type, UISystems::PlayerPrefsManager::GetLevel(type));
+    };
+    if (const float health = amount(TYPELEVEL::LEVELHp); health != 0.0f) {
+        statsManager->AddMaxHealth(health);
+    }
+    if (const float attack = amount(TYPELEVEL::LEVELDmg); attack != 0.0f) {
+        statsManager->UpdateStat(StatType::AttackPower, attack / 100.0f);
+    }
+    if (const float income = amount(TYPELEVEL::LEVELIncome); income != 0.0f) {
+        statsManager->UpdateStat(StatType::GoldGain, income / 100.0f);
+    }
+    if (const float energy = amount(TYPELEVEL::LEVELEnergy); energy != 0.0f) {
+        statsManager->UpdateStat(StatType::ResourcePerTap, energy / 100.0f);
+    }
+}
+
+void PlayerController::ApplyBaseBonuses(const DataManager& store, const std::string& heroId) {
+    // What a hero's items and Defense talent give the base, for as long as the hero stands.
+    const float tap = store.GetHeroBonus(heroId, TypeBonus::BonusResourceGenerate) / 100.0f;
+    if (tap != 0.0f) {
+        statsManager->UpdateStat(StatType::ResourcePerTap, tap);
+    }
+    const float gold = store.GetHeroBonus(heroId, TypeBonus::BonusGoldFromBattle) / 100.0f;
+    if (gold != 0.0f) {
+        statsManager->UpdateStat(StatType::GoldGain, gold);
+    }
+    const float reduction = (store.GetHeroBonus(heroId, TypeBonus::BonusReduceDmgFromMob) +
+                             static_cast<float>(store.GetHeroDefense(heroId))) /
+                            100.0f;
+    if (reduction != 0.0f) {
+        // All heroes together never take more off a hit than the configuration allows.
+        const float cap = LevelFlowSeam::GameConfig().damageReductionCap;
+        const float reached = std::clamp(lastingReduction + reduction, 0.0f, cap);
+        const float added = reached - lastingReduction;
+        lastingReduction = reached;
+        if (added != 0.0f) {
+            statsManager->UpdateStat(StatType::DamageReduction, added);
+        }
+    }
+}
+
+Combat::HeroBonuses PlayerController::WeaponBonuses(const DataManager& store,
+                                                    const std::string& heroId) {
+    auto fraction = [&](TypeBonus type) { return store.GetHeroBonus(heroId, type) / 100.0f; };
+    Combat::HeroBonuses bonuses;
+    bonuses.attackRate = fraction(TypeBonus::BonusAtkRate);
+    bonuses.attackRange = fraction(TypeBonus::BonusAtkRange);
+    bonuses.critChance = fraction(TypeBonus::BonusCritChance);
+    bonuses.critDamage = fraction(TypeBonus::BonusCritDamage);
+    bonuses.bulletSpeed = fraction(TypeBonus::BonusBulletSpd);
+    bonuses.reduceCooldown = fraction(TypeBonus::BonusReduceCooldown);
+    return bonuses;
+}
+
 void PlayerController::ApplyEquipmentStats(CharacterBehaviour& hero, const Character& record) {
     // Both values or neither, each applied once: a hero the store knows nothing of stands with
     // no stats rather than with half of them.
@@ -206,8 +282,13 @@ void PlayerController::ApplyEquipmentStats(CharacterBehaviour& hero, const Chara
     const int32_t attack = store->GetHeroAttack(record.id);
     if (statsManager) {
         statsManager->AddMaxHealth(static_cast<float>(hitPoints));
+        ApplyBaseBonuses(*store, record.id);
     }
     hero.SetDamage(attack);
+    if (const Combat::HeroBonuses bonuses = WeaponBonuses(*store, record.id);
+        bonuses != Combat::HeroBonuses{}) {
+        hero.SetBonuses(bonuses);
+    }
 }
 
 void PlayerController::UpgradeCharacter(HeroeType type) {
@@ -241,9 +322,7 @@ void PlayerController::OnStatsManagerChanged() {
         }
     }
     // 2. The income label.
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->UpdateResourcePerSecUI(stats->resourceMultiplier * stats->resourcePerSecond);
-    }
+    GameplayEvents::onIncomeChanged.Invoke(stats->resourceMultiplier * stats->resourcePerSecond);
     // 3.
     OnStatsChanged.Invoke();
 }

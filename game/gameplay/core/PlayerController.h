@@ -13,12 +13,16 @@
 #include "engine/ui/Slider.h"
 #include "game/gameplay/characters/Character.h"
 #include "game/gameplay/characters/CharactersDatabase.h"
+#include "game/gameplay/characters/HeroBonuses.h"
 #include "game/gameplay/common/ManualSingletonMono.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/data/PlayerStatsData.h"
 
 namespace Korvex::Combat {
 class CharacterBehaviour;
+}
+namespace TemplateSystems {
+class DataManager;
 }
 
 namespace Korvex {
@@ -27,10 +31,12 @@ namespace Korvex {
 // standing in them this level, the base's health bar, and the point the enemies walk toward.
 // At every level start it resets the stats and places the main hero in slot 0; the skills
 // summon the others into the next free slots and upgrade them. Each hero placed adds its hit
-// points to the base and gets its attack from the progression store.
+// points to the base and gets its attack from the progression store; the shop's stat levels, and
+// what each hero's items and Defense talent give the base and its weapon, apply as well.
 class PlayerController : public ManualSingletonMono<PlayerController> {
   public:
     using CharacterBehaviour = Combat::CharacterBehaviour;
+    static constexpr const char* kArrivalParticle = "Hero Arrival";
 
     // Authored in the scene.
     Engine::Ref<Engine::Ui::Slider> healthBar;
@@ -85,12 +91,19 @@ class PlayerController : public ManualSingletonMono<PlayerController> {
   private:
     CharacterBehaviour* SummonHero(HeroeType type, glm::vec3 position);
     void ApplyEquipmentStats(CharacterBehaviour& hero, const Character& record);
+    // The shop's stat levels, on the stats just reset for a level.
+    void ApplyShopLevels();
+    void ApplyBaseBonuses(const TemplateSystems::DataManager& store, const std::string& heroId);
+    static Combat::HeroBonuses WeaponBonuses(const TemplateSystems::DataManager& store,
+                                             const std::string& heroId);
     void OnStatsManagerChanged();
     void ReleaseStats();
     glm::vec3 SlotPosition(size_t index) const;
 
     static inline std::unique_ptr<PlayerStatsManager> statsManager;
     std::vector<Engine::Ref<CharacterBehaviour>> characters;
+    // The damage reduction the heroes' items and Defense talents have given this level.
+    float lastingReduction = 0.0f;
 
     Engine::Event<>::Subscription statsSubscription = 0;
     Engine::RoutineId healthRoutine = 0;

@@ -7,8 +7,9 @@
 #include "engine/core/Saturating.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/common/Utils.h"
-#include "game/gameplay/core/GameManager.h"
-#include "game/template/core/UIManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
+#include "game/template/core/UIManagerNotifications.h"
+#include "game/template/core/UIManagerRequests.h"
 #include "game/template/core/Vibration_Manager.h"
 
 namespace Korvex {
@@ -57,7 +58,7 @@ void PlayerStatsManager::AddExperienceOnKillEnemy(EnemyTier /*tier*/) {
 }
 
 double PlayerStatsManager::GetExperienceRequiredForNextLevel() const {
-    const GameConfig& config = GameManager::GameConfig();
+    const GameConfig& config = LevelFlowSeam::GameConfig();
     return Utils::CalculateExpForNextLevel(Engine::SaturatingAdd(level, 1), config.baseExperience,
                                            config.factorGrowthExperience);
 }
@@ -88,8 +89,8 @@ void PlayerStatsManager::HandleLevelUp() {
     // paused); a level gained there counts, but throwing the cards over those screens would
     // leave the player in a paused level they never chose, so nothing is shown and nothing is
     // owed later.
-    UISystems::UIManager* screens = UISystems::UIManager::Instance();
-    if (screens != nullptr && UISystems::UIManager::IsGame()) {
+    UISystems::UIManagerRequests* screens = UISystems::UIManagerRequests::Live();
+    if (screens != nullptr && UISystems::UIManagerNotifications::IsGame()) {
         screens->SetMenuGame();
     }
 }
@@ -168,9 +169,7 @@ void PlayerStatsManager::Heal(float amount) {
 void PlayerStatsManager::TakeDamage(float amount) {
     SetCurrentHealth(currentHealth - (1 - damageReduction) * amount);
     if (currentHealth <= 0) {
-        if (GameManager* game = GameManager::Instance()) {
-            game->FailLevel();
-        }
+        LevelFlowSeam::FailLevel();
         return;
     }
     if (Vibration_Manager* vibration = Vibration_Manager::instance) {

@@ -18,6 +18,11 @@ struct GameConfig {
     float weaknessFactor = 0.5f;
     // Against a resisting element a shot does damage × resistanceFactor.
     float resistanceFactor = 0.5f;
+    // A critical hit's damage factor before the items' critical damage is added to it.
+    float criticalDamage = 1.5f;
+    // The most of a hit that the base's lasting protection (items and the Defense talent) takes
+    // off: beyond 1 a hit would heal the base.
+    float damageReductionCap = 0.75f;
     // Pages of the element guide (rich-text colour tags allowed).
     std::vector<std::string> guide = DefaultGuide();
     // Tier level = index; listed by rising clicksRequired, which the combo meter relies on.

@@ -1,5 +1,7 @@
 #include "game/gameplay/data/GameContent.h"
 
+#include "engine/core/ProcessReset.h"
+
 namespace Korvex {
 
 namespace {
@@ -16,5 +18,13 @@ std::shared_ptr<const GameContent> GameContent::CurrentShared() {
 void GameContent::SetCurrent(std::shared_ptr<const GameContent> content) {
     Slot() = content ? std::move(content) : std::make_shared<GameContent>();
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("GameContent", Engine::ProcessReset::Stage::Users,
+                                  [] { GameContent::SetCurrent(nullptr); });
+
+}  // namespace
 
 }  // namespace Korvex

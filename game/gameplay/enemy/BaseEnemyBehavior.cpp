@@ -13,12 +13,10 @@
 #include "engine/core/World.h"
 #include "engine/media/Material.h"
 #include "game/gameplay/common/Utils.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextController.h"
-#include "game/gameplay/level_system/ActiveRoom.h"
-#include "game/gameplay/level_system/LevelController.h"
-#include "game/template/core/UIManager.h"
+#include "game/template/core/UIManagerRequests.h"
 
 namespace Korvex::Combat {
 
@@ -116,7 +114,7 @@ void BaseEnemyBehavior::Initialise() {
 }
 
 void BaseEnemyBehavior::DamageBase(float damage) {
-    if (LevelSystem::LevelController::IsLevelOver()) {
+    if (LevelFlowSeam::IsLevelOver()) {
         return;
     }
     if (PlayerStatsManager* stats = PlayerController::StatsManager()) {
@@ -125,7 +123,7 @@ void BaseEnemyBehavior::DamageBase(float damage) {
 }
 
 void BaseEnemyBehavior::OnPhysicsStep() {
-    if (GameManager::GamePaused() || isDead) {
+    if (LevelFlowSeam::GamePaused() || isDead) {
         return;
     }
     const float now = Engine::Clock::Time();
@@ -191,7 +189,7 @@ void BaseEnemyBehavior::TakeDamage(float damage, glm::vec3 /*position*/, glm::ve
         glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0.6f);
     // An elemental enemy hit for the first time explains the elements (unless already done).
     if (elementType != ::ElementType::None) {
-        if (UISystems::UIManager* screens = UISystems::UIManager::Instance()) {
+        if (UISystems::UIManagerRequests* screens = UISystems::UIManagerRequests::Live()) {
             screens->SetTutorialElement();
         }
     }
@@ -207,7 +205,7 @@ void BaseEnemyBehavior::OnDeath() {
         healthbarBehaviour->DisableBar();
     }
     // 2. Heroes, experience and the win check; the win is decided before this enemy's gold.
-    LevelSystem::LevelController::OnEnemyKilled(*this);
+    LevelFlowSeam::OnEnemyKilled(*this);
     // 3. The body stays, greyed and without its shadow.
     if (enemyCollider) {
         enemyCollider->SetTrigger(false);
@@ -222,7 +220,7 @@ void BaseEnemyBehavior::OnDeath() {
         }
     }
     // 4. Kill count and gold; back to the pool 2 s later.
-    LevelSystem::ActiveRoom::HandleEnemyDied(*this);
+    LevelFlowSeam::HandleEnemyDied(*this);
 }
 
 void BaseEnemyBehavior::ToggleSpeedAnimator(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <glm/vec4.hpp>
@@ -44,6 +45,8 @@ struct EnemyLook {
     float size = 1.0f;  // uniform scale of the model (1: a man-sized zombie, 1.6 units tall)
     glm::vec4 skin{0.52f, 0.66f, 0.45f, 1.0f};  // restored at every spawn, greyed on death
     glm::vec4 bulletTint{1.0f};                 // the shots of ranged kinds
+    // What the player reads over a boss's health bar; empty for the ones that have none.
+    std::string displayName;
 };
 
 }  // namespace Korvex::Combat

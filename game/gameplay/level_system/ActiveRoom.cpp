@@ -8,18 +8,29 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/common/Define.h"
 #include "game/gameplay/common/Utils.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/GameplayEvents.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
+#include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyTemplateLibrary.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
-#include "game/template/screens/UIGameCtr.h"
 
 namespace Korvex::LevelSystem {
+
+namespace {
+// A dead enemy's kill and gold reach the spawner from the start of the program.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    LevelFlowSeam::hooks.HandleEnemyDied = &ActiveRoom::HandleEnemyDied;
+    return true;
+}();
+}  // namespace
 
 using Combat::BaseEnemyBehavior;
 
@@ -214,9 +225,7 @@ void ActiveRoom::SpawnEnemyBoss() {
         break;
     }
     // Boss round or not, the warning shows.
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->ToggleUIBossWarning(true);
-    }
+    GameplayEvents::onBossWarning.Invoke();
 }
 
 void ActiveRoom::ClearEnemies() {
@@ -274,9 +283,19 @@ void ActiveRoom::CheckWinCondition(const std::function<void()>& action) {
     }
 }
 
+int ActiveRoom::GoldOf(const BaseEnemyBehavior& enemy) {
+    // The base's gold gain (shop income, items, skills) scales what each kill pays.
+    const PlayerStatsManager* stats = PlayerController::StatsManager();
+    const float gain = stats ? std::max(stats->goldGain, 0.0f) : 1.0f;
+    if (gain == 1.0f) {
+        return enemy.Gold();
+    }
+    return Engine::SaturatingRound<int>(static_cast<float>(enemy.Gold()) * gain);
+}
+
 void ActiveRoom::HandleEnemyDied(BaseEnemyBehavior& enemy) {
     enemyKillCount = Engine::SaturatingAdd(enemyKillCount, 1);
-    goldCollect = Engine::SaturatingAdd(goldCollect, enemy.Gold());
+    goldCollect = Engine::SaturatingAdd(goldCollect, GoldOf(enemy));
     for (int i = 0; i < enemiesCount && IsRegistered(enemy); ++i) {
         if (enemies[static_cast<size_t>(i)].Get() != &enemy) {
             continue;
@@ -298,5 +317,17 @@ void ActiveRoom::HandleEnemyDied(BaseEnemyBehavior& enemy) {
     }
     onResourceUpdated.Invoke(goldCollect, enemyKillCount);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("LevelSystem::ActiveRoom", Engine::ProcessReset::Stage::Users,
+                                  [] {
+                                      ActiveRoom::CancelSpawningEnemies();
+                                      ActiveRoom::OnResourceUpdated().Clear();
+                                      ActiveRoom::Setup();
+                                  });
+
+}  // namespace
 
 }  // namespace Korvex::LevelSystem

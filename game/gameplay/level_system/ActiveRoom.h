@@ -80,6 +80,8 @@ class ActiveRoom {
     static void CheckWinCondition(const std::function<void()>& action);
     // Counts the kill and its gold, unregisters it, and pools its body 2 s (real time) later.
     static void HandleEnemyDied(BaseEnemyBehavior& enemy);
+    // What a kill pays: the enemy's gold times the base's gold gain, rounded.
+    static int GoldOf(const BaseEnemyBehavior& enemy);
 
     static int GoldCollect() { return goldCollect; }
     static int EnemyKillCount() { return enemyKillCount; }

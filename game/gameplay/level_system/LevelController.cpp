@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,20 +15,31 @@
 #include "game/gameplay/core/ClickerController.h"
 #include "game/gameplay/core/EquipmentRandomizer.h"
 #include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/GameplayEvents.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/enemy/EnemyBulletBehavior.h"
 #include "game/gameplay/environment/EnvironmentTextureController.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/skills/SkillManager.h"
-#include "game/template/core/UIManager.h"
+#include "game/template/core/UIManagerRequests.h"
 #include "game/template/progression/DataManager.h"
-#include "game/template/screens/UIGameCtr.h"
 
 namespace Korvex::LevelSystem {
 
 using TemplateSystems::DataManager;
-using UISystems::UIManager;
+using UISystems::UIManagerRequests;
+
+namespace {
+// An enemy's death reaches the level from the start of the program, and so does the question
+// whether the level is over.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    LevelFlowSeam::hooks.IsLevelOver = &LevelController::IsLevelOver;
+    LevelFlowSeam::hooks.OnEnemyKilled = &LevelController::OnEnemyKilled;
+    return true;
+}();
+}  // namespace
 
 void LevelController::Initialise() {
     Engine::SceneObject& root = Engine::World::Current().CreateObject("[LEVEL]");
@@ -57,10 +69,9 @@ void LevelController::StartGameplay() {
     levelStartTime = Engine::Clock::Time();
     LoadCurrentLevel();
     // The timer shows the planned length in whole seconds; reaching zero ends nothing.
-    if (UIGameCtr* hud = UIGameCtr::Current()) {
-        hud->SetupTimer(static_cast<float>(currentChapterData.TotalLevelTime() / 1000));
-    }
-    if (UIManager* screens = UIManager::Instance()) {
+    GameplayEvents::onLevelTimerSet.Invoke(
+        static_cast<float>(currentChapterData.TotalLevelTime() / 1000));
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
         screens->SetTutorial(0);
     }
 }
@@ -135,16 +146,16 @@ void LevelController::OnWinLevel() {
     // must neither lose the win nor pay it twice.
     DataManager::Change change;
     // The level-complete screen resets the HUD's timer: the time played is read before.
-    const std::string clearTime = UILevelComplete::HudSurvivalTime();
+    UIManagerRequests* screens = UIManagerRequests::Live();
+    const std::string clearTime = screens ? screens->SurvivalTime() : std::string();
     if (GameManager* game = GameManager::IsInstanceValid() ? GameManager::Instance() : nullptr) {
         game->CompleteLevel();
     }
     const std::vector<TemplateSystems::EquipmentInfData> rewards = GetLevelRewards();
     const int gold = ActiveRoom::GoldCollect();
-    if (UIManager* screens = UIManager::instance.Get(); screens && screens->UILevelWin) {
-        UILevelComplete* win = screens->UILevelWin.Get();
-        win->SetInfo(GetCurrentAreaText(), currentChapterData.TotalLevelTime() / 1000, clearTime);
-        win->SetupReward(gold, &rewards);
+    if (UIManagerRequests* shown = UIManagerRequests::Live()) {
+        shown->ShowLevelWin(GetCurrentAreaText(), currentChapterData.TotalLevelTime() / 1000,
+                            clearTime, gold, rewards);
     }
     if (DataManager* store = DataManager::Instance()) {
         store->AddEquipmentIntoBag(rewards);
@@ -176,11 +187,9 @@ void LevelController::OnFailLevel() {
                       std::to_string(LevelSeconds()) + " s, kills " +
                       std::to_string(ActiveRoom::EnemyKillCount()));
     ActiveRoom::CancelSpawningEnemies();
-    if (UISystems::UIManager* screens = UISystems::UIManager::instance.Get();
-        screens && screens->UILevelLose) {
-        screens->UILevelLose->SetInfo(GetCurrentAreaText(),
-                                      currentChapterData.TotalLevelTime() / 1000);
-        screens->UILevelLose->SetupReward(ActiveRoom::GoldCollect(), nullptr);
+    if (UIManagerRequests* screens = UIManagerRequests::Live()) {
+        screens->ShowLevelLose(GetCurrentAreaText(), currentChapterData.TotalLevelTime() / 1000,
+                               ActiveRoom::GoldCollect());
     }
     DataManager::AddCoins(ActiveRoom::GoldCollect());
 }
@@ -201,5 +210,16 @@ void LevelController::LeaveLevel() {
 int LevelController::LevelSeconds() {
     return static_cast<int>(Engine::Clock::Time() - levelStartTime);
 }
+
+const Engine::ProcessReset LevelController::processReset_("LevelSystem::LevelController",
+                                                          Engine::ProcessReset::Stage::Users, [] {
+                                                              levelsDatabase.reset();
+                                                              levelRoot.Reset();
+                                                              currentChapterData = LevelData{};
+                                                              currentChapterIndex = 0;
+                                                              isLevelRunning = false;
+                                                              levelStarted = false;
+                                                              levelStartTime = 0.0f;
+                                                          });
 
 }  // namespace Korvex::LevelSystem

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/gameplay/enemy/EnemyTier.h"
@@ -71,6 +72,8 @@ class LevelController {
     static inline bool levelStarted = false;
     // Game time at the start of the level, for its length at the end.
     static inline float levelStartTime = 0.0f;
+    // Every class-wide value above as a fresh process has it (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex::LevelSystem

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/gameplay/common/Define.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/gameplay/skills/PassiveSkillEffect.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
@@ -15,7 +15,7 @@ namespace Korvex {
 namespace {
 
 int CurrentChapterIndex() {
-    return GameManager::IsInstanceValid() ? GameManager::Instance()->CurrentChapterIndex() : 0;
+    return LevelFlowSeam::CurrentChapterIndex();
 }
 
 // Distinct uniform draws from `pool` appended to `result` until it holds `num` skills or every

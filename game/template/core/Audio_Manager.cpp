@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -73,6 +75,16 @@ void Audio_Manager::StartMusic(Sound& music) {
     } else {
         music.Source->Play();
     }
+    Count(music.name);
+}
+
+void Audio_Manager::Count(const std::string& name) {
+    auto it = counts_.find(name);
+    if (it == counts_.end()) {
+        counts_.emplace(name, 1);
+    } else {
+        ++it->second;
+    }
 }
 
 void Audio_Manager::play(std::string_view soundName) {
@@ -81,9 +93,23 @@ void Audio_Manager::play(std::string_view soundName) {
         return;
     }
     if (sound->audioType == AudioType::Sound) {
-        if (!soundMute) {
-            sound->Source->PlayOnce(sound->Clip);
+        if (soundMute) {
+            return;
         }
+        const double now = Engine::Clock::UnscaledTimeExact();
+        auto last = lastStarts_.find(sound->name);
+        if (last != lastStarts_.end() && now - last->second < kRepeatSeconds) {
+            return;
+        }
+        if (!sound->Source->PlayOnce(sound->Clip)) {
+            return;
+        }
+        if (last == lastStarts_.end()) {
+            lastStarts_.emplace(sound->name, now);
+        } else {
+            last->second = now;
+        }
+        Count(sound->name);
         return;
     }
     if (!musicMute) {
@@ -148,3 +174,13 @@ void Audio_Manager::SwitchStateMusic(bool mute) {
         PlayMusic();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("Audio_Manager", Engine::ProcessReset::Stage::Users, [] {
+    Audio_Manager::instance = nullptr;
+    Audio_Manager::isInitialized = false;
+});
+
+}  // namespace

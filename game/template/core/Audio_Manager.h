@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +32,14 @@ class Audio_Manager : public Engine::Component {
     void Init();
     // The first entry of that name: a sound plays once on top of what plays (unless sound is
     // muted); the music (re)starts (unless music is muted). An unknown name does nothing.
+    // A sound started less than kRepeatSeconds (real time) after the last start of the same
+    // name is dropped, and so is one beyond its source's overlapping plays: thirty arrows a
+    // second are heard as a steady rattle, not as noise that takes every voice.
     void play(std::string_view soundName);
+    static constexpr double kRepeatSeconds = 0.06;
+    // How many times each name was started (dropped and muted plays are not counted). Runs
+    // without sound output count the same, so a headless run tells what a player would hear.
+    const std::map<std::string, int64_t, std::less<>>& StartCounts() const { return counts_; }
     // Stops the first entry of that name; an unknown name is logged.
     void stop(std::string_view soundName);
     // The first music entry: starts it when it is not playing already / stops it. Logged when
@@ -51,4 +61,9 @@ class Audio_Manager : public Engine::Component {
     Sound* Find(std::string_view soundName);
     Sound* FindMusic();
     void StartMusic(Sound& music);
+    void Count(const std::string& name);
+
+    std::map<std::string, int64_t, std::less<>> counts_;
+    // Real time of each sound's last start.
+    std::map<std::string, double, std::less<>> lastStarts_;
 };

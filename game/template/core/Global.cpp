@@ -1,5 +1,6 @@
 #include "game/template/core/Global.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/template/core/Audio_Manager.h"
@@ -19,3 +20,13 @@ void Global::OnDestroyed() {
         instance = nullptr;
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("Global", Engine::ProcessReset::Stage::Users, [] {
+    Global::instance = nullptr;
+    Global::isInitialized = false;
+});
+
+}  // namespace

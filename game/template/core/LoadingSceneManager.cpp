@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/World.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/routine/Waits.h"
@@ -11,12 +12,13 @@
 
 namespace {
 
-// The slow fill: this much every step, a step lasting at least 0.01 s and one frame.
-constexpr float kFillStep = 0.005f;
-constexpr double kFillWait = 0.01;
-// The real progress fills the bar's first half; the paced fill takes it to 0.95.
+// The real progress fills the bar's first half. A quick load then fills on to 0.95 with the
+// time since the start, reaching it kSettleSeconds before the minimum loading time, and stands
+// there until the scene activates: the bar is paced on time, not on frames, so a launch whose
+// first frames are slow is not made longer by them.
 constexpr float kRealProgressShare = 0.5f;
 constexpr float kPacedEnd = 0.95f;
+constexpr double kSettleSeconds = 0.3;
 
 }  // namespace
 
@@ -98,20 +100,19 @@ Engine::Routine LoadingSceneManager::LoadSceneAsync(std::string sceneName) {
             SetBar(std::clamp(load->progress / kReadyProgress, 0.0f, 1.0f) * kRealProgressShare);
             co_await Engine::NextFrame();
         }
+        const double paced = kMinimumLoadingTime - kSettleSeconds;
         if (Engine::Clock::TimeExact() - start >= kMinimumLoadingTime) {
             // A slow load has been watched long enough: straight to full.
-            co_await Engine::WaitSeconds(0.3);
+            co_await Engine::WaitSeconds(kSettleSeconds);
         } else {
-            while (progressBar && Bar() < kRealProgressShare) {
-                SetBar(Bar() + kFillStep);
-                co_await Engine::WaitSeconds(kFillWait);
+            for (double t = Engine::Clock::TimeExact() - start; progressBar && t < paced;
+                 t = Engine::Clock::TimeExact() - start) {
+                SetBar(std::max(Bar(), kPacedEnd * static_cast<float>(t / paced)));
+                co_await Engine::NextFrame();
             }
-            co_await Engine::WaitSeconds(0.5);
-            while (progressBar && Bar() < kPacedEnd) {
-                SetBar(Bar() + kFillStep);
-                co_await Engine::WaitSeconds(kFillWait);
-            }
-            co_await Engine::WaitSeconds(0.3);
+            SetBar(kPacedEnd);
+            const double left = kMinimumLoadingTime - (Engine::Clock::TimeExact() - start);
+            co_await Engine::WaitSeconds(std::max(left, 0.0));
         }
     }
 
@@ -169,3 +170,11 @@ void LoadingSceneManager::FadeOut() {
         });
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("LoadingSceneManager", Engine::ProcessReset::Stage::Users,
+                                  [] { LoadingSceneManager::instance = nullptr; });
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/template/core/PlayerPrefsManager.h"
 
 #include "engine/io/Prefs.h"
+#include "game/template/core/UnattendedRun.h"
 
 namespace UISystems {
 
@@ -22,6 +23,9 @@ void PlayerPrefsManager::SaveCoins(int coinsAmount) {
 }
 
 int PlayerPrefsManager::GetTutorial(int id) {
+    if (Lanehold::UnattendedRun::Active()) {
+        return 1;
+    }
     return Prefs::GetInt(TutorialKey(id), 0);
 }
 void PlayerPrefsManager::SaveTutorial(int id) {

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
-#include "engine/io/AssetLoader.h"
+#include "engine/media/SpriteLoader.h"
 #include "engine/routine/Waits.h"
+#include "engine/ui/System.h"
+#include "game/gameplay/ui/UiBurst.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -46,6 +49,7 @@ void UIManager::OnCreate() {
     if (!instance) {
         instance = this;
     }
+    live_ = []() -> UIManagerRequests* { return UIManager::Instance(); };
     // The screens' own controllers are taken from their canvas groups.
     if (MENUGAME) {
         MenuGameCtr = MENUGAME->Object().GetComponent<MenuGame>();
@@ -134,6 +138,8 @@ void UIManager::SetMenuGame() {
     gameState = GameState::MENUGAME;
     ShowOnly(MENUGAME);
     onMenuGameSet.Invoke();
+    // Only a level-up offers the cards: it gets its moment over them.
+    Celebrate(nullptr, "sfx_ui_level_up");
 }
 
 void UIManager::SetMenuPause() {
@@ -192,6 +198,32 @@ void UIManager::SetLevelComplete(int starsCount) {
     ShowOnly(LEVELCOMPLETE);
     onLevelCompleteSet.Invoke(starsCount);
     PlaySound("Level_Complete");
+    Celebrate(nullptr, "");
+}
+
+void UIManager::Celebrate(const Engine::Ui::Rectangle* at, std::string_view sound) {
+    if (!sound.empty()) {
+        PlaySound(sound);
+    }
+    Korvex::UiBurst* burst = celebration.Get();
+    if (!burst) {
+        return;
+    }
+    glm::vec2 from(0.0f, 300.0f);
+    if (at) {
+        Engine::Ui::System::UpdateLayout();
+        const auto* layer = burst->Object().GetComponent<Engine::Ui::Rectangle>();
+        from = at->CanvasBounds().Center() - layer->CanvasBounds().Center();
+    }
+    burst->Play(from);
+}
+
+void UIManager::CelebrateHere(const Engine::Ui::Rectangle* at, std::string_view sound) {
+    if (UIManager* screens = instance.Get()) {
+        screens->Celebrate(at, sound);
+    } else if (!sound.empty()) {
+        PlaySound(sound);
+    }
 }
 
 void UIManager::SetGameover() {
@@ -270,6 +302,8 @@ void UIManager::SetLoading(float timer, Action action) {
 void UIManager::NextLevelButtonCallback() {
     PlaySound("Click");
     SetGame();
+    // As for a retry, the level starts now.
+    gameState = GameState::GAME;
     onNextLevelButtonPressed.Invoke();
 }
 
@@ -318,6 +352,35 @@ void UIManager::InitProgressBarNot(int count) {
 void UIManager::UpdateProgressBarNot(int index) {
     if (progressNot) {
         progressNot->UpdateProgress(index);
+    }
+}
+
+// --- what the gameplay asks the screens to show ------------------------------------------------
+
+void UIManager::ShowPauseSummary(const std::vector<std::string>& idHeros,
+                                 const std::vector<std::string>& idSkills) {
+    if (UIMenuPause* pause = UIPauseCtr.Get()) {
+        pause->ShowUI(idHeros, idSkills);
+    }
+}
+
+std::string UIManager::SurvivalTime() const {
+    return UILevelComplete::HudSurvivalTime();
+}
+
+void UIManager::ShowLevelWin(const std::string& area, int seconds, const std::string& clearTime,
+                             int gold,
+                             const std::vector<TemplateSystems::EquipmentInfData>& rewards) {
+    if (UILevelComplete* win = UILevelWin.Get()) {
+        win->SetInfo(area, seconds, clearTime);
+        win->SetupReward(gold, &rewards);
+    }
+}
+
+void UIManager::ShowLevelLose(const std::string& area, int seconds, int gold) {
+    if (UILevelComplete* lose = UILevelLose.Get()) {
+        lose->SetInfo(area, seconds);
+        lose->SetupReward(gold, nullptr);
     }
 }
 
@@ -372,7 +435,7 @@ Engine::Task<> UIManager::LoadSpriteInto(std::string address,
     if (!image) {
         co_return;
     }
-    const Engine::SpriteRef sprite = co_await Engine::AssetLoader::LoadSprite(address);
+    const Engine::SpriteRef sprite = co_await Engine::SpriteLoader::Load(address);
     // The image may have gone while the load ran (a cell scrolled away, a screen rebuilt).
     if (image) {
         ShowLoadedIcon(*image, sprite, address);
@@ -389,5 +452,31 @@ void UIManager::ShowLoadedIcon(Engine::Ui::Image& image, const Engine::SpriteRef
     Engine::Log::Error("Failed to load icon at " + address);
     image.Object().SetActive(false);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("UISystems::UIManager", Engine::ProcessReset::Stage::Users, [] {
+    UIManager::gameState = GameState::MENU;
+    UIManager::isInitialized = false;
+    UIManager::instance.Reset();
+    for (Engine::Event<>* event :
+         {&UIManager::onPauseGameSet, &UIManager::onResumeGame, &UIManager::onMenuSet,
+          &UIManager::onMenuGameSet, &UIManager::onMenuPauseSet, &UIManager::onGameSet,
+          &UIManager::onGameoverSet, &UIManager::onSettingsSet, &UIManager::onNotiBoxSet,
+          &UIManager::onRetryButtonPressed, &UIManager::onNextLevelButtonPressed,
+          &UIManager::onLoadGame, &UIManager::setMenuDelegate, &UIManager::setGameDelegate,
+          &UIManager::setGameoverDelegate, &UIManager::setSettingsDelegate}) {
+        event->Clear();
+    }
+    for (Engine::Event<int>* event :
+         {&UIManager::onLevelCompleteSet, &UIManager::onTotorial, &UIManager::onCloseTotorial,
+          &UIManager::setLevelCompleteDelegate}) {
+        event->Clear();
+    }
+    UIManager::updateProgressBarDelegate.Clear();
+});
+
+}  // namespace
 
 }  // namespace UISystems

@@ -17,12 +17,18 @@
 #include "engine/ui/Slider.h"
 #include "game/gameplay/ui/UILevelComplete.h"
 #include "game/template/core/GameState.h"
+#include "game/template/core/UIManagerNotifications.h"
+#include "game/template/core/UIManagerRequests.h"
 #include "game/template/screens/UIGameCtr.h"
 
 class ProgressUIManager;
 class MenuGame;
 class UIMenuPause;
 class UIRewardHero;
+
+namespace Korvex {
+class UiBurst;
+}
 
 namespace UISystems {
 
@@ -31,13 +37,15 @@ namespace UISystems {
 // the current screen in `gameState` and raises the notifications the gameplay and the screens
 // subscribe to. It holds no gameplay: starting, pausing and resuming a level happen in the
 // subscribers.
-class UIManager : public Engine::Component {
+class UIManager : public Engine::Component,
+                  public UIManagerNotifications,
+                  public UIManagerRequests {
   public:
     using GameState = UISystems::GameState;
     using Action = std::function<void()>;
 
     // --- class-wide state (outlives a reload of the scene) -----------------------------------
-    static inline GameState gameState = GameState::MENU;
+    // The current screen, the notifications and the delegate hooks: UIManagerNotifications.
     // The live controller: the first one created while none is alive.
     static inline Engine::Ref<UIManager> instance;
     // How the rest of the game reaches it, like every other single instance: none when there
@@ -45,31 +53,6 @@ class UIManager : public Engine::Component {
     static UIManager* Instance() { return instance.Get(); }
     // Set by the first OnStart of the process: the start-up decision runs once.
     static inline bool isInitialized = false;
-
-    // Notifications.
-    static inline Engine::Event<> onPauseGameSet;
-    static inline Engine::Event<> onResumeGame;
-    static inline Engine::Event<> onMenuSet;
-    static inline Engine::Event<> onMenuGameSet;
-    static inline Engine::Event<> onMenuPauseSet;
-    static inline Engine::Event<> onGameSet;
-    static inline Engine::Event<int> onLevelCompleteSet;
-    static inline Engine::Event<> onGameoverSet;
-    static inline Engine::Event<> onSettingsSet;
-    static inline Engine::Event<> onNotiBoxSet;
-    static inline Engine::Event<int> onTotorial;
-    static inline Engine::Event<int> onCloseTotorial;
-    static inline Engine::Event<> onRetryButtonPressed;
-    static inline Engine::Event<> onNextLevelButtonPressed;
-    static inline Engine::Event<> onLoadGame;
-
-    // Hooks that let code without a reference to the controller drive it (ConfigureDelegates).
-    static inline Engine::Event<> setMenuDelegate;
-    static inline Engine::Event<> setGameDelegate;
-    static inline Engine::Event<int> setLevelCompleteDelegate;
-    static inline Engine::Event<> setGameoverDelegate;
-    static inline Engine::Event<> setSettingsDelegate;
-    static inline Engine::Event<float> updateProgressBarDelegate;
 
     // --- scene references ----------------------------------------------------------------------
     Engine::Ref<Engine::Ui::CanvasGroup> MENU;
@@ -100,6 +83,9 @@ class UIManager : public Engine::Component {
     // Seconds of the loading screen between a finished level and the next; 0 or less: none.
     float timerLoading = 0;
     std::vector<Engine::Ref<Engine::ParticleSystem>> effectCompletes;
+    // Bits thrown over every screen for a moment worth celebrating (a level-up, a merge, a
+    // purchase, a win).
+    Engine::Ref<Korvex::UiBurst> celebration;
     // Found at creation on the GAME screen: the HUD.
     Engine::Ref<UIGameCtr> UIGameplayCtr;
     // Found at creation on the LEVELCOMPLETE and GAMEOVER screens.
@@ -112,11 +98,11 @@ class UIManager : public Engine::Component {
 
     // --- screen operations ---------------------------------------------------------------------
     void SetMenu();
-    void SetMenuGame();
+    void SetMenuGame() override;
     void SetMenuPause();
     void SetGame();
-    void SetLevelComplete(int starsCount);
-    void SetGameover();
+    void SetLevelComplete(int starsCount) override;
+    void SetGameover() override;
     void SetRewardHero(const std::string& id);
     void SetSettings();
     void SetSettingsOnMenu();
@@ -128,18 +114,27 @@ class UIManager : public Engine::Component {
     void NextLevelButtonCallback();
     void RetryButtonCallback();
     void CloseMenu();
-    void SetTutorial(int id);
-    void CloseTutorial(int id);
-    void SetTutorialElement();
+    // A burst from `at` (from the screen's middle without one) and the sound of the moment
+    // (none when empty).
+    void Celebrate(const Engine::Ui::Rectangle* at, std::string_view sound);
+    // The same through the live screen controller, when there is one.
+    static void CelebrateHere(const Engine::Ui::Rectangle* at, std::string_view sound);
+    void SetTutorial(int id) override;
+    void CloseTutorial(int id) override;
+    void SetTutorialElement() override;
     void CloseTutorialElement();
     void UpdateProgressBar(float value);
+    // The gameplay's requests for the pause summary and the end panels, forwarded to the screens
+    // found at creation (when there are none, nothing is shown).
+    void ShowPauseSummary(const std::vector<std::string>& idHeros,
+                          const std::vector<std::string>& idSkills) override;
+    std::string SurvivalTime() const override;
+    void ShowLevelWin(const std::string& area, int seconds, const std::string& clearTime, int gold,
+                      const std::vector<TemplateSystems::EquipmentInfData>& rewards) override;
+    void ShowLevelLose(const std::string& area, int seconds, int gold) override;
     // Forwarded to the node strip, when there is one.
     void InitProgressBarNot(int count);
     void UpdateProgressBarNot(int index);
-
-    static bool IsGame() { return gameState == GameState::GAME; }
-    static bool IsLevelComplete() { return gameState == GameState::LEVELCOMPLETE; }
-    static bool IsGameover() { return gameState == GameState::GAMEOVER; }
 
     // Writes the coin balance into every coin label.
     void UpdateCoins();
@@ -160,7 +155,7 @@ class UIManager : public Engine::Component {
                                const std::string& address);
 
     // The start-up entry, called once the level flow has subscribed.
-    void OnStart();
+    void OnStart() override;
     void ConfigureDelegates();
 
   protected:

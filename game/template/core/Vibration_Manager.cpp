@@ -1,5 +1,6 @@
 #include "game/template/core/Vibration_Manager.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/gameplay/common/HapticFeedbackController.h"
 #include "game/template/core/PlayerPrefsManager.h"
 
@@ -35,3 +36,11 @@ void Vibration_Manager::SetVibration(bool on) {
         HapticFeedbackController::TriggerHaptics(Engine::HapticType::Selection, false);
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("Vibration_Manager", Engine::ProcessReset::Stage::Users,
+                                  [] { Vibration_Manager::instance = nullptr; });
+
+}  // namespace

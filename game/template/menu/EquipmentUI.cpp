@@ -2,10 +2,10 @@
 
 #include "engine/core/Concat.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/Hero3dUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
+#include "game/template/menu/ItemCellList.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/progression/TypeEquipment.h"
 
@@ -16,18 +16,6 @@ using TemplateSystems::TypeEquipment;
 namespace {
 UISystems::UIManager* Screens() {
     return UISystems::UIManager::instance.Get();
-}
-
-// Takes cells off the screen at once; their objects go at the end of the frame.
-template <class T>
-void DestroyAll(std::vector<Engine::Ref<T>>& cells) {
-    for (const auto& cell : cells) {
-        if (cell) {
-            cell->Object().SetActive(false);
-            cell->Object().GetWorld().Destroy(cell->Object());
-        }
-    }
-    cells.clear();
 }
 }  // namespace
 
@@ -95,29 +83,15 @@ void EquipmentUI::UpdateHeroDisplay() {
 }
 
 void EquipmentUI::PopulateEquipmentList() {
-    DestroyAll(equipmentItems);
     const DataManager* store = DataManager::Instance();
-    if (!store || !equipmentListContent || !itemEquipmentTemplate.Valid()) {
+    if (!store) {
+        ItemCellList::Clear(equipmentItems);
         return;
     }
-    Engine::World& world = Object().GetWorld();
-    Engine::Ref<EquipmentUI> self(this);
-    for (const EquipmentItemRef& item :
-         DataManager::SortBagEquipmentData(store->BagEquipmentData())) {
-        Engine::SceneObject& copy =
-            world.Instantiate(itemEquipmentTemplate, &equipmentListContent->GetTransform());
-        copy.SetActive(true);
-        auto* cell = copy.GetComponent<ItemEquipmentUI>();
-        if (!cell) {
-            continue;
-        }
-        cell->SetItem(item, false, [self](const EquipmentItemRef& tapped, bool equipped) {
-            if (self) {
-                self->OnItemClicked(tapped, equipped);
-            }
-        });
-        equipmentItems.emplace_back(cell);
-    }
+    ItemCellList::Fill(equipmentItems, Object().GetWorld(), itemEquipmentTemplate,
+                       equipmentListContent,
+                       DataManager::SortBagEquipmentData(store->BagEquipmentData()),
+                       ItemCellList::Bound(this, &EquipmentUI::OnItemClicked));
 }
 
 void EquipmentUI::OnItemClicked(const EquipmentItemRef& equipment, bool isEquipped) {
@@ -186,12 +160,7 @@ void EquipmentUI::UpdateSlot(ItemEquipmentUI* slotUI, const EquipmentItemRef& eq
     if (!slotUI) {
         return;
     }
-    Engine::Ref<EquipmentUI> self(this);
-    slotUI->SetItem(equipment, true, [self](const EquipmentItemRef& tapped, bool equipped) {
-        if (self) {
-            self->OnItemClicked(tapped, equipped);
-        }
-    });
+    slotUI->SetItem(equipment, true, ItemCellList::Bound(this, &EquipmentUI::OnItemClicked));
 }
 
 void EquipmentUI::UpdateHeroRenderTexture() {

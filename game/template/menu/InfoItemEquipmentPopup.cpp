@@ -1,4 +1,6 @@
 #include "game/template/menu/InfoItemEquipmentPopup.h"
+#include "engine/ui/Rectangle.h"
+#include "game/gameplay/common/Sfx.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -48,7 +50,7 @@ void InfoItemEquipmentPopup::Setup(const TemplateSystems::EquipmentItemRef& equi
     heroId_ = screen ? screen->currentHeroId : std::string();
 
     Set(nameText, grade ? grade->Name : equipData->Id);
-    Set(typeText, std::string(ToString(equipData->Rarity)));
+    Set(typeText, std::string(DisplayName(equipData->Rarity)));
     if (typeText) {
         typeText->SetColor(color);
     }
@@ -123,7 +125,7 @@ void InfoItemEquipmentPopup::OnEquipButtonClicked() {
         }
     }
     Object().SetActive(false);
-    // TODO(audio): play "Click" once the audio manager exists.
+    Korvex::PlaySfx("Click");
 }
 
 void InfoItemEquipmentPopup::OnLevelUpButtonClicked() {
@@ -140,7 +142,10 @@ void InfoItemEquipmentPopup::OnLevelUpButtonClicked() {
         return;
     }
     Setup(equipmentItemData, isEquipped, equipmentUI.Get());
-    // TODO(audio): play "Click" once the audio manager exists.
+    Korvex::PlaySfx("Click");
+    UISystems::UIManager::CelebrateHere(
+        levelUpButton ? levelUpButton->Object().GetComponent<Engine::Ui::Rectangle>() : nullptr,
+        "sfx_ui_purchase");
 }
 
 void InfoItemEquipmentPopup::ClosePopup() {

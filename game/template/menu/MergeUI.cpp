@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/template/menu/EquipmentUI.h"
+#include "game/template/menu/ItemCellList.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/progression/ItemId.h"
 
@@ -73,38 +73,12 @@ void MergeUI::InitializeSlots() {
 }
 
 void MergeUI::PopulateEquipmentList() {
-    for (const auto& cell : equipmentItems) {
-        if (cell) {
-            cell->Object().SetActive(false);
-            cell->Object().GetWorld().Destroy(cell->Object());
-        }
-    }
-    equipmentItems.clear();
     availableItems = DataManager::SortBagEquipmentData(availableItems);
-    if (!availableItemsContent || !itemEquipmentTemplate.Valid()) {
-        return;
-    }
-    Engine::World& world = Object().GetWorld();
-    Engine::Ref<MergeUI> self(this);
-    for (const EquipmentItemRef& item : availableItems) {
-        // The highest rarity has nothing to merge into.
-        if (item->Rarity == TypeRarity::Immortal2) {
-            continue;
-        }
-        Engine::SceneObject& copy =
-            world.Instantiate(itemEquipmentTemplate, &availableItemsContent->GetTransform());
-        copy.SetActive(true);
-        auto* cell = copy.GetComponent<ItemEquipmentUI>();
-        if (!cell) {
-            continue;
-        }
-        cell->SetItem(item, false, [self](const EquipmentItemRef& tapped, bool equipped) {
-            if (self) {
-                self->OnSelectItem(tapped, equipped);
-            }
-        });
-        equipmentItems.emplace_back(cell);
-    }
+    // The highest rarity has nothing to merge into.
+    ItemCellList::Fill(
+        equipmentItems, Object().GetWorld(), itemEquipmentTemplate, availableItemsContent,
+        availableItems, ItemCellList::Bound(this, &MergeUI::OnSelectItem),
+        [](const EquipmentItemRef& item) { return item->Rarity != TypeRarity::Immortal2; });
 }
 
 void MergeUI::OnSelectItem(const EquipmentItemRef& equipment, bool /*isEquipped*/) {
@@ -289,6 +263,9 @@ void MergeUI::OnRemoveFromSlot(int32_t slotIndex) {
             }
             PopulateEquipmentList();
         } else {
+            // The preview follows the inputs left: the one taken out may have been the best.
+            newItem = GetNewItemData();
+            UpdateInfo();
             PopulateEquipmentList();
             SortList();
         }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -89,6 +91,15 @@ void DataManager::OnDestroyed() {
 
 int32_t DataManager::GetCoins() {
     COINS = UISystems::PlayerPrefsManager::GetCoins();
+    if (COINS < 0) {
+        // No readable balance (a missing key, or one set aside as unreadable): the player sees
+        // and plays with an empty purse rather than a debt.
+        Log::Warning(Engine::Concat("[DataManager] No readable coin balance is stored (read ",
+                                    std::to_string(COINS)) +
+                     "); the balance starts at 0");
+        COINS = 0;
+        UISystems::PlayerPrefsManager::SaveCoins(COINS);
+    }
     return COINS;
 }
 
@@ -503,6 +514,43 @@ std::vector<EquipmentItemRef> DataManager::SortBagEquipmentData(
 
 // --- stat, bonus and price rules -----------------------------------------------------------
 
+float DataManager::FamilyBonus(const EquipmentInfData& grade, TypeBonus type) const {
+    float s = 0.0f;
+    if (equipmentInfoData) {
+        for (const auto& g : equipmentInfoData->Data) {
+            if (g.Name == grade.Name && g.Rarity <= grade.Rarity) {
+                s += g.GetBonus(type);
+            }
+        }
+    }
+    return s;
+}
+
+float DataManager::GetHeroBonus(std::string_view idHero, TypeBonus type) const {
+    const auto record = heroEquipmentData.find(idHero);
+    if (record == heroEquipmentData.end() || !record->second) {
+        return 0.0f;
+    }
+    float total = 0.0f;
+    for (const auto& [slot, item] : record->second->Equipment) {
+        if (!item || item->Id.empty()) {
+            continue;
+        }
+        if (const EquipmentInfData* grade = GetEquipmentInfo(item->Id)) {
+            total += FamilyBonus(*grade, type);
+        }
+    }
+    return total;
+}
+
+int32_t DataManager::GetHeroDefense(std::string_view idHero) const {
+    const auto record = heroEquipmentData.find(idHero);
+    if (record == heroEquipmentData.end() || !record->second) {
+        return 0;
+    }
+    return GetTalentBonus(record->second->Talents.LevelDefense, "Defense");
+}
+
 int32_t DataManager::HeroTotal(std::string_view idHero, bool hitPoints) const {
     const TemplateSystems::HerosInfoData* row = GetInfoDataHero(idHero);
     const int32_t base = row ? (hitPoints ? row->HP : row->Damage) : 0;
@@ -533,12 +581,8 @@ int32_t DataManager::HeroTotal(std::string_view idHero, bool hitPoints) const {
         if (!grade) {
             continue;
         }
-        float s = 0.0f;
-        for (const auto& g : equipmentInfoData->Data) {
-            if (g.Name == grade->Name && g.Rarity <= grade->Rarity) {
-                s += hitPoints ? g.BonusMaxHP : g.BonusDamage;
-            }
-        }
+        const float s =
+            FamilyBonus(*grade, hitPoints ? TypeBonus::BonusMaxHP : TypeBonus::BonusDamage);
         const float share = (s / 100.0f) * static_cast<float>(preBonus);
         total += RoundHalfEven(share);
     }
@@ -672,5 +716,16 @@ const RankUpBonusInfoData* DataManager::GetRankUpBonusInfoData(TypeRarity type) 
     }
     return nullptr;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("TemplateSystems::DataManager",
+                                  Engine::ProcessReset::Stage::Users, [] {
+                                      DataManager::COINS = 0;
+                                      DataManager::CoinsChanged().Clear();
+                                  });
+
+}  // namespace
 
 }  // namespace TemplateSystems

@@ -65,7 +65,8 @@ class DataManager : public Engine::Component {
     ~DataManager() override;
 
     // --- coins and chapter -------------------------------------------------------------------
-    // Reads the stored balance into COINS and returns it (-1 when none was ever stored).
+    // Reads the stored balance into COINS and returns it; with none readable (or a negative one)
+    // the balance is 0, stored so.
     static int32_t GetCoins();
     // COINS += amount (negative to spend), refreshes the coin labels, stores the balance.
     static void AddCoins(int32_t amount);
@@ -128,6 +129,13 @@ class DataManager : public Engine::Component {
     // --- stat, bonus and price rules ---------------------------------------------------------
     int32_t GetHeroHP(std::string_view idHero) const;
     int32_t GetHeroAttack(std::string_view idHero) const;
+    // The percentage a hero's worn items give of one bonus kind: for each item, the bonus summed
+    // over its grade and the lower grades of its family (as the totals count BonusDamage and
+    // BonusMaxHP); 0 for a hero without a record.
+    float GetHeroBonus(std::string_view idHero, TypeBonus type) const;
+    // The hero's Defense talent bonus (percent less damage to the base while the hero stands);
+    // 0 for a hero without a record.
+    int32_t GetHeroDefense(std::string_view idHero) const;
     // Sum of the talent rows up to `level` of "HP", "Attack" or "Defense"; 0 for another kind.
     int32_t GetTalentBonus(int32_t level, std::string_view type) const;
     std::vector<EquipmentInfData> GetRelatedEquipmentInfDataList(
@@ -195,6 +203,8 @@ class DataManager : public Engine::Component {
     void OnDestroyed() override;
 
   private:
+    // The bonus of `type` summed over the grade and the lower grades of its family.
+    float FamilyBonus(const EquipmentInfData& grade, TypeBonus type) const;
     int32_t HeroTotal(std::string_view idHero, bool hitPoints) const;
     // Keeps unreadable stored text under its own key before the collection starts empty.
     void KeepAside(const std::string& key, const std::string& text, const std::string& fault,

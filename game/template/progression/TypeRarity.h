@@ -6,7 +6,7 @@
 namespace TemplateSystems {
 
 // An ordered scale: merging moves an item one value up, comparisons use the integer order.
-// The names are shown on screen as written.
+// The names are stored keys as spelled; the screens show DisplayName.
 enum class TypeRarity : int32_t {
     Common = 0,
     Rate = 1,
@@ -29,6 +29,9 @@ constexpr int32_t LaneholdJsonEnumCount(TypeRarity) {
 }
 
 std::string_view ToString(TypeRarity rarity);
+// The rarity as a player reads it ("Rare", "Legendary 1"); the enum's own name stays for storage
+// and content.
+std::string_view DisplayName(TypeRarity rarity);
 std::optional<TypeRarity> ParseTypeRarity(std::string_view name);
 
 }  // namespace TemplateSystems

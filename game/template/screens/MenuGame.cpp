@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/io/AssetLoader.h"
+#include "engine/media/SpriteLoader.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/core/Vibration_Manager.h"
@@ -21,6 +21,14 @@ constexpr int kCardsTutorial = 11;
 }  // namespace
 
 void MenuGame::OnFirstActive() {
+    // Its cards reach it through what they ask of a card screen, for as long as it lives.
+    const Engine::Ref<MenuGame> self(this);
+    for (const Engine::Ref<SkillCardUI>& card : skillCardUIs) {
+        if (card) {
+            card->menuGame = self;
+            card->screen = [self]() -> ISkillCardScreen* { return self.Get(); };
+        }
+    }
     UIManager::onMenuGameSet.Add(this, &MenuGame::InitUI);
     // A level starts through retry (from the menu or an end screen) or, on the very first
     // launch, through the load: the level's picks start empty either way.
@@ -154,7 +162,7 @@ Engine::Routine MenuGame::LoadIconInto(std::string address, Engine::Ref<Engine::
     if (iconSource) {
         load = iconSource(address);
     } else {
-        load = Engine::AssetLoader::LoadSprite(address);
+        load = Engine::SpriteLoader::Load(address);
     }
     const Engine::SpriteRef sprite = co_await load;
     // Gone meanwhile, or a newer request for the same image was made: that one shows.

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/gameplay/skills/AbilityType.h"
 #include "game/gameplay/skills/SkillCardData.h"
+#include "game/template/screens/ISkillCardScreen.h"
 #include "game/template/screens/SkillTypeColors.h"
 
 class SkillCardUI;
@@ -22,7 +23,7 @@ class SkillCardUI;
 // offer, shows the icons of the heroes and passive skills learned so far, and learns the card
 // the player picks. It also keeps how many times each card was picked in the level, which the
 // pause summary shows as stars.
-class MenuGame : public Engine::Component {
+class MenuGame : public Engine::Component, public ISkillCardScreen {
   public:
     using SkillAction = std::function<void(const SkillCardData&)>;
     using IconSource = std::function<Engine::Task<Engine::SpriteRef>(std::string address)>;
@@ -38,26 +39,26 @@ class MenuGame : public Engine::Component {
     IconSource iconSource;
 
     // None when the screen has no colour table.
-    const ::SkillTypeColors* SkillTypeColors() const { return skillTypeColors.get(); }
+    const ::SkillTypeColors* SkillTypeColors() const override { return skillTypeColors.get(); }
     const std::vector<std::string>& SelectedSkills() const { return selectedSkills; }
     // The cards dealt by the last offer, in card order.
     const std::vector<SkillCardData>& Shown() const { return shown_; }
 
     void InitUI();
     void UpdateSkillCardsUI();
-    void ExecuteSkillAction(const SkillCardData& data);
+    void ExecuteSkillAction(const SkillCardData& data) override;
     void SetAction(SkillType type, SkillAction action);
     // Shows the icon of "icons/<id>.png" on the image once it is loaded, or hides the image
     // when the load fails. Only the latest request for an image shows; an image destroyed
     // meanwhile is left alone.
-    void LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> image);
+    void LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> image) override;
     int GetSkillCardCount(const std::string& cardId) const;
     // Forgets the level's picks: the list and the counts together.
     void ClearSelectedSkills();
 
     // One choice per offer: true for the first card pressed since the cards were dealt, and
     // the choice is then taken; false for every later press.
-    bool TakeChoice();
+    bool TakeChoice() override;
     bool ChoiceTaken() const { return choiceTaken_; }
 
   protected:

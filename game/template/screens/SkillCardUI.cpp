@@ -2,10 +2,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/gameplay/ui/ElementHint.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/UIStarCtr.h"
-#include "game/template/screens/MenuGame.h"
 
 using Engine::Ui::Easing;
 using Engine::Ui::Tweens;
@@ -17,7 +17,11 @@ constexpr int kCardsTutorial = 11;
 
 void SkillCardUI::Setup(const SkillCardData& data, int stars, MenuGame* mg) {
     cardData = data;
-    menuGame = mg;
+    // Its own screen bound itself to the card (menuGame) when it was first active.
+    if (!mg) {
+        menuGame = nullptr;
+    }
+    ISkillCardScreen* host = mg && screen ? screen() : nullptr;
     if (nameText) {
         nameText->SetText(data.cardName);
     }
@@ -27,12 +31,15 @@ void SkillCardUI::Setup(const SkillCardData& data, int stars, MenuGame* mg) {
     if (uIElemental) {
         uIElemental->Setup(data.elementType);
     }
-    if (mg) {
-        mg->LoadIcon(data.cardId, iconImage);
+    if (strongAgainstText) {
+        strongAgainstText->SetText(ElementHint::StrongAgainst(data.elementType));
+    }
+    if (host) {
+        host->LoadIcon(data.cardId, iconImage);
     }
 
     if (backgroundImage) {
-        const ::SkillTypeColors* colors = mg ? mg->SkillTypeColors() : nullptr;
+        const ::SkillTypeColors* colors = host ? host->SkillTypeColors() : nullptr;
         backgroundImage->SetColor(colors ? colors->GetColor(data.skillType) : glm::vec4(1.0f));
     }
     if (notiImage) {
@@ -129,8 +136,8 @@ void SkillCardUI::OnCardClicked() {
     }
     // One choice per offer: a second card pressed during the first one's press animation
     // teaches nothing.
-    MenuGame* screen = menuGame.Get();
-    if (screen && !screen->TakeChoice()) {
+    ISkillCardScreen* host = screen ? screen() : nullptr;
+    if (host && !host->TakeChoice()) {
         return;
     }
     hadClick = true;
@@ -141,14 +148,13 @@ void SkillCardUI::OnCardClicked() {
     const SkillCardData picked = cardData;
     Engine::Transform& transform = GetTransform();
     Tweens::Kill(transform);
-    Engine::Ref<MenuGame> target(screen);
     Tweens::Sequence()
         .Then(Tweens::Scale(transform, kPressScale, kPressHalf).SetEase(Easing::OutSine))
         .Then(Tweens::Scale(transform, 1.0f, kPressHalf).SetEase(Easing::InSine))
         .SetTarget(&transform)
-        .OnDone([target, picked] {
-            if (target) {
-                target->ExecuteSkillAction(picked);
+        .OnDone([dealer = screen, picked] {
+            if (ISkillCardScreen* live = dealer ? dealer() : nullptr) {
+                live->ExecuteSkillAction(picked);
             }
         });
     if (UISystems::UIManager* screens = UISystems::UIManager::Instance()) {

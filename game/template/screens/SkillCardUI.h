@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/gameplay/skills/SkillCardData.h"
 #include "game/gameplay/ui/UIElemental.h"
+#include "game/template/screens/ISkillCardScreen.h"
 
 class MenuGame;
 class UIStarCtr;
@@ -29,6 +31,8 @@ class SkillCardUI : public Engine::Component {
     std::vector<Engine::Ref<Engine::Ui::Image>> starImages;
     Engine::Ref<Engine::Ui::Image> evoStarImage;
     Engine::Ref<UIElemental> uIElemental;
+    // "Strong against Ice" on a card of an element that beats another (may be absent).
+    Engine::Ref<Engine::Ui::Label> strongAgainstText;
     SkillCardData cardData;
     Engine::Ref<MenuGame> menuGame;
     // The running blink routine (0: none).
@@ -38,6 +42,9 @@ class SkillCardUI : public Engine::Component {
     bool hadClick = false;
     // Shows the star row: the first starCount of starImages, or the evolved star past five.
     Engine::Ref<UIStarCtr> uIStarCtr;
+    // The screen that deals this card, as the card sees it: set by that screen when it is first
+    // active, none once it is gone.
+    std::function<ISkillCardScreen*()> screen;
 
     void Setup(const SkillCardData& data, int starCount, MenuGame* mg);
     void StartBlinking(int index);

@@ -24,7 +24,14 @@ void TalentCardUI::Setup(const std::string& type, int32_t currentLevel,
             store ? store->GetTalentBonus(static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)),
                                           type)
                   : 0;
-        bonusText->SetText(Engine::Concat("+", std::to_string(bonus)));
+        // Defense is a share of every hit taken off.
+        bonusText->SetText(Engine::Concat(Engine::Concat("+", std::to_string(bonus)),
+                                          type == "Defense" ? "%" : ""));
+    }
+    if (effectText) {
+        effectText->SetText(type == "Defense" ? "less damage"
+                            : type == "HP"    ? "hit points"
+                                              : "attack");
     }
     std::optional<int32_t> price;
     if (store && store->TalentsInfoData()) {

@@ -13,6 +13,8 @@
 class TalentCardUI : public Engine::Component {
   public:
     Engine::Ref<Engine::Ui::Label> nameText, levelText, bonusText, priceText;
+    // What the bonus raises (may be absent).
+    Engine::Ref<Engine::Ui::Label> effectText;
     Engine::Ref<Engine::Ui::Image> iconImage;
     Engine::Ref<Engine::Ui::Image> bgActiveImage, bgUnactiveImage;
     Engine::Ref<Engine::Ui::Button> upgradeButton;

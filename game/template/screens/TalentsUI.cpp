@@ -82,6 +82,9 @@ void TalentsUI::UpdateTalentCards() {
     if (talentCards[1]) {
         talentCards[1]->Setup("HP", equipmentHeroDataCur->Talents.LevelHP, buy);
     }
+    if (talentCards[2]) {
+        talentCards[2]->Setup("Defense", equipmentHeroDataCur->Talents.LevelDefense, buy);
+    }
 }
 
 void TalentsUI::CheckShowLockHeros(const std::string& id) {
@@ -103,6 +106,7 @@ void TalentsUI::OnUpgradeTalent(const std::string& talentType) {
     UpdateTalentCards();
     if (UISystems::UIManager* screens = UISystems::UIManager::instance.Get()) {
         screens->UpdateCoins();
+        screens->Celebrate(nullptr, "sfx_ui_purchase");
     }
 }
 

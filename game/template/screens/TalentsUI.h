@@ -17,8 +17,8 @@ class TalentsUI : public Engine::Component {
     Engine::Ref<Engine::Ui::Label> heroNameText, coinText;
     // Labels the page leaves as authored.
     Engine::Ref<Engine::Ui::Label> hpText, attackText, defenseText;
-    // Card 0 Attack, card 1 HP.
-    std::array<Engine::Ref<TalentCardUI>, 2> talentCards;
+    // Card 0 Attack, card 1 HP, card 2 Defense (less damage to the base while the hero stands).
+    std::array<Engine::Ref<TalentCardUI>, 3> talentCards;
     Engine::Ref<LockNotiUI> lockNotiUI;
     Engine::Ref<Engine::Ui::Button> prevHeroButton, nextHeroButton;
     int32_t currentHeroIndex = 0;

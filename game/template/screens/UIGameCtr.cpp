@@ -6,9 +6,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/gameplay/core/GameplayEvents.h"
 #include "game/gameplay/level_system/ActiveRoom.h"
 #include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
+#include "game/gameplay/ui/BossHealthBar.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/UIManager.h"
@@ -20,6 +22,33 @@ using UISystems::UIManager;
 UIGameCtr* UIGameCtr::Current() {
     const UIManager* screens = UIManager::instance.Get();
     return screens ? screens->UIGameplayCtr.Get() : nullptr;
+}
+
+// From its creation, before anything is first active: the very first launch starts a level
+// (and sets its timer) from the level flow's own first activation. Only the live screen
+// controller's HUD shows the level.
+void UIGameCtr::OnCreate() {
+    using Korvex::GameplayEvents;
+    GameplayEvents::onLevelTimerSet.Add(Life(), [this](float seconds) {
+        if (Current() == this) {
+            SetupTimer(seconds);
+        }
+    });
+    GameplayEvents::onLevelPaused.Add(Life(), [this](bool paused) {
+        if (Current() == this) {
+            TogglePauseTimer(paused);
+        }
+    });
+    GameplayEvents::onIncomeChanged.Add(Life(), [this](float perSecond) {
+        if (Current() == this) {
+            UpdateResourcePerSecUI(perSecond);
+        }
+    });
+    GameplayEvents::onBossWarning.Add(Life(), [this] {
+        if (Current() == this) {
+            ToggleUIBossWarning(true);
+        }
+    });
 }
 
 void UIGameCtr::OnFirstActive() {
@@ -192,6 +221,16 @@ void UIGameCtr::ToggleUIBossWarning(bool show) {
     if (Audio_Manager* audio = Audio_Manager::instance) {
         audio->play("sfx_ui_alert");
     }
+    if (bossHealthBar) {
+        bossHealthBar->Watch();
+    }
+    // The banner pops in over the band.
+    Engine::Transform& banner = UIWarningBoss->GetTransform();
+    banner.SetLocalScale(glm::vec3(0.6f));
+    Engine::Ui::Tweens::Scale(banner, 1.0f, 0.35f)
+        .SetEase(Engine::Ui::Easing::OutBack)
+        .SetRealTime()
+        .SetTarget(UIWarningBoss.Get());
     // Bound to this screen and to the banner: either gone, the hide does nothing.
     const Engine::Ref<UIGameCtr> self(this);
     bossHide_ = Engine::Ui::Tweens::DelayedCall(kBossWarningSeconds,

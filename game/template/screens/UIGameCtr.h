@@ -12,6 +12,10 @@
 
 // The play screen's information: the level timer, the gold and kills of the level, the income
 // per second, the skills learned in the level and the boss warning.
+namespace Korvex {
+class BossHealthBar;
+}
+
 class UIGameCtr : public Engine::Component {
   public:
     // The banner stays this long (real time) after the last boss showed it.
@@ -24,6 +28,8 @@ class UIGameCtr : public Engine::Component {
     // Hidden while the rate is 0.
     Engine::Ref<Engine::Ui::Label> _textResourcePerSecond;
     Engine::Ref<Engine::SceneObject> UIWarningBoss;
+    // The boss's bar, told when the warning shows (none: the warning alone).
+    Engine::Ref<Korvex::BossHealthBar> bossHealthBar;
     float _remainingTime = 0.0f;
     float _initialTime = 0.0f;
     // Frozen by the level flow's pause.
@@ -66,6 +72,7 @@ class UIGameCtr : public Engine::Component {
     static std::vector<std::string> SelectedSkills();
 
   protected:
+    void OnCreate() override;
     void OnFirstActive() override;
     void OnEnabled() override;
     void OnFrame() override;

@@ -1,6 +1,8 @@
 #include "game/template/screens/UIRewardHero.h"
 
 #include "engine/core/Log.h"
+#include "game/gameplay/data/GameContent.h"
+#include "game/gameplay/ui/ElementHint.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/Hero3dUI.h"
 #include "game/template/progression/DataManager.h"
@@ -20,6 +22,16 @@ void UIRewardHero::ShowRewardHeroById(const std::string& id) {
     }
     if (txtName) {
         txtName->SetText(info ? info->Name : std::string());
+    }
+    if (txtStrongAgainst) {
+        std::string text;
+        for (const Korvex::Character& hero :
+             Korvex::GameContent::Current().charactersDatabase.Characters()) {
+            if (hero.id == id) {
+                text = ElementHint::StrongAgainst(hero.elementType);
+            }
+        }
+        txtStrongAgainst->SetText(text);
     }
 }
 

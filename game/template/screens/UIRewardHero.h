@@ -12,6 +12,8 @@ class UIRewardHero : public Engine::Component {
     // Not used.
     Engine::Ref<::UIElemental> UIElemental;
     Engine::Ref<Engine::Ui::Label> txtName;
+    // Which zombies the hero's element beats (may be absent).
+    Engine::Ref<Engine::Ui::Label> txtStrongAgainst;
 
     void ShowRewardHeroById(const std::string& id);
     void OnClose();

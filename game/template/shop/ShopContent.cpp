@@ -1,5 +1,7 @@
 #include "game/template/shop/ShopContent.h"
 
+#include <algorithm>
+
 #include "game/gameplay/data/GameContent.h"
 
 const ShopContent& ShopContent::Current() {
@@ -22,4 +24,13 @@ std::string ShopContent::StatCaption(UISystems::TYPELEVEL type) {
             break;
     }
     return std::string(ToString(type));
+}
+
+float ShopContent::StatAmount(UISystems::TYPELEVEL type, int32_t level) const {
+    for (const StatButton& button : statButtons) {
+        if (button._type == type) {
+            return button._value * static_cast<float>(std::max(level, 0));
+        }
+    }
+    return 0.0f;
 }

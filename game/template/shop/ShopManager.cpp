@@ -1,7 +1,11 @@
 #include "game/template/shop/ShopManager.h"
+#include "engine/ui/Rectangle.h"
+#include "game/gameplay/common/Sfx.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +13,7 @@
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
+#include "game/template/shop/PriceTag.h"
 
 namespace UISystems {
 
@@ -39,12 +44,37 @@ void ShopManager::OnFirstActive() {
 }
 
 void ShopManager::OnEnabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = DataManager::CoinsChanged().Add(Life(), [this] { ShowPrice(); });
     if (loaded_) {
         OpenShop();
     }
 }
 
+void ShopManager::ShowPrice() {
+    // Looks like the stat rows: dimmed with a red price while the coins fall short, and still
+    // tappable so that a tap says so.
+    if (unlockRandomButton) {
+        PriceTag::Show(unlockRandomButton.Get(), unlockRandomPriceText.Get(),
+                       std::to_string(itemPrice), DataManager::COINS >= itemPrice);
+    }
+}
+
+void ShopManager::ShowCollection() {
+    if (!collectionText) {
+        return;
+    }
+    int32_t unlocked = 0;
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+        unlocked += IsItemUnlocked(i) ? 1 : 0;
+    }
+    collectionText->SetText(Engine::Concat("Collection ", std::to_string(unlocked)) + " of " +
+                            std::to_string(ItemCount()) + ": keepsakes, they give nothing in play");
+}
+
 void ShopManager::OnDisabled() {
+    DataManager::CoinsChanged().Remove(coinsSubscription_);
+    coinsSubscription_ = 0;
     if (unlocking && chosen_ >= 0) {
         Reveal(chosen_);
     }
@@ -81,9 +111,7 @@ void ShopManager::LoadData() {
         }
     }
     loaded_ = true;
-    if (unlockRandomButton && DataManager::COINS < itemPrice) {
-        unlockRandomButton->SetInteractable(false);
-    }
+    ShowPrice();
 }
 
 void ShopManager::AddListeners() {
@@ -116,9 +144,11 @@ void ShopManager::OpenShop() {
         }
     }
     if (unlockRandomButton) {
-        unlockRandomButton->SetInteractable(DataManager::COINS >= itemPrice && !unlocking);
+        unlockRandomButton->SetInteractable(!unlocking);
         unlockRandomButton->Object().SetActive(!AllItemsUnlocked());
     }
+    ShowPrice();
+    ShowCollection();
 }
 
 void ShopManager::UnlockItem(int32_t itemIndex) {
@@ -136,6 +166,12 @@ bool ShopManager::AllItemsUnlocked() const {
         }
     }
     return true;
+}
+
+void ShopManager::PlayIfNamed(const std::string& sound) {
+    if (!sound.empty()) {
+        Korvex::PlaySfx(sound);
+    }
 }
 
 void ShopManager::Switch(int32_t index) {
@@ -163,7 +199,7 @@ void ShopManager::ShowItem(int32_t itemIndex) {
             previews.Child(i)->Object().SetActive(static_cast<int32_t>(i) == itemIndex);
         }
     }
-    // TODO(audio): play the hop sound once the audio manager exists.
+    PlayIfNamed(randomSound);
 }
 
 void ShopManager::UnlockItem() {
@@ -171,7 +207,7 @@ void ShopManager::UnlockItem() {
         return;
     }
     if (DataManager::COINS < itemPrice) {
-        Engine::Log::Warning("[Shop] Not enough coins to unlock an item");
+        PriceTag::SayNotEnoughCoins();
         return;
     }
     unlockableItems.clear();
@@ -223,6 +259,7 @@ Engine::Routine ShopManager::Suspense(int32_t candidate) {
             candidate = unlockableItems[static_cast<size_t>(
                 Engine::Random::Range(0, static_cast<int>(unlockableItems.size())))];
             Switch(candidate);
+            PlayIfNamed(randomSound);
         }
         elapsed += dt;
         co_await Engine::NextFrame();
@@ -238,7 +275,11 @@ void ShopManager::Reveal(int32_t item) {
     }
     unlocking = false;
     ShowItem(item);
-    // TODO(audio): play the unlock sound once the audio manager exists.
+    PlayIfNamed(unlockedItemSound);
+    if (ShopButton* cell = Cell(item)) {
+        UISystems::UIManager::CelebrateHere(cell->Object().GetComponent<Engine::Ui::Rectangle>(),
+                                            "");
+    }
     OpenShop();
 }
 
@@ -247,5 +288,13 @@ void ShopManager::CloseShop() {
         uiManager->CloseShop();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("UISystems::ShopManager", Engine::ProcessReset::Stage::Users,
+                                  [] { ShopManager::onItemSelected.Clear(); });
+
+}  // namespace
 
 }  // namespace UISystems

@@ -17,8 +17,9 @@ namespace UISystems {
 class UIManager;
 
 // The collectables panel: a grid of items that unlock one at random for a fixed price, with a
-// preview of the item selected. The unlock is decided, paid and stored in one step when the
-// button is pressed; the suspense that follows only reveals it.
+// preview of the item selected. They are keepsakes: the panel says they give nothing in play. The
+// unlock is decided, paid and stored in one step when the button is pressed; the suspense that
+// follows only reveals it.
 class ShopManager : public Engine::Component {
   public:
     static inline Engine::Event<int32_t> onItemSelected;
@@ -35,7 +36,12 @@ class ShopManager : public Engine::Component {
     // Child i previews item i.
     Engine::Ref<Engine::Ui::Rectangle> rotatingItemParent;
     std::string lockedSprite, unlockedSprite;
+    // The hop sound and the unlock sound, by name in the sound table; empty: none.
+    std::string randomSound, unlockedItemSound;
     std::vector<int32_t> unlockableItems;
+    // How much of the collection is unlocked, and that it is kept for its own sake (may be
+    // absent).
+    Engine::Ref<Engine::Ui::Label> collectionText;
 
     void LoadData();
     void AddListeners();
@@ -61,10 +67,14 @@ class ShopManager : public Engine::Component {
     void OnDisabled() override;
 
   private:
+    void ShowPrice();
+    void ShowCollection();
     Engine::Routine Suspense(int32_t candidate);
     void Reveal(int32_t item);
     ShopButton* Cell(int32_t index) const;
+    static void PlayIfNamed(const std::string& sound);
 
+    Engine::Event<>::Subscription coinsSubscription_ = 0;
     bool loaded_ = false;
     int32_t chosen_ = -1;
 };

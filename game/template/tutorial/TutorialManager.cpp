@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -131,3 +132,11 @@ void TutorialManager::HideAllTutorials(int id) {
         UIManager::onResumeGame.Invoke();
     }
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("TutorialManager", Engine::ProcessReset::Stage::Users,
+                                  [] { TutorialManager::instance.Reset(); });
+
+}  // namespace

@@ -6,8 +6,8 @@
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Event.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/tween/Tweens.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

@@ -7,16 +7,18 @@
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/AssetLoader.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/TempDirectory.h"
+#include "engine/media/SpriteLoader.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Engine::AssetLoader;
+using Engine::SpriteLoader;
 using Engine::SpriteRef;
 
 // The signature and header of a PNG picture of `width` x `height`: all the loader reads.
@@ -38,7 +40,7 @@ struct AssetLoads : ProcessTest {
         std::ofstream(dir / "assets" / "icons" / "notes.png") << "not a picture";
     }
     SpriteRef Load(const std::string& address) {
-        Engine::Task<SpriteRef> task = AssetLoader::LoadSprite(address);
+        Engine::Task<SpriteRef> task = SpriteLoader::Load(address);
         EXPECT_FALSE(task.IsCompleted()) << address << ": never inside the call";
         for (int frame = 0; frame < 5 && !task.IsCompleted(); ++frame) {
             loop.RunFrame();

@@ -9,18 +9,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/FileText.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Engine::Testing::ReadWholeFile;
 
 bool IsCharacterDevice(const fs::path& file) {
     struct stat info {};
@@ -33,7 +29,7 @@ TEST(FileWriter, ReplacesARegularFileWhole) {
     std::ofstream(file) << "old";
     std::string error;
     ASSERT_TRUE(Engine::FileWriter::Replace(file, "new", error)) << error;
-    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(ReadWholeFile(file), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)
         << "no temporary file is left beside it";
 }
@@ -62,7 +58,7 @@ TEST(FileWriter, RefusesALinkAtTheTargetAndLeavesItsTargetAlone) {
     std::string error;
     EXPECT_FALSE(Engine::FileWriter::Replace(file, "new", error));
     EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
-    EXPECT_EQ(ReadAll(elsewhere), "keep me");
+    EXPECT_EQ(ReadWholeFile(elsewhere), "keep me");
     EXPECT_TRUE(fs::is_symlink(file));
 
     const fs::path dangling = dir / "dangling.json";
@@ -81,8 +77,8 @@ TEST(FileWriter, APlantedTemporaryLinkIsNotWrittenThrough) {
     fs::create_symlink(target, dir / "report.json.tmp");
     std::string error;
     ASSERT_TRUE(Engine::FileWriter::Replace(file, "new", error)) << error;
-    EXPECT_EQ(ReadAll(file), "new");
-    EXPECT_EQ(ReadAll(target), "keep me");
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    EXPECT_EQ(ReadWholeFile(target), "keep me");
 }
 
 TEST(FileWriter, RefusesADirectory) {

@@ -137,6 +137,23 @@ TEST_F(PrefsTest, AValueOfAnotherKindIsKeptAsideAndLoggedBeforeTheDefaultIsUsed)
     EXPECT_FALSE(Prefs::HasKey("COINS"));
 }
 
+// Another writer may store a whole balance as a float: it is that balance. A fraction, or a
+// number beyond an int, is still damage.
+TEST_F(PrefsTest, AWholeNumberStoredAsAFloatReadsAsThatInt) {
+    WriteText(file_,
+              R"({"A":{"float":4321.0},"B":{"float":-7.0},"C":{"float":0.5},"D":{"float":3e9}})");
+    ASSERT_TRUE(Prefs::Open(file_));
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("A", -1), 4321);
+    EXPECT_EQ(Prefs::GetInt("B", -1), -7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(Prefs::GetInt("C", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("D", -1), -1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(Prefs::GetFloat("C.corrupt"), 0.5f);
+    EXPECT_TRUE(Prefs::HasKey("A")) << "kept where it is";
+}
+
 TEST_F(PrefsTest, SetAsideNeverWritesOverAnotherKeptText) {
     EXPECT_EQ(Prefs::SetAside("Bag", "first"), "Bag.corrupt");
     EXPECT_EQ(Prefs::SetAside("Bag", "second"), "Bag.corrupt2");

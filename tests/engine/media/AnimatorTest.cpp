@@ -5,9 +5,9 @@
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

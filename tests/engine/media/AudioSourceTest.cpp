@@ -7,11 +7,12 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioCommand.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaSystems.h"
+#include "engine/runtime/MainLoop.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
@@ -22,13 +23,12 @@ using Engine::AudioSource;
 
 struct AudioFixture : ProcessTest {
     AudioFixture() {
-        Lanehold::InstallFrameSystems(loop, physics);
         AudioCommandQueue::Drain([](AudioCommand&) {});
     }
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
     AudioSource& source = world.CreateObject("Audio").AddComponent<AudioSource>();
 
     std::vector<AudioCommand> Taken() {

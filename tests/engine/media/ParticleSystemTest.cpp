@@ -5,11 +5,12 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/runtime/MainLoop.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ using Engine::ParticleStopBehavior;
 using Engine::ParticleSystem;
 
 struct ParticleFixture : ProcessTest {
-    ParticleFixture() { Lanehold::InstallFrameSystems(loop, physics); }
-    Engine::World world;
-    Engine::HeadlessBackend backend;  // 1/60 s frames
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    ParticleFixture() {}
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
 
     // A hit effect: one burst, no emission over time, particles living `life` seconds.
     ParticleSystem& Burst(const char* name, int count, float life, bool looping = false) {

@@ -5,23 +5,23 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/TrailRenderer.h"
+#include "engine/runtime/MainLoop.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
 struct TrailFixture : ProcessTest {
     TrailFixture() {
-        Lanehold::InstallFrameSystems(loop, physics);
         trail.SetTime(0.5f);
         trail.SetMinDistance(0.1f);
     }
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
     Engine::TrailRenderer& trail =
         world.CreateObject("Bullet").AddComponent<Engine::TrailRenderer>();
 

@@ -9,13 +9,14 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/LayerTable.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/MainLoop.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
@@ -46,12 +47,12 @@ struct VanishOnHit : Engine::Component {
 };
 
 struct ContactFixture : ProcessTest {
-    ContactFixture() { Lanehold::InstallFrameSystems(loop, physics); }
+    ContactFixture() {}
     Journal journal;  // outlives the world, whose teardown may still reach the hooks
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
 
     SceneObject& Ball(const std::string& name, glm::vec3 position, bool trigger,
                       float radius = 0.5f) {

@@ -9,10 +9,10 @@
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
+#include "engine/runtime/MainLoop.h"
 
 namespace {
 

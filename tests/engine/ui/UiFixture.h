@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 #include "ProcessTest.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/GameMain.h"
+#include "game/GameRuntime.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,14 +20,15 @@
 
 // A world with the UI installed in its loop and one screen canvas. The display keeps its
 // default 540 x 960, so one pixel is two canvas units and the canvas centre is pixel (270, 480).
+// Every frame system of a run is in the loop (the game's tween runner too, for the game's own
+// controls built on this); no content is loaded.
 struct UiFixture : ProcessTest {
-    UiFixture() { Lanehold::InstallFrameSystems(loop, physics); }
-    ~UiFixture() override { Engine::Ui::System::Reset(); }
+    static Lanehold::GameRunSettings Settings() { return Lanehold::GameRunSettings::Bare(); }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Settings()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
 
     // A canvas point (canvas units around its centre) on the default display.

@@ -1,4 +1,5 @@
 #include "game/autoplay/Autoplayer.h"
+#include "game/scene/LoadingScene.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,7 @@ TEST_F(AutoplayerTest, OneLevelIsPlayedThroughPointerPressesOnTheRealButtons) {
 }
 
 TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
+    Lanehold::LoadingScene::BuildServices(world);  // the audio manager that counts the sounds
     Lanehold::AutoplaySession session(world, 5.0);
     Seconds(40.0);
     session.Player()->Finish();
@@ -139,6 +141,14 @@ TEST_F(AutoplayerTest, TheReportHoldsTheRunAndEveryLevel) {
     EXPECT_TRUE(level["heroes"].is_array());
     EXPECT_EQ(report["chapter_reached"], 1 + (report["levels"][0]["result"] == "won" ? 1 : 0));
     EXPECT_TRUE(report["coins"].is_number_integer());
+    // What a player would have heard, counted in a silent run: the taps and the main hero's
+    // bolts, and hits on the zombies.
+    const auto& sounds = report["sounds"];
+    ASSERT_TRUE(sounds.is_object());
+    for (const char* name :
+         {"sfx_ui_button_resource_B", "sfx_eff_arrow_shoot", "sfx_eff_flesh_hit"}) {
+        EXPECT_GT(sounds.value(name, 0), 0) << name;
+    }
 }
 
 // The tutorial's last menu step leaves the talents page on show, and play is on the home page: the

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentReport.h"
@@ -13,7 +12,9 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/template/core/UIManager.h"
@@ -27,34 +28,34 @@
 struct GameSceneFixture : ProcessTest {
     explicit GameSceneFixture(bool returningPlayer = false,
                               std::optional<uint64_t> seed = std::nullopt,
-                              bool firstTimeTutorial = false) {
-        if (seed) {
-            Engine::Random::Seed(*seed);
-        }
-        Engine::Prefs::DeleteAll();
-        if (!firstTimeTutorial) {
-            Lanehold::Testing::StoreTutorialDone();
-        }
-        if (returningPlayer) {
-            Engine::Prefs::SetInt("First", 1);
-        }
-        Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
-        // The shipped content, as a run loads it before its first scene.
-        const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
-        EXPECT_TRUE(report.Ok());
-        Lanehold::InstallFrameSystems(loop, physics);
-        Lanehold::RegisterScenes();
-        Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+                              bool firstTimeTutorial = false)
+        : run(Settings(returningPlayer, seed, firstTimeTutorial)) {
+        EXPECT_TRUE(run.Content().Ok()) << run.Content().ToString();
         loop.RunFrame();
     }
-    ~GameSceneFixture() override { Engine::Prefs::DeleteAll(); }
     void Seconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
             loop.RunFrame();
         }
     }
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    static Lanehold::GameRunSettings Settings(bool returningPlayer, std::optional<uint64_t> seed,
+                                              bool firstTimeTutorial) {
+        Lanehold::GameRunSettings settings;
+        settings.engine.seed = seed.value_or(0);
+        settings.start = Lanehold::GameRunSettings::Start::GameScene;
+        settings.beforeScene = [=] {
+            if (!firstTimeTutorial) {
+                Lanehold::Testing::StoreTutorialDone();
+            }
+            if (returningPlayer) {
+                Engine::Prefs::SetInt("First", 1);
+            }
+        };
+        return settings;
+    }
+
+    Lanehold::GameRuntime run;
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
 };

@@ -90,7 +90,7 @@ TEST_F(StartUp, ARunLoadsTheGameBehindTheLoadingScreenAndKeepsItsServices) {
         ++frame;
     }
     EXPECT_GE(frame, 2 * 60) << "never under the minimum time";
-    EXPECT_LT(frame, 5 * 60);
+    EXPECT_LE(frame, 2.5 * 60) << "the game scene is ready about the minimum after the launch";
     Seconds(1.1);
     EXPECT_EQ(Korvex::DGTween::Tween::Instance(), runner) << "the game scene made no other";
     for (const void* service :
@@ -135,8 +135,13 @@ TEST_F(StartUp, TheScreenChangesPlayTheirSounds) {
     screens.SetLevelComplete(3);
     screens.SetGameover();
     screens.SetSettings();
+    std::vector<std::string> asked = SoundsAsked();
+    Seconds(0.1);  // a second click in the same frame would be dropped as a repeat
+    SoundsAsked();
     screens.RetryButtonCallback();
-    const std::vector<std::string> asked = SoundsAsked();
+    for (std::string& name : SoundsAsked()) {
+        asked.push_back(std::move(name));
+    }
     EXPECT_EQ(Count(asked, "Level_Complete"), 1);
     EXPECT_EQ(Count(asked, "Game_Over"), 1);
     EXPECT_EQ(Count(asked, "Click"), 2);

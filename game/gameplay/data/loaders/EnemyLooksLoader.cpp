@@ -31,6 +31,9 @@ void ReadEnemyLooks(const ContentValue& root, GameContent& content) {
             "must lie in 0..5 with 0 left out");
         object.Read("skin", look.skin);
         object.Read("bulletTint", look.bulletTint);
+        object.ReadChecked(
+            "displayName", look.displayName, [](const std::string& n) { return !n.empty(); },
+            "must not be empty");
         object.End();
         if (!typed) {
             continue;

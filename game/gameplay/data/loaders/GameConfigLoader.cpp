@@ -53,6 +53,13 @@ void ReadGameConfig(const ContentValue& root, GameContent& content) {
     object.ReadChecked(
         "resistanceFactor", config.resistanceFactor, [](float v) { return v >= 0.0f; },
         "must not be negative");
+    object.ReadChecked(
+        "criticalDamage", config.criticalDamage, [](float v) { return v >= 1.0f; },
+        "must be at least 1: a critical hit never does less than a plain one");
+    object.ReadChecked(
+        "damageReductionCap", config.damageReductionCap,
+        [](float v) { return v >= 0.0f && v <= 1.0f; },
+        "must be from 0 to 1: beyond 1 a hit would heal the base");
     object.Read("guide", config.guide);
     if (auto tiers = object.Member("comboTiers")) {
         ReadComboTiers(*tiers, config);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/io/AssetLoader.h"
 #include "engine/io/Json.h"
 
 namespace Korvex {
@@ -183,6 +184,12 @@ void ReadSystem(const ContentValue& value, Settings& s) {
         "maxParticles", s.maxParticles, [](int v) { return v > 0; }, "must be positive", 10000,
         "must be at most 10000");
     object.Read("worldSpace", s.worldSpace);
+    object.ReadChecked(
+        "sprite", s.sprite,
+        [](const std::string& address) {
+            return Engine::AssetLoader::Resolve(address).has_value();
+        },
+        "must be a picture inside the asset folder (\"fx/disc.png\")");
     if (auto bursts = object.Member("bursts")) {
         for (const ContentValue& element : bursts->Elements()) {
             ContentObject burst(element);

@@ -21,7 +21,10 @@ void ReadShop(const ContentValue& root, GameContent& content) {
             row.ReadChecked(
                 "_price", button._price, [](float v) { return v >= 0.0f; }, "must not be negative",
                 ContentObject::Presence::Required);
-            row.Read("_value", button._value);
+            // What each level adds in play: a negative level would take away.
+            row.ReadChecked(
+                "_value", button._value, [](float v) { return v >= 0.0f; }, "must not be negative",
+                ContentObject::Presence::Required);
             row.End();
             shop.statButtons.push_back(button);
         }

@@ -11,8 +11,9 @@ namespace Korvex {
 
 namespace {
 
-// The screens' sounds, the tap, the boss warning, the weapons' and projectiles' sounds and the
-// exploding zombie's.
+// The screens' sounds, the tap, the boss warning, the weapons' and projectiles' sounds, the
+// exploding zombie's, and the fight's and the menus' answers (hits on the base, low health, the
+// boss's fall, a hero arriving, a level-up, a merge, a purchase, the shop's random unlock).
 constexpr std::string_view kPlayedSounds[] = {
     "Click",
     "Popup",
@@ -27,6 +28,15 @@ constexpr std::string_view kPlayedSounds[] = {
     "sfx_eff_fireball_shoot",
     "sfx_eff_fireball_explode",
     "sfx_zombie_explode",
+    "sfx_eff_base_hit",
+    "sfx_eff_boss_death",
+    "sfx_eff_hero_summon",
+    "sfx_ui_heartbeat",
+    "sfx_ui_level_up",
+    "sfx_ui_merge",
+    "sfx_ui_purchase",
+    "sfx_ui_shop_hop",
+    "sfx_ui_shop_unlock",
 };
 
 bool NotEmpty(const std::string& s) {

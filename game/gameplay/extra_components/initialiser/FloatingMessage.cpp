@@ -1,5 +1,6 @@
 #include "game/gameplay/extra_components/initialiser/FloatingMessage.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/tween/Tweens.h"
 
@@ -46,5 +47,13 @@ void FloatingMessage::ShowMessage(const std::string& text, float seconds) {
             }
         });
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("FloatingMessage", Engine::ProcessReset::Stage::Users,
+                                  [] { FloatingMessage::Reset(); });
+
+}  // namespace
 
 }  // namespace Korvex

@@ -1,5 +1,6 @@
 #include "game/gameplay/extra_components/initialiser/Initialiser.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/World.h"
 
 namespace Korvex {
@@ -47,5 +48,18 @@ bool Initialiser::IsModuleInitialised(const std::type_info& type) {
     }
     return false;
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("Initialiser", Engine::ProcessReset::Stage::Users, [] {
+    Initialiser::IsInititalized = false;
+    Initialiser::IsStartInitialized = false;
+    Initialiser::InitSettings.reset();
+    Initialiser::SystemCanvas.Reset();
+    Initialiser::InitialiserGameObject.Reset();
+});
+
+}  // namespace
 
 }  // namespace Korvex

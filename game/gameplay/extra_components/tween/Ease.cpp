@@ -1,5 +1,7 @@
 #include "game/gameplay/extra_components/tween/Ease.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <array>
 #include <cmath>
 
@@ -240,5 +242,13 @@ std::shared_ptr<CustomEasingFunction> Ease::GetCustomEasingFunction(int32_t hash
     auto it = customEasingIndices.find(hash);
     return it == customEasingIndices.end() ? nullptr : customEasingFunctions[it->second];
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("DGTween::Ease", Engine::ProcessReset::Stage::Users,
+                                  [] { Ease::Initialise(nullptr); });
+
+}  // namespace
 
 }  // namespace Korvex::DGTween

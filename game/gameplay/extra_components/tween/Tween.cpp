@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/gameplay/extra_components/tween/TweenCaseDefault.h"
@@ -88,7 +89,7 @@ void Tween::OnDestroyed() {
     }
 }
 
-void Tween::RegisterPhases(Engine::MainLoop& loop) {
+void Tween::RegisterPhases(Engine::FramePhases& loop) {
     loop.AddPhaseHandler(Engine::FramePhase::FrameAfterHooks, [] { RunUpdate(); });
     loop.AddPhaseHandler(Engine::FramePhase::PhysicsStepAfterHooks, [] { RunFixedUpdate(); });
     loop.AddPhaseHandler(Engine::FramePhase::AfterFrameAfterHooks, [] { RunLateUpdate(); });
@@ -433,5 +434,15 @@ void Tween::RemoveAll() {
     Remove(TweenType::FixedUpdate);
     Remove(TweenType::LateUpdate);
 }
+
+namespace {
+
+// A fresh process's state, for tests (see Engine::ProcessReset).
+const Engine::ProcessReset kReset("DGTween::Tween", Engine::ProcessReset::Stage::Users, [] {
+    Tween::DestroyObject();
+    Tween::Init(0, 0, 0, false);
+});
+
+}  // namespace
 
 }  // namespace Korvex::DGTween

@@ -6,7 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/MainLoop.h"
+#include "engine/core/FramePhases.h"
 #include "engine/routine/Routine.h"
 #include "game/gameplay/extra_components/tween/TweenCase.h"
 #include "game/gameplay/extra_components/tween/TweenCaseCollection.h"
@@ -38,7 +38,7 @@ class Tween : public Engine::Component {
     // Sizes the three phase arrays; drops whatever was registered before.
     static void Init(int update, int fixed, int late, bool systemLogs);
     // Hooks the three passes into the engine's frame; call once per loop.
-    static void RegisterPhases(Engine::MainLoop& loop);
+    static void RegisterPhases(Engine::FramePhases& loop);
 
     // One pass of each phase. The physics-step pass advances by the physics step (scaled, or
     // unscaled for real-time cases); the other two by the frame's deltas.

@@ -36,4 +36,11 @@ std::shared_ptr<Upgrades::BaseUpgrade> UpgradesController::GetUpgradeByType(Weap
     return it->second;
 }
 
+const Engine::ProcessReset UpgradesController::processReset_("UpgradesController",
+                                                             Engine::ProcessReset::Stage::Users,
+                                                             [] {
+                                                                 activeUpgrades.clear();
+                                                                 activeUpgradesLink.clear();
+                                                             });
+
 }  // namespace Korvex

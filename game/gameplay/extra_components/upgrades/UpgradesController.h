@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "game/gameplay/characters/WeaponType.h"
 #include "game/gameplay/upgrades/BaseUpgrade.h"
 #include "game/gameplay/upgrades/UpgradesDatabase.h"
@@ -37,6 +38,8 @@ class UpgradesController : public Engine::Component {
   private:
     static inline std::vector<std::shared_ptr<Upgrades::BaseUpgrade>> activeUpgrades;
     static inline std::map<WeaponType, std::shared_ptr<Upgrades::BaseUpgrade>> activeUpgradesLink;
+    // The lists above as a fresh process has them (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex

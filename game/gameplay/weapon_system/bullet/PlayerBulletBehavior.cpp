@@ -12,7 +12,7 @@
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/common/Sfx.h"
 #include "game/gameplay/common/Utils.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
@@ -97,7 +97,7 @@ void PlayerBulletBehavior::OnPhysicsStep() {
 }
 
 void PlayerBulletBehavior::Move() {
-    if (GameManager::GamePaused() || speed == 0.0f) {
+    if (LevelFlowSeam::GamePaused() || speed == 0.0f) {
         return;
     }
     Engine::Transform& t = GetTransform();
@@ -106,7 +106,7 @@ void PlayerBulletBehavior::Move() {
 
 void PlayerBulletBehavior::DamageEnemy(BaseEnemyBehavior& enemy, float amount,
                                        glm::vec3 direction) const {
-    const GameConfig& config = GameManager::GameConfig();
+    const GameConfig& config = LevelFlowSeam::GameConfig();
     const auto [dealt, hit] = Utils::CalculateElementalDamage(
         amount, elementType, enemy.ElementType(), config.resistanceFactor, config.weaknessFactor);
     enemy.TakeDamage(dealt, GetTransform().Position(), direction, hit);
@@ -160,7 +160,7 @@ void PlayerBulletBehavior::AreaBlast(float radius, glm::vec3 direction) {
     if (Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Of(Object().GetWorld())) {
         physics->OverlapSphere(centre, radius, blastHits,
                                Engine::LayerTable::Mask(PhysicsHelper::LAYER_ENEMY));
-        const GameConfig& config = GameManager::GameConfig();
+        const GameConfig& config = LevelFlowSeam::GameConfig();
         for (Engine::Collider* collider : blastHits) {
             BaseEnemyBehavior* enemy = collider->Object().GetComponent<BaseEnemyBehavior>();
             if (!enemy || enemy->IsDead()) {

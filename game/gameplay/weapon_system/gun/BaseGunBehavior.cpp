@@ -9,13 +9,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/characters/CharacterGraphics.h"
 #include "game/gameplay/characters/HeroTemplateLibrary.h"
-#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr float kLineOfFireDistance = 300.0f;
 constexpr float kFiringAngle = 40.0f;
 constexpr int kBulletPoolSize = 5;
+// Items never take the whole wait between volleys away.
+constexpr float kMostCooldownCut = 0.75f;
 
 // The vector normalised, or zero when it is too short to have a direction.
 glm::vec3 NormalisedOrZero(glm::vec3 v) {
@@ -96,8 +99,12 @@ void BaseGunBehavior::RecalculateDamage() {
     }
     damage = stage->damage;
     // A rate of 0 gives an endless wait: the weapon fires once and never again.
-    attackDelay = 1.0f / stage->fireRate;
-    bulletSpeed = stage->bulletSpeed;
+    const float rate = stage->fireRate * (1.0f + std::max(bonuses.attackRate, 0.0f));
+    const float cut = std::clamp(bonuses.reduceCooldown, 0.0f, kMostCooldownCut);
+    attackDelay = (1.0f / rate) * (1.0f - cut);
+    const float speed = 1.0f + std::max(bonuses.bulletSpeed, 0.0f);
+    bulletSpeed =
+        DuoFloat(stage->bulletSpeed.firstValue * speed, stage->bulletSpeed.secondValue * speed);
     bulletsNumber = stage->bulletsPerShot.Random();
     ReadStage(*stage);
 }
@@ -156,9 +163,20 @@ float BaseGunBehavior::SkillDurationStat() {
     return stats ? stats->skillDuration : 1.0f;
 }
 
+void BaseGunBehavior::SetBonuses(const HeroBonuses& value) {
+    bonuses = value;
+    RecalculateDamage();
+}
+
 float BaseGunBehavior::GetDamage() const {
     const PlayerStatsManager* stats = Stats();
-    return static_cast<float>(baseDamage) * (stats ? stats->attackPower : 1.0f);
+    float dealt = static_cast<float>(baseDamage) * (stats ? stats->attackPower : 1.0f);
+    // No draw without a chance: a hero without such items shoots as it always did.
+    if (bonuses.critChance > 0.0f &&
+        (bonuses.critChance >= 1.0f || Engine::Random::Value() < bonuses.critChance)) {
+        dealt *= LevelFlowSeam::GameConfig().criticalDamage + std::max(bonuses.critDamage, 0.0f);
+    }
+    return dealt;
 }
 
 glm::vec3 BaseGunBehavior::MuzzlePosition() const {
@@ -179,7 +197,7 @@ void BaseGunBehavior::RunFiringStep() {
         return;
     }
     // 1. A target and a running game; an unarmed weapon only ever stops.
-    if (!hero->IsCloseEnemyFound() || GameManager::GamePaused() || !bulletPool) {
+    if (!hero->IsCloseEnemyFound() || LevelFlowSeam::GamePaused() || !bulletPool) {
         hero->OnStopShoot();
         return;
     }

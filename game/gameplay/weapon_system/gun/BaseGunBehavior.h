@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/characters/HeroBonuses.h"
 #include "game/gameplay/characters/WeaponType.h"
 #include "game/gameplay/common/ElementType.h"
 #include "game/gameplay/extra_components/pool_manager/Pool.h"
@@ -79,6 +80,15 @@ class BaseGunBehavior : public Engine::Component {
     virtual void RecalculateDamage();
     virtual void PlayBounceAnimation();
 
+    // The hero's items: rate, cooldown and projectile speed are read again at once, the critical
+    // chance and factor at the next shot.
+    void SetBonuses(const HeroBonuses& value);
+    const HeroBonuses& Bonuses() const { return bonuses; }
+
+    // The damage of the next projectile: the hero's attack times the player's attack power,
+    // times the critical factor when the hero's items make this one a critical hit.
+    float GetDamage() const;
+
     void UpgradeGun() { upgradeLevel += 1; }
     void SetDamage(int value) { baseDamage = value; }
     void SetDamage(DuoInt value) { damage = value; }
@@ -89,8 +99,6 @@ class BaseGunBehavior : public Engine::Component {
     void OnDisabled() override;
     void OnDestroyed() override;
 
-    // The damage of one projectile: the hero's attack times the player's attack power.
-    float GetDamage() const;
     // The stage table this behaviour was authored for (none when it is missing or of another
     // kind).
     virtual std::shared_ptr<Upgrades::BaseWeaponUpgrade> FindStageTable() const = 0;
@@ -137,6 +145,7 @@ class BaseGunBehavior : public Engine::Component {
 
     // Runtime numbers every behaviour shares.
     std::shared_ptr<Upgrades::BaseWeaponUpgrade> upgrade;
+    HeroBonuses bonuses;
     float attackDelay = 0.0f;
     DuoFloat bulletSpeed{};
     float nextShootTime = 0.0f;

@@ -37,13 +37,12 @@ void BowBehavior::FireVolley(BaseEnemyBehavior& target) {
     const glm::vec3 heading = hero->GetTransform().EulerAngles();
     const glm::vec3 muzzle = MuzzlePosition();
     for (int i = 0; i < bulletsNumber; ++i) {
-        auto* arrow = RequestBullet<PlayerBulletBehavior>(
-            PooledObjectSettings(true, false).SetPosition(muzzle).SetEulerRotation(heading));
+        auto* arrow = FireArrow(
+            PooledObjectSettings(true, false).SetPosition(muzzle).SetEulerRotation(heading), target,
+            bulletSpeed.Random(), bulletDisableTime);
         if (!arrow) {
             continue;
         }
-        arrow->Initialise(GetDamage(), bulletSpeed.Random(), elementType, &target,
-                          bulletDisableTime, true);
         const float turn =
             i == 0 ? 0.0f
                    : Engine::Random::Range(-bulletSpreadAngle * 0.5f, bulletSpreadAngle * 0.5f);

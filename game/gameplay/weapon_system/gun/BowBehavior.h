@@ -1,17 +1,13 @@
 #pragma once
-#include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
+#include "game/gameplay/weapon_system/gun/ArrowGunBehavior.h"
 
 namespace Korvex::Combat {
 
 // The bow: a fan of arrows at the hero's target, the first straight ahead and the rest scattered
 // within the spread, with a short recoil of the bow.
-class BowBehavior : public BaseGunBehavior {
+class BowBehavior : public ArrowGunBehavior {
   public:
-    // Authored: seconds an arrow flies before it goes back to its pool.
-    float bulletDisableTime = 2.0f;
     float BulletSpreadAngle() const { return bulletSpreadAngle; }
-
-    void GunUpdate() override { RunFiringStep(); }
 
   protected:
     std::shared_ptr<Upgrades::BaseWeaponUpgrade> FindStageTable() const override;

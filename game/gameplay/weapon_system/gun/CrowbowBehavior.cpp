@@ -9,7 +9,6 @@
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 #include "game/gameplay/extra_components/upgrades/MinigunUpgrade.h"
 #include "game/gameplay/extra_components/upgrades/UpgradesController.h"
-#include "game/gameplay/weapon_system/bullet/PlayerBulletBehavior.h"
 
 namespace Korvex::Combat {
 
@@ -40,14 +39,10 @@ void CrowbowBehavior::FireVolley(BaseEnemyBehavior& target) {
         for (float streamAngle : bulletStreamAngles) {
             const float yaw = streamAngle + Engine::Random::Range(-spread, spread);
             const glm::vec3 direction = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * aim;
-            auto* shot = RequestBullet<PlayerBulletBehavior>(
-                PooledObjectSettings(true, false)
-                    .SetPosition(muzzle)
-                    .SetRotation(Engine::Transform::LookRotation(direction)));
-            if (shot) {
-                shot->Initialise(GetDamage(), bulletSpeed.Random() * speedFactor, elementType,
-                                 &target, lifetime, true);
-            }
+            FireArrow(PooledObjectSettings(true, false)
+                          .SetPosition(muzzle)
+                          .SetRotation(Engine::Transform::LookRotation(direction)),
+                      target, bulletSpeed.Random() * speedFactor, lifetime);
         }
     }
 }

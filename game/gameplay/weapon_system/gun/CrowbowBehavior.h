@@ -3,21 +3,17 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/gameplay/weapon_system/gun/BaseGunBehavior.h"
+#include "game/gameplay/weapon_system/gun/ArrowGunBehavior.h"
 
 namespace Korvex::Combat {
 
 // The crossbow (and the knife belt): aimed shots straight at the target in one or more streams,
 // each shot turned by up to the spread either way.
-class CrowbowBehavior : public BaseGunBehavior {
+class CrowbowBehavior : public ArrowGunBehavior {
   public:
-    // Authored.
-    float bulletDisableTime = 2.0f;
-    // Degrees: one stream per entry; none means one straight stream.
+    // Authored, degrees: one stream per entry; none means one straight stream.
     std::vector<float> bulletStreamAngles;
     float Spread() const { return spread; }
-
-    void GunUpdate() override { RunFiringStep(); }
 
   protected:
     std::shared_ptr<Upgrades::BaseWeaponUpgrade> FindStageTable() const override;

@@ -14,7 +14,6 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/RgbaImage.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/TempDirectory.h"
@@ -23,12 +22,14 @@
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/TrailRenderer.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/System.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
@@ -57,16 +58,15 @@ std::string Show(glm::u8vec4 c) {
 // A 270 x 480 picture: a quarter of the 1080 x 1920 canvas, so canvas unit 4 is one pixel.
 struct OffscreenFixture : ProcessTest {
     OffscreenFixture() {
-        Lanehold::InstallFrameSystems(loop, physics);
         std::string error;
         renderer = Engine::OffscreenRenderer::Create(270, 480, "", error);
         EXPECT_NE(renderer, nullptr) << error;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
     std::unique_ptr<Engine::OffscreenRenderer> renderer;
     RgbaImage picture;
 
@@ -274,6 +274,53 @@ TEST_F(OffscreenFixture, TheRenderersOverridesWinOverItsSharedMaterial) {
     box.EditOverrides().SetColor(Material::kColor, {0, 0, 1, 1});
     Draw();
     EXPECT_TRUE(Near(At({135, 240}), {0, 0, 255, 255})) << Show(At({135, 240}));
+}
+
+TEST_F(OffscreenFixture, AParticleWithAPictureIsDrawnInItsShapeAndTint) {
+    // A white disc on a clear square: the corners of a particle drawn with it stay the wall's.
+    Engine::Testing::TempDirectory assets;
+    std::filesystem::create_directories(assets / "fx");
+    RgbaImage disc;
+    disc.width = disc.height = 16;
+    disc.pixels.assign(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (glm::length(glm::vec2(x, y) - glm::vec2(7.5f)) < 6.0f) {
+                for (int c = 0; c < 4; ++c) {
+                    disc.pixels[static_cast<size_t>((y * 16 + x) * 4 + c)] = 255;
+                }
+            }
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(Engine::WritePng(assets / "fx" / "disc.png", disc, error)) << error;
+    const std::filesystem::path previous = Engine::DataPaths::AssetDir();
+    Engine::DataPaths::SetAssetDir(assets.Path());
+
+    MakeCamera();
+    MakeMesh("Wall", Mesh::Quad(20, 20), {0, 0, 10}, {0.5f, 0.5f, 0.5f, 1});
+    Engine::ParticleSystem::Settings s;
+    s.rate = 0;
+    s.bursts = {{0.0f, 1}};
+    s.speed = {0, 0};
+    s.size = {2.0f, 2.0f};
+    s.lifetime = {5, 5};
+    s.startColor = {1, 1, 0, 1};
+    s.sprite = "fx/disc.png";
+    auto& puff = world.CreateObject("Puff").AddComponent<Engine::ParticleSystem>(s);
+    puff.GetTransform().SetPosition({0, 0, 5});
+    loop.RunFrame();
+    Draw();
+    Engine::DataPaths::SetAssetDir(previous);
+    glm::vec3 centre, corner;
+    ASSERT_TRUE(Engine::Camera::Active(world)->WorldToScreen({0, 0, 5}, {270, 480}, centre));
+    // Towards the corner of its square, where a flat square particle would still be yellow.
+    ASSERT_TRUE(
+        Engine::Camera::Active(world)->WorldToScreen({0.85f, 0.85f, 5}, {270, 480}, corner));
+    EXPECT_TRUE(Near(At({centre.x, centre.y}), {255, 255, 0, 255}))
+        << Show(At({centre.x, centre.y}));
+    EXPECT_TRUE(Near(At({corner.x, corner.y}), {128, 128, 128, 255}, 6))
+        << "a round particle, not a square: " << Show(At({corner.x, corner.y}));
 }
 
 TEST_F(OffscreenFixture, ParticlesAndTrailsShowOverTheWorld) {

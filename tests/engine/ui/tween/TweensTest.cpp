@@ -9,12 +9,13 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/tween/Tweens.h"
+#include "tests/engine/runtime/HeadlessRuntime.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using namespace Engine::Ui;
 
 // Frames of 1/60 s; the UI tweens advance in the loop's per-frame phase.
 struct UiTweens : ProcessTest {
-    UiTweens() { Lanehold::InstallFrameSystems(loop, physics); }
+    UiTweens() {}
     ~UiTweens() override { Engine::Clock::SetTimeScale(1.0f); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -31,10 +32,10 @@ struct UiTweens : ProcessTest {
     }
 
     std::vector<std::string> journal;
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Engine::Testing::HeadlessRuntime run;
+    Engine::World& world = run.world;
+    Engine::MainLoop& loop = run.loop;
+    Engine::PhysicsWorld& physics = run.physics;
     Canvas& canvas = CreateCanvas(world, "Canvas");
     Rectangle& panel = CreateElement("Panel", canvas);
     CanvasGroup& group = panel.Object().AddComponent<CanvasGroup>();

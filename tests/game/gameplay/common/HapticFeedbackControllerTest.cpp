@@ -86,7 +86,7 @@ TEST(HapticsEnabled, OnlyAStoredOneTurnsTheControllerOn) {
         bool active;
     };
     for (const Case c : {Case{-1, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
-        Lanehold::ResetProcessState();
+        Engine::ResetProcessState();
         if (c.stored >= 0) {
             Engine::Prefs::SetInt(HapticFeedbackController::kEnabledKey, c.stored);
         }
@@ -94,7 +94,7 @@ TEST(HapticsEnabled, OnlyAStoredOneTurnsTheControllerOn) {
         auto& controller = world.CreateObject("Haptics").AddComponent<HapticFeedbackController>();
         EXPECT_EQ(controller._currentlyActive, c.active) << c.stored;
     }
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/LayerTable.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
@@ -20,10 +19,12 @@
 #include "engine/media/MediaSystems.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/GameContent.h"
@@ -47,7 +48,6 @@ class ZombiePicture : public ProcessTest {
         Lanehold::Testing::StoreTutorialDone();
         Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
         EXPECT_TRUE(Korvex::LoadContentAtStartUp().Ok());
-        Lanehold::InstallFrameSystems(loop, physics);
         Lanehold::RegisterScenes();
         Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
         loop.RunFrame();
@@ -88,10 +88,10 @@ class ZombiePicture : public ProcessTest {
         return count;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
 };
 
 TEST_F(ZombiePicture, ShowsElementColoursHealthBarsDamageNumbersAndTheGreyDead) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "ProcessTest.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 
 #include <memory>
 #include <optional>
@@ -11,12 +12,12 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/core/GameManager.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/data/ContentLoad.h"
@@ -96,11 +97,9 @@ class RecordingText : public Korvex::FloatingTextBaseBehaviour {
 // the first frame, when the game manager starts up.
 class LevelFixture : public ProcessTest {
   protected:
-    LevelFixture() {
-        Engine::Random::Seed(11);
+    LevelFixture() : run(Settings()) {
         recordedTexts.clear();
         Korvex::DGTween::Tween::Init(300, 30, 10, false);
-        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<Korvex::PoolManager>();
         {
             // The shipped looks: the kinds and models the tests' zombies are built with.
@@ -115,7 +114,12 @@ class LevelFixture : public ProcessTest {
         // A base that outlasts every test's hits.
         player->baseStatsData.initialMaxHealth = 1e6f;
     }
-    ~LevelFixture() override { world.Quit(); }
+    // Every frame system of a run, on records of the tests' own: no content is loaded.
+    static Lanehold::GameRunSettings Settings() {
+        Lanehold::GameRunSettings settings = Lanehold::GameRunSettings::Bare();
+        settings.engine.seed = 11;
+        return settings;
+    }
 
     // Builds the scene; `withScreens` adds the screen controller (and with it the start-up
     // decision: the first launch goes straight into the stored chapter).
@@ -186,10 +190,10 @@ class LevelFixture : public ProcessTest {
     static void Pause() { UISystems::UIManager::onPauseGameSet.Invoke(); }
     static void Resume() { UISystems::UIManager::onResumeGame.Invoke(); }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run;
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     Engine::SceneObject* target = nullptr;
     std::shared_ptr<const LevelsDatabase> levels;
     GameManager* game = nullptr;

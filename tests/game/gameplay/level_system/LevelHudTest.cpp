@@ -31,6 +31,9 @@ class LevelHudTest : public LevelFixture {
         banner->SetActive(false);
         hud->UIWarningBoss = banner;
         screens->UIGameplayCtr = hud;
+        // A HUD the screen controller did not take: the level is not its to show.
+        stray = &Engine::Ui::CreateElement("Other", canvas).Object().AddComponent<UIGameCtr>();
+        stray->_textTimer = &Engine::Ui::Create<Label>("Other Timer", canvas);
         for (auto field : {&UISystems::UIManager::UILevelWin, &UISystems::UIManager::UILevelLose}) {
             auto& end = world.CreateObject("End").AddComponent<UILevelComplete>();
             end._txtChapter = &Engine::Ui::Create<Label>("Chapter", canvas);
@@ -47,6 +50,7 @@ class LevelHudTest : public LevelFixture {
     }
 
     UIGameCtr* hud = nullptr;
+    UIGameCtr* stray = nullptr;
     Engine::SceneObject* banner = nullptr;
 };
 
@@ -65,6 +69,13 @@ TEST_F(LevelHudTest, ALevelStartsTheTimerOnItsPlannedWholeSecondsAndAPauseFreeze
     Resume();
     Seconds(1.0);
     EXPECT_LT(hud->GetRemainingTime(), frozen - 0.9f);
+}
+
+TEST_F(LevelHudTest, OnlyTheScreenControllersHudShowsTheLevel) {
+    Build({Planned()}, true);
+    ASSERT_FLOAT_EQ(hud->_initialTime, 120.0f);
+    EXPECT_FLOAT_EQ(stray->_initialTime, 0.0f);
+    EXPECT_FALSE(stray->_isTimerRunning);
 }
 
 TEST_F(LevelHudTest, TheWinScreenShowsTheTimePlayedNotThePlannedTime) {

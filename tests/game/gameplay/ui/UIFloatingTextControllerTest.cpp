@@ -9,13 +9,14 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 
@@ -28,7 +29,6 @@ namespace Ui = Engine::Ui;
 struct UIFloatingTextFixture : ProcessTest {
     UIFloatingTextFixture() {
         DGTween::Tween::Init(300, 30, 10, false);
-        Lanehold::InstallFrameSystems(loop, physics);
         Ui::Canvas& canvas = Ui::CreateCanvas(world, "Canvas");
         button = &Ui::CreateElement("Tap Button", canvas.GetTransform());
         button->GetTransform().SetLocalPosition({0, -600, 0});
@@ -57,10 +57,10 @@ struct UIFloatingTextFixture : ProcessTest {
         return n;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     Ui::Rectangle* button = nullptr;
     UIFloatingTextController* controller = nullptr;
 };

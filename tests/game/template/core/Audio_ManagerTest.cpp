@@ -136,12 +136,43 @@ TEST_F(AudioManager, ABurstOfHitsTakesNoMoreThanItsShareOfTheMixer) {
         audio.play("sfx_eff_flesh_hit");
     }
     audio.play("Click");
-    const auto asked = Asked();
-    EXPECT_EQ(PlaysOf(asked, "sfx_eff_flesh_hit"), Engine::AudioSource::kDefaultMaxOverlaps);
+    auto asked = Asked();
+    EXPECT_EQ(PlaysOf(asked, "sfx_eff_flesh_hit"), 1) << "one frame's burst is one hit heard";
     EXPECT_EQ(PlaysOf(asked, "Click"), 1) << "the rest still sounds";
+    // Thirty arrows a second for two seconds: a steady rattle at most one start in each
+    // repeat gap, never more voices than the source's overlaps.
+    int started = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame % 2 == 0) {
+            audio.play("sfx_eff_arrow_shoot");
+        }
+        started += PlaysOf(Asked(), "sfx_eff_arrow_shoot");
+        EXPECT_LE(SourceOf("sfx_eff_arrow_shoot").Overlaps(),
+                  Engine::AudioSource::kDefaultMaxOverlaps);
+        Frames(1);
+    }
+    EXPECT_GE(started, 20);
+    EXPECT_LE(started, static_cast<int>(2.0 / Audio_Manager::kRepeatSeconds) + 1);
     Seconds(0.3);
     audio.play("sfx_eff_flesh_hit");
     EXPECT_EQ(PlaysOf(Asked(), "sfx_eff_flesh_hit"), 1) << "the hits that ended make room";
+}
+
+TEST_F(AudioManager, CountsTheStartsOfEachNameButNotTheDroppedOrMutedOnes) {
+    Audio_Manager& audio = Start();
+    audio.GetData();  // the music starts: one start
+    audio.play("Click");
+    audio.play("Click");  // the same frame: dropped
+    Frames(10);
+    audio.play("Click");
+    audio.SwitchStateSound(true);
+    audio.play("Popup");
+    audio.play("No Such Sound");
+    const auto& counts = audio.StartCounts();
+    EXPECT_EQ(counts.at("Click"), 2);
+    EXPECT_EQ(counts.at("Music"), 1);
+    EXPECT_FALSE(counts.contains("Popup")) << "muted";
+    EXPECT_FALSE(counts.contains("No Such Sound"));
 }
 
 TEST_F(AudioManager, UnknownNamesAndAMissingMusicAreLogged) {

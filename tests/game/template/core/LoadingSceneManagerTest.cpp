@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
@@ -76,37 +78,42 @@ struct LoadingScreen : Lanehold::Testing::StartUpFixture {
     Engine::Ui::Button* sceneButton = nullptr;
 };
 
-TEST_F(LoadingScreen, AFastLoadStillFillsTheBarAtItsPaceBeforeActivating) {
+TEST_F(LoadingScreen, AFastLoadFillsTheBarOnTimeAndActivatesAtTheMinimum) {
     Make("Quick");
     PlayUntilActive("Quick");
     ASSERT_GT(activatedFrame, 0);
     EXPECT_EQ(builds, 1);
     EXPECT_GE(activatedFrame, LoadingSceneManager::kMinimumLoadingTime * kFramesPerSecond);
+    EXPECT_LE(activatedFrame, LoadingSceneManager::kMinimumLoadingTime * kFramesPerSecond + 3)
+        << "a quick load is ready at the minimum, not later";
     EXPECT_FLOAT_EQ(bars.back(), 1.0f);
 
-    // Never faster than its pace: at most one step a frame up to the jump to full.
+    // Never ahead of its pace (0.95 over 1.7 s from the start), never backwards, up to the
+    // jump to full; it stands at 0.95 for the last 0.3 s.
     for (size_t i = 1; i + 1 < bars.size(); ++i) {
+        const float pace = 0.95f * static_cast<float>(i + 1) / (1.7f * kFramesPerSecond);
         EXPECT_GE(bars[i], bars[i - 1]) << "frame " << i + 1;
-        EXPECT_LE(bars[i] - bars[i - 1], 0.005f + 1e-4f) << "frame " << i + 1;
+        EXPECT_LE(bars[i], pace + 1e-4f) << "frame " << i + 1;
     }
-    // Half a second at 0.5 (the longest stop of the bar), then 0.5 to 0.95 in its 90 steps,
-    // then 0.3 s before the activation.
-    size_t stop = 0, stopLength = 0;
-    for (size_t i = 1, run = 0; i < bars.size(); ++i) {
-        run = bars[i] == bars[i - 1] && bars[i] > 0.0f ? run + 1 : 0;
-        if (run > stopLength) {
-            stopLength = run;
-            stop = i;
-        }
-    }
-    EXPECT_NEAR(bars[stop], 0.5f, 0.006f);
-    EXPECT_NEAR(static_cast<double>(stopLength), 0.5 * kFramesPerSecond, 2);
-    size_t full = stop;
+    size_t full = 0;
     while (full < bars.size() && bars[full] < 0.95f - 1e-4f) {
         ++full;
     }
-    EXPECT_NEAR(static_cast<double>(full - stop), 90, 2) << "steps from 0.5 to 0.95";
+    EXPECT_NEAR(static_cast<double>(full), 1.7 * kFramesPerSecond, 3);
     EXPECT_NEAR(static_cast<double>(bars.size() - 1 - full), 0.3 * kFramesPerSecond, 2);
+}
+
+TEST_F(LoadingScreen, SlowFramesDoNotLengthenTheLoad) {
+    // A launch whose frames come at 20 a second (a busy machine) is ready at the same time.
+    Engine::HeadlessBackend slow(0.05);
+    Engine::MainLoop slowLoop(world, slow);
+    Make("Quick");
+    double seconds = 0;
+    while (SceneLoader::ActiveScene() != "Quick" && seconds < 10.0) {
+        slowLoop.RunFrame();
+        seconds += 0.05;
+    }
+    EXPECT_NEAR(seconds, LoadingSceneManager::kMinimumLoadingTime, 0.11);
 }
 
 TEST_F(LoadingScreen, AThreeSecondLoadActivates03SecondsAfterItIsReadyWithTheBarStraightToFull) {

@@ -4,13 +4,14 @@
 
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/ProcessState.h"
 #include "game/GameMain.h"
-#include "game/ProcessState.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/data/ContentCheck.h"
 
 namespace Lanehold::Testing {
@@ -19,15 +20,7 @@ namespace Lanehold::Testing {
 // every frame system, the game's scenes registered. Nothing is stored yet but the tutorial,
 // done.
 struct GameRun {
-    GameRun() {
-        StoreTutorialDone();
-        Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
-        Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
-        EXPECT_TRUE(Korvex::LoadContentAtStartUp().Ok());
-        InstallFrameSystems(loop, physics);
-        RegisterScenes();
-    }
-    ~GameRun() { world.Quit(); }
+    GameRun() : run(Settings()) { EXPECT_TRUE(run.Content().Ok()) << run.Content().ToString(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             loop.RunFrame();
@@ -47,21 +40,23 @@ struct GameRun {
         Seconds(1.1);
         return frame;
     }
+    static GameRunSettings Settings() {
+        GameRunSettings settings;
+        settings.start = GameRunSettings::Start::Nothing;
+        settings.beforeScene = [] { StoreTutorialDone(); };
+        return settings;
+    }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    GameRuntime run;
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
 };
 
 struct StartUpFixture : ProcessTest, GameRun {};
 
-// A launch of its own, for a test that restarts the game: the process is fresh before it and
-// again after it.
-struct FreshProcess {
-    FreshProcess() { ResetProcessState(); }
-    ~FreshProcess() { ResetProcessState(); }
-};
-struct Relaunch : FreshProcess, GameRun {};
+// A launch of its own, for a test that restarts the game: the run makes the process fresh
+// before it and again after it.
+struct Relaunch : GameRun {};
 
 }  // namespace Lanehold::Testing

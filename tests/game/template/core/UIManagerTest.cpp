@@ -12,13 +12,13 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
-#include "engine/io/AssetLoader.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/TempDirectory.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/media/SpriteLoader.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +30,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/GameRuntime.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/TYPELEVEL.h"
 #include "game/template/core/UIManager.h"
@@ -64,7 +65,6 @@ constexpr std::array<std::pair<const char*, GroupField>, 11> kScreens = {{
 // controller is in at that moment.
 struct ScreenController : ProcessTest {
     ScreenController() {
-        Lanehold::InstallFrameSystems(loop, physics);
         Engine::Prefs::DeleteAll();
         JournalEveryNotification();
         manager = &Build(world);
@@ -170,10 +170,10 @@ struct ScreenController : ProcessTest {
     using Journal = std::vector<std::string>;
     Journal journal;
     std::vector<std::string> presses;
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     UIManager* manager = nullptr;
 };
 

@@ -7,14 +7,15 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/GameRuntime.h"
 #include "game/template/core/Utils.h"
 
 namespace {
@@ -26,7 +27,6 @@ using UISystems::Utils;
 // Three screens under one canvas, the UI tweens running in frames of 1/60 s.
 struct CanvasGroupFades : ProcessTest {
     CanvasGroupFades() {
-        Lanehold::InstallFrameSystems(loop, physics);
         for (const char* name : {"A", "B", "C"}) {
             Engine::Ui::Rectangle& rect = Engine::Ui::CreateElement(name, canvas);
             CanvasGroup& group = rect.Object().AddComponent<CanvasGroup>();
@@ -45,10 +45,10 @@ struct CanvasGroupFades : ProcessTest {
     }
     CanvasGroup& At(size_t i) { return *groups[i]; }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
     std::vector<Engine::Ref<CanvasGroup>> groups;
 };

@@ -10,7 +10,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentReport.h"
@@ -18,12 +17,14 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/template/core/UIManager.h"
@@ -33,34 +34,18 @@
 // generated pictures. Pictures of a moment can be kept: with LANEHOLD_PICTURES set to a folder,
 // Keep("name") writes name.png there.
 struct MenuFixture : ::testing::Test {
-    MenuFixture() {
-        Engine::Clock::Reset();
-        Engine::Ui::Display::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::Tweens::Reset();
-        Engine::Prefs::DeleteAll();
-        UISystems::UIManager::isInitialized = false;
-        UISystems::UIManager::gameState = UISystems::GameState::MENU;
-        TemplateSystems::DataManager::COINS = 0;
-        Engine::Prefs::SetInt("First", 1);
-        Lanehold::Testing::StoreTutorialDone();
-        Engine::DataPaths::SetContentDir(LANEHOLD_CONTENT_DIR);
-        Engine::DataPaths::SetAssetDir(LANEHOLD_ASSET_DIR);
-        const Engine::ContentReport report = Korvex::LoadContentAtStartUp();
-        EXPECT_TRUE(report.Ok());
-        Lanehold::InstallFrameSystems(loop, physics);
-        Lanehold::RegisterScenes();
-        Engine::SceneLoader::LoadNow(world, Lanehold::FirstScene());
+    MenuFixture() : run(Settings()) {
+        EXPECT_TRUE(run.Content().Ok()) << run.Content().ToString();
         Seconds(0.7);
     }
-    ~MenuFixture() override {
-        Korvex::GameContent::SetCurrent(previousContent);
-        UISystems::UIManager::isInitialized = false;
-        UISystems::UIManager::gameState = UISystems::GameState::MENU;
-        Engine::Prefs::DeleteAll();
-        Engine::Ui::Tweens::Reset();
-        Engine::Ui::System::Reset();
-        Engine::Ui::Display::Reset();
+    static Lanehold::GameRunSettings Settings() {
+        Lanehold::GameRunSettings settings;
+        settings.start = Lanehold::GameRunSettings::Start::GameScene;
+        settings.beforeScene = [] {
+            Engine::Prefs::SetInt("First", 1);
+            Lanehold::Testing::StoreTutorialDone();
+        };
+        return settings;
     }
     void Seconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
@@ -126,10 +111,8 @@ struct MenuFixture : ::testing::Test {
         ASSERT_TRUE(renderer->SavePng(std::string(dir) + "/" + name + ".png", error)) << error;
     }
 
-    std::shared_ptr<const Korvex::GameContent> previousContent =
-        Korvex::GameContent::CurrentShared();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run;
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
 };

@@ -1,14 +1,18 @@
 // The between-levels screens as the player meets them: through the menu's real buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "game/gameplay/utils/NumberText.h"
+#include "game/scene/MenuTemplates.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/menu/EquipmentUI.h"
@@ -178,6 +182,9 @@ TEST_F(MenuScreens, LevelUpPaysTheNextLevelsPriceAndStopsAtTheRaritysLimit) {
     OpenEquipment();
     ASSERT_TRUE(Tap(BagCell(ring)));
     InfoItemEquipmentPopup& popup = Popup();
+    // Shown as words; stored as the enum's own name spells it.
+    EXPECT_EQ(popup.typeText->Text(), "Legendary 1");
+    EXPECT_EQ(ToString(ring->Rarity), "Legenrary1");
     const int price = Store().GetPriceInfo(4);
     EXPECT_EQ(popup.priceText->Text(), std::to_string(price));
     const uint64_t writes = Prefs::Commits();
@@ -316,6 +323,14 @@ TEST_F(MergeScreen, ThreeEqualItemsMakeOneOfTheNextRarityWithTheBestLevelAndTheR
     EXPECT_TRUE(Merge().mergeCompletePopup->Object().ActiveInHierarchy());
     EXPECT_EQ(Merge().mergeCompletePopup->nameText->Text(),
               Store().GetEquipmentInfo("100102")->Name);
+    EXPECT_EQ(Merge().mergeCompletePopup->typeText->Text(), "Rare");
+    // The list shows whole lines at rest: its box holds a whole number of them.
+    const auto* box =
+        Merge().mergeCompletePopup->bonusItemListUI->Object().GetComponent<Engine::Ui::Rectangle>();
+    const float line = Lanehold::MenuTemplates::kBonusLineHeight + 4.0f;
+    const float lines = (box->Size().y + 4.0f) / line;
+    EXPECT_GE(lines, 5.0f);
+    EXPECT_FLOAT_EQ(lines, std::round(lines));
 }
 
 TEST_F(MergeScreen, TappingAnInputGivesBackThatVerySlotsItem) {
@@ -338,6 +353,24 @@ TEST_F(MergeScreen, TappingAnInputGivesBackThatVerySlotsItem) {
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(Merge().slots[i]->IsSlotEmpty()) << i;
     }
+}
+
+TEST_F(MergeScreen, ThePreviewFollowsTheInputsLeftWhenOneIsTakenOut) {
+    const auto a = Item("100002", 0, 0, 5), best = Item("100002", 4, 4, 12),
+               c = Item("100002", 1, 1, 6);
+    Bag({a, best, c}, 0);
+    OpenMerge();
+    ASSERT_TRUE(Tap(Available(a)));
+    ASSERT_TRUE(Tap(Available(best)));
+    ASSERT_TRUE(Tap(Available(c)));
+    EXPECT_EQ(Merge().newItem->Level, 4);
+    // The best input goes back: the result would now keep the level of input 3.
+    ASSERT_TRUE(Tap(Merge().slots[2]->button.Get()));
+    EXPECT_EQ(Merge().newItem->Level, 1);
+    EXPECT_EQ(Merge().slots[0]->ItemEquipmentData(), Merge().newItem);
+    const auto* rate = Store().GetRankUpBonusInfoData(TypeRarity::Rate);
+    EXPECT_EQ(Merge().hpText->Text(), std::to_string(1 + rate->HPRankUp));
+    EXPECT_EQ(Merge().damageText->Text(), std::to_string(6 + rate->DamageRankUp));
 }
 
 TEST_F(MergeScreen, NoMergeWithoutTheNextGradeInTheTable) {
@@ -394,6 +427,25 @@ TEST_F(MenuScreens, TalentCardsShowTheNextPurchaseAndTheLastLevelCannotBeBought)
     // The left arrow's button moves on to the next hero.
     ASSERT_TRUE(Tap(page.prevHeroButton.Get()));
     EXPECT_EQ(page.currentHeroIndex, 1);
+}
+
+TEST_F(MenuScreens, TheDefenseTalentHasItsCardAndBuyingItRaisesTheHerosDefense) {
+    auto tables = ContentTables();
+    tables.talentsInfoData->Data = {TalentsInfoData{1, 50, 0, 0, 2},
+                                    TalentsInfoData{2, 80, 0, 0, 3}};
+    Store().SetTables(std::move(tables));
+    Bag({}, 60);
+    ASSERT_TRUE(TapTab(3));
+    Seconds(0.7);
+    TalentCardUI& defense = *Find<TalentsUI>("Page Talents").talentCards[2];
+    EXPECT_EQ(defense.nameText->Text(), "Defense");
+    EXPECT_EQ(defense.bonusText->Text(), "+2%");
+    EXPECT_EQ(defense.effectText->Text(), "less damage");
+    ASSERT_TRUE(Tap(defense.upgradeButton.Get()));
+    EXPECT_EQ(Store().HeroEquipmentData().at("0")->Talents.LevelDefense, 1);
+    EXPECT_EQ(DataManager::COINS, 10);
+    EXPECT_EQ(defense.bonusText->Text(), "+5%");
+    EXPECT_EQ(Store().GetHeroDefense("0"), 2);
 }
 
 TEST_F(MenuScreens, ChapterBackgroundsWrapAndNeverTakeANegativePlace) {
@@ -456,6 +508,81 @@ TEST_F(ShopPanel, AStatPriceTurnsRedWhenShortAndABuyStoresCoinsAndLevelTogether)
     EXPECT_EQ(Prefs::GetInt("LEVELEnergy"), 1);
     EXPECT_EQ(energy._textLevel->Text(), "Lv 2");
     EXPECT_EQ(energy._textPrice->Text(), "<color=red>120</color>");
+}
+
+// Whether a buy control shows as in reach: its price plain and the control at full strength.
+bool InReach(const Engine::Ui::Label& price, const Engine::Ui::Button& button) {
+    const auto* group = button.Object().GetComponent<Engine::Ui::CanvasGroup>();
+    const bool plain = price.Text().find("<color=red>") == std::string::npos;
+    EXPECT_EQ(plain, group && group->Alpha() == 1.0f) << "price colour and dimming agree";
+    return plain;
+}
+
+TEST_F(ShopPanel, EveryPriceFollowsTheBalanceAfterAnyPurchase) {
+    Bag({}, 300);
+    OpenShop();
+    UIShopBtn& energy = Find<UIShopBtn>("Stat LEVELEnergy");  // 120
+    UIShopBtn& hp = Find<UIShopBtn>("Stat LEVELHp");          // 150
+    UIShopBtn& income = Find<UIShopBtn>("Stat LEVELIncome");  // 200
+    UISystems::ShopManager& shop = Unlocks();                 // 250
+    auto unlockInReach = [&] {
+        return InReach(*shop.unlockRandomPriceText, *shop.unlockRandomButton);
+    };
+    EXPECT_TRUE(InReach(*income._textPrice, *income._buyButton));
+    EXPECT_TRUE(unlockInReach());
+    // One row's purchase moves every other row and the unlock out of reach.
+    ASSERT_TRUE(Tap(hp._buyButton.Get()));
+    EXPECT_EQ(DataManager::COINS, 150);
+    EXPECT_TRUE(InReach(*energy._textPrice, *energy._buyButton));
+    EXPECT_FALSE(InReach(*income._textPrice, *income._buyButton));
+    EXPECT_FALSE(unlockInReach());
+    ASSERT_TRUE(Tap(energy._buyButton.Get()));
+    EXPECT_FALSE(InReach(*energy._textPrice, *energy._buyButton));
+    EXPECT_FALSE(InReach(*hp._textPrice, *hp._buyButton));
+    // Coins from elsewhere bring them back while the shop is open.
+    DataManager::AddCoins(500);
+    EXPECT_TRUE(InReach(*income._textPrice, *income._buyButton));
+    EXPECT_TRUE(unlockInReach());
+}
+
+TEST_F(ShopPanel, ARowSaysWhatItsNextLevelGivesAndWhatTheLevelsBoughtGiveNow) {
+    Bag({}, 1000);
+    OpenShop();
+    UIShopBtn& hp = Find<UIShopBtn>("Stat LEVELHp");
+    const std::string per = Korvex::ShortestText(hp._value);
+    EXPECT_EQ(hp._textEffect->Text(), "Next: +" + per + " base HP");
+    ASSERT_TRUE(Tap(hp._buyButton.Get()));
+    EXPECT_EQ(hp._textEffect->Text(),
+              "Next: +" + Korvex::ShortestText(2 * hp._value) + " base HP (now +" + per + ")");
+    UIShopBtn& damage = Find<UIShopBtn>("Stat LEVELDmg");
+    EXPECT_EQ(damage._textEffect->Text(),
+              "Next: +" + Korvex::ShortestText(damage._value) + "% attack");
+}
+
+TEST_F(ShopPanel, TappingWhatOneCannotAffordSaysNotEnoughCoinsAndSpendsNothing) {
+    Bag({}, 100);
+    OpenShop();
+    TextNotiEffect* notice = TextNotiEffect::Instance();
+    ASSERT_NE(notice, nullptr);
+    UIShopBtn& energy = Find<UIShopBtn>("Stat LEVELEnergy");
+    ASSERT_TRUE(Tap(energy._buyButton.Get())) << "out of reach, yet tappable";
+    EXPECT_TRUE(notice->textNoti->Object().ActiveInHierarchy()) << "over the shop";
+    EXPECT_EQ(notice->textNoti->Text(), "Not enough coins");
+    EXPECT_EQ(Prefs::GetInt("LEVELEnergy"), 0);
+    notice->textNoti->SetText("");
+    ASSERT_TRUE(Tap(Unlocks().unlockRandomButton.Get()));
+    EXPECT_EQ(notice->textNoti->Text(), "Not enough coins");
+    EXPECT_FALSE(Unlocks().unlocking);
+    EXPECT_EQ(DataManager::COINS, 100);
+}
+
+TEST_F(ShopPanel, TheCollectionCountsWhatIsUnlockedAndSaysItGivesNothingInPlay) {
+    Bag({}, 0);
+    UISystems::PlayerPrefsManager::SetItemUnlockedState(4, 1);
+    OpenShop();
+    EXPECT_EQ(Unlocks().collectionText->Text(), "Collection 2 of " +
+                                                    std::to_string(Unlocks().ItemCount()) +
+                                                    ": keepsakes, they give nothing in play");
 }
 
 TEST_F(ShopPanel, ARandomUnlockIsPaidAndStoredOnceAtThePressAndTheSuspenseOnlyRevealsIt) {

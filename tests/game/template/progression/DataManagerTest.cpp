@@ -232,14 +232,33 @@ TEST_F(DataManagerTest, StoredValuesOfAnotherKindAreKeptAsideBeforePlayGoesOn) {
     LogCapture log;
     DataManager store(ContentTables());
     store.LoadData();
-    EXPECT_EQ(DataManager::COINS, -1);
+    // An empty purse, never a debt of -1.
+    EXPECT_EQ(DataManager::COINS, 0);
     EXPECT_TRUE(store.BagEquipmentData().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, R"("COINS" holds a string ("900"))"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, R"("BagEquipment" holds an int (3))"));
     DataManager::AddCoins(41);
-    EXPECT_EQ(Prefs::GetInt("COINS"), 40);
+    EXPECT_EQ(Prefs::GetInt("COINS"), 41);
     EXPECT_EQ(Prefs::GetString("COINS.corrupt"), "900");
     EXPECT_EQ(Prefs::GetInt("BagEquipment.corrupt"), 3);
+}
+
+TEST_F(DataManagerTest, AStoredWholeFloatBalanceIsThatBalanceAndAFractionIsAnEmptyPurse) {
+    Prefs::SetInt("FirstReward", 1);
+    Prefs::SetFloat("COINS", 4321.0f);
+    {
+        DataManager store(ContentTables());
+        store.LoadData();
+        EXPECT_EQ(DataManager::COINS, 4321);
+    }
+    Prefs::SetFloat("COINS", 12.5f);
+    LogCapture log;
+    DataManager store(ContentTables());
+    store.LoadData();
+    EXPECT_EQ(DataManager::COINS, 0);
+    EXPECT_EQ(Prefs::GetFloat("COINS.corrupt"), 12.5f);
+    EXPECT_EQ(Prefs::GetInt("COINS", -1), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the balance starts at 0"));
 }
 
 // One item with a rarity past the scale or a fractional level once emptied the whole bag.

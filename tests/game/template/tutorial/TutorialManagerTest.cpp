@@ -8,12 +8,12 @@
 #include "ProcessTest.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/System.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/GameMain.h"
+#include "game/GameRuntime.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/tutorial/TutorialHand.h"
@@ -37,7 +38,6 @@ using UISystems::UIManager;
 // counted.
 struct Tutorial : ProcessTest {
     Tutorial() {
-        Lanehold::InstallFrameSystems(loop, physics);
         Engine::Prefs::DeleteAll();
         UIManager::onPauseGameSet.Add([this] { ++pauses; });
         UIManager::onResumeGame.Add([this] { ++resumes; });
@@ -89,10 +89,10 @@ struct Tutorial : ProcessTest {
         return presses > before;
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     TutorialManager* manager = nullptr;
     int pauses = 0;
     int resumes = 0;
@@ -237,12 +237,10 @@ TEST_F(Tutorial, TheHoleGrowsFiftyTimesInATenthThenClosesOnTheControlOverOnePoin
 }
 
 TEST(TutorialHandPulse, GrowsToOnePointTwoInHalfASecondBackAndForthAndRestsWhenHidden) {
-    Lanehold::ResetProcessState();
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
-    Lanehold::InstallFrameSystems(loop, physics);
+    Engine::ResetProcessState();
+    Lanehold::GameRuntime game{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = game.GetWorld();
+    Engine::MainLoop& loop = game.Loop();
     Engine::Ui::Canvas& canvas = Engine::Ui::CreateCanvas(world, "Canvas");
     Engine::Ui::Rectangle& rect = Engine::Ui::CreateElement("Hand", canvas);
     rect.Object().SetActive(false);
@@ -262,7 +260,7 @@ TEST(TutorialHandPulse, GrowsToOnePointTwoInHalfASecondBackAndForthAndRestsWhenH
     rect.Object().SetActive(false);
     EXPECT_EQ(rect.GetTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(Engine::Ui::Tweens::IsTweening(rect.Object()));
-    Lanehold::ResetProcessState();
+    Engine::ResetProcessState();
 }
 
 }  // namespace

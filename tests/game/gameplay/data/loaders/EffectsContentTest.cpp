@@ -10,14 +10,15 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentReport.h"
 #include "engine/io/Json.h"
 #include "engine/io/TempDirectory.h"
 #include "engine/media/MediaSystems.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Label.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/common/HitType.h"
 #include "game/gameplay/data/ContentLoad.h"
 #include "game/gameplay/data/loaders/FloatingTextsLoader.h"
@@ -168,14 +169,13 @@ TEST_F(EffectsContent, EachBrokenValueIsReportedWithItsPath) {
 struct EffectsInTheScene : EffectsContent {
     EffectsInTheScene() {
         DGTween::Tween::Init(300, 30, 10, false);
-        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<PoolManager>();
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
 };
 
 TEST_F(EffectsInTheScene, EveryPlayedEffectPlaysFromItsBuiltTemplate) {

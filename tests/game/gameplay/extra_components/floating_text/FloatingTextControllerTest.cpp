@@ -11,16 +11,17 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextUpgradesBehaviour.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
@@ -95,7 +96,6 @@ struct FloatingTextFixture : ProcessTest {
     FloatingTextFixture() {
         Engine::Random::Seed(11);
         DGTween::Tween::Init(300, 30, 10, false);
-        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<PoolManager>();
         controller = &world.CreateObject("[TEXTS]").AddComponent<FloatingTextController>();
         controller->floatingTextCases = {{"Hit", HitTemplate(), nullptr},
@@ -111,10 +111,10 @@ struct FloatingTextFixture : ProcessTest {
         }
     }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     FloatingTextController* controller = nullptr;
 };
 

@@ -10,7 +10,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaSystems.h"
@@ -18,6 +17,8 @@
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/TrailRenderer.h"
+#include "engine/runtime/MainLoop.h"
+#include "game/GameRuntime.h"
 #include "game/gameplay/extra_components/particle_system/TrailParticleBehaviour.h"
 #include "game/gameplay/extra_components/pool_manager/PoolManager.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
@@ -68,7 +69,6 @@ struct ParticlesFixture : ProcessTest {
         activations = 0;
         disables = 0;
         DGTween::Tween::Init(300, 30, 10, false);
-        Lanehold::InstallFrameSystems(loop, physics);
         world.CreateObject("[POOLS]").AddComponent<PoolManager>();
         controller = &world.CreateObject("[PARTICLES]").AddComponent<ParticlesController>();
     }
@@ -80,10 +80,10 @@ struct ParticlesFixture : ProcessTest {
     }
     static SceneObject& ObjectOf(ParticleCase* c) { return c->particleSystem->Object(); }
 
-    Engine::World world;
-    Engine::HeadlessBackend backend;
-    Engine::MainLoop loop{world, backend};
-    Engine::PhysicsWorld physics{world};
+    Lanehold::GameRuntime run{Lanehold::GameRunSettings::Bare()};
+    Engine::World& world = run.GetWorld();
+    Engine::MainLoop& loop = run.Loop();
+    Engine::PhysicsWorld& physics = run.Physics();
     ParticlesController* controller = nullptr;
 };
 

@@ -11,11 +11,11 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/GameMain.h"
 #include "game/gameplay/extra_components/pool_manager/ObjectPool.h"
 #include "game/gameplay/extra_components/pool_manager/PoolGeneric.h"
@@ -512,7 +512,9 @@ TEST_F(ObjectPoolFixture, ACopyReturnedTwiceOrDestroyedIsNotHandedOutTwice) {
 struct PooledLifeFixture : PoolFixture {
     PooledLifeFixture() {
         DGTween::Tween::Init(30, 10, 10, false);
-        Lanehold::InstallFrameSystems(loop, physics);
+        // Only what a pooled copy's lives touch: the tween runner and the physics.
+        physics.InstallInto(loop);
+        DGTween::Tween::RegisterPhases(loop);
     }
     Engine::PhysicsWorld physics{world};
 

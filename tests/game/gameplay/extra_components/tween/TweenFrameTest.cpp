@@ -9,8 +9,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/World.h"
+#include "engine/runtime/MainLoop.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
 
 namespace Korvex::DGTween {
@@ -35,7 +35,8 @@ TEST_F(TweenFrameTest, ThePhasesRunAfterTheComponentsHooksOfTheirStep) {
         Engine::MainLoop loop(world, backend);
         Engine::PhysicsWorld physics(world);
         Tween::Init(300, 30, 0, false);
-        Lanehold::InstallFrameSystems(loop, physics);
+        physics.InstallInto(loop);
+        Tween::RegisterPhases(loop);
         world.CreateObject("recorder").AddComponent<Recorder>();
         loop.RunFrame();  // first-active hooks and the first frame
         events.clear();

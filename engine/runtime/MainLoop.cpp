@@ -1,4 +1,4 @@
-#include "engine/core/MainLoop.h"
+#include "engine/runtime/MainLoop.h"
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Clock.h"
@@ -23,16 +23,6 @@ MainLoop& MainLoop::Current() {
 
 MainLoop* MainLoop::CurrentOrNull() {
     return LiveInstances<MainLoop>::Newest();
-}
-
-void MainLoop::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
-    handlers_[static_cast<int>(phase)].push_back(std::move(handler));
-}
-
-void MainLoop::RunPhase(FramePhase phase) {
-    for (auto& h : handlers_[static_cast<int>(phase)]) {
-        h();
-    }
 }
 
 // The frame. Several game rules depend on this order (a routine resumes after the frame hooks

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Event.h"
+
+namespace Korvex {
+
+// What a level tells whoever shows it: the in-run HUD listens to these, the gameplay never calls
+// it. Listeners add handlers bound to their own life.
+class GameplayEvents {
+  public:
+    // A level started: its planned length in whole seconds.
+    static inline Engine::Event<float> onLevelTimerSet;
+    // The level paused (true) or resumed (false).
+    static inline Engine::Event<bool> onLevelPaused;
+    // The passive income changed: experience per second.
+    static inline Engine::Event<float> onIncomeChanged;
+    // The boss round was reached.
+    static inline Engine::Event<> onBossWarning;
+};
+
+}  // namespace Korvex
