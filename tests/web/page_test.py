@@ -118,15 +118,16 @@ class PageTest(unittest.TestCase):
         print(f"\n  first frame after {first:.2f} s, game scene after {time.time() - start:.2f} s",
               file=sys.stderr)
         # The loading scene fades out over the game; then the tutorial asks for a tap.
-        time.sleep(1.5)
         before = b.evaluate("Module._lanehold_experience()")
-        for _ in range(3):
+        after = None
+        for _ in range(30):
             b.tap(WIDTH / 2, HEIGHT * 0.905)
-            time.sleep(0.15)
-        after = b.wait_for(f"Module._lanehold_experience() > {before} && "
-                           "Module._lanehold_experience()", 10)
+            after = b.wait_for(f"Module._lanehold_experience() > {before} && "
+                               "Module._lanehold_experience()", 0.3)
+            if after:
+                break
         self.save_shot("tapped.png")
-        self.assertTrue(after, f"the experience stayed at {before} after three taps")
+        self.assertTrue(after, f"the experience stayed at {before} through the taps")
 
 
     def test_a_reload_keeps_the_progress_and_a_second_tab_is_turned_away(self):
