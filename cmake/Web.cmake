@@ -108,3 +108,16 @@ set_target_properties(lanehold_web_bench PROPERTIES SUFFIX ".js")
 target_link_options(lanehold_web_bench PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
                     -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     -sWASM_ASYNC_COMPILATION=0)
+
+# The same benchmark in the browser: bench.html runs it in the page (the figures go to the
+# console, and to Module.benchLines for a test).
+add_executable(lanehold_bench_page app/web/bench/WebBenchMain.cpp bench/CombatFrameBench.cpp
+                                   bench/AllocCounter.cpp)
+target_include_directories(lanehold_bench_page PRIVATE ${CMAKE_SOURCE_DIR}/app/web/bench)
+target_link_libraries(lanehold_bench_page PRIVATE lanehold_game)
+set_target_properties(lanehold_bench_page PROPERTIES SUFFIX ".js")
+target_link_options(lanehold_bench_page PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
+                    -sENVIRONMENT=web
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@${CMAKE_SOURCE_DIR}/content")
+configure_file(${CMAKE_SOURCE_DIR}/engine/backend/web/bench.html ${CMAKE_BINARY_DIR}/bench.html
+               COPYONLY)
