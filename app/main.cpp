@@ -30,6 +30,7 @@
 #include "game/GameRuntime.h"
 #include "game/ProgressLines.h"
 #include "game/autoplay/AutoplaySession.h"
+#include "game/autoplay/SceneStateDirector.h"
 #include "game/gameplay/data/ContentCheck.h"
 #include "game/replay/GameStateDigest.h"
 #include "game/template/core/UIManager.h"
@@ -46,6 +47,9 @@ constexpr const char* kUsage = R"(Usage: lanehold [options]
   --autoplay               the autoplayer plays (--taps-per-second R, default 5); headless, it
                            writes a JSON report (--report FILE, default standard output);
                            between levels it equips, merges and buys (--meta on|off, default on)
+  --scene-state NAME       with --screenshot: drive the game to one screen or moment (on a save
+                           made for it) and take the picture once it has settled; --frames is
+                           then the most it may take. --scene-state list names them all
   --record FILE            write a replay of the run (window, headless or screenshot)
   --replay FILE            play a replay back headless and say whether it still plays the same
                            (status 3 where it diverges); with --screenshot F --frames N its
@@ -185,6 +189,7 @@ int main(int argc, char** argv) {
     std::filesystem::path record, replay;  // --record FILE, --replay FILE
     bool watch = false;
     bool sizeGiven = false;
+    bool framesGiven = false;
     std::string mode;  // the flag that chose the mode: one per run
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -234,6 +239,7 @@ int main(int argc, char** argv) {
             if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 1) {
                 return UsageError("--frames needs a positive number");
             }
+            framesGiven = true;
         } else if (arg == "--size") {
             if (!value(v)) {
                 return UsageError("--size needs WIDTHxHEIGHT, e.g. 540x960");
@@ -287,6 +293,21 @@ int main(int argc, char** argv) {
             }
             problem = ArgumentChecks::Path(arg, v);
             (arg == "--record" ? record : replay) = std::string(v);
+        } else if (arg == "--scene-state") {
+            if (!value(v)) {
+                return UsageError("--scene-state needs a name (--scene-state list names them)");
+            }
+            if (v == "list") {
+                for (const auto& state : Lanehold::SceneStateDirector::States()) {
+                    std::printf("%-16s %s\n", state.name, state.what);
+                }
+                return 0;
+            }
+            if (!Lanehold::SceneStateDirector::Known(v)) {
+                return UsageError("--scene-state: no state " + std::string(v) + "; there are " +
+                                  Lanehold::SceneStateDirector::Names());
+            }
+            options.sceneState = std::string(v);
         } else if (arg == "--watch") {
             watch = true;
         } else if (arg == "--font") {
@@ -303,6 +324,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options.sceneState.empty()) {
+        if (options.mode != Lanehold::LaunchOptions::Mode::Screenshot || options.autoplay ||
+            !record.empty() || !replay.empty() || !options.dataDir.empty()) {
+            return UsageError(
+                "--scene-state goes with --screenshot alone (it plays on a save of its own): "
+                "not with --autoplay, --record, --replay or --data-dir");
+        }
+        if (!framesGiven) {
+            options.frames = 60 * 60 * 12;  // twelve game minutes: a whole level and more
+        }
+    }
     if (!options.autoplay && (!options.report.empty() || metaGiven)) {
         return UsageError("--report goes with --autoplay");
     }
@@ -413,6 +445,18 @@ int main(int argc, char** argv) {
         settings.engine.canvasWidth = options.width;
         settings.engine.canvasHeight = options.height;
     }
+    if (headless && recording) {
+        // The screens are laid out for the recorded window's shape (a longer phone has a taller
+        // canvas), so the recorded presses land where they landed.
+        settings.engine.canvasWidth = options.width;
+        settings.engine.canvasHeight = options.height;
+    }
+    if (!options.sceneState.empty()) {
+        // The save the moment starts from, before the game scene reads it.
+        settings.beforeScene = [&options] {
+            Lanehold::SceneStateDirector::PrepareSave(options.sceneState);
+        };
+    }
     // In a window the autoplayer is there to be watched: it plays, with no report.
     settings.autoplay = options.autoplay;
     settings.tapsPerSecond = options.tapsPerSecond;
@@ -457,7 +501,11 @@ int main(int argc, char** argv) {
     Engine::SdlBackend* windowBackend = nullptr;
     std::unique_ptr<Engine::OffscreenRenderer> offscreen;
     const Engine::WindowRunOptions windowRun = WindowRun(options);
-    const Engine::ScreenshotRunOptions screenshotRun = ScreenshotRun(options);
+    Engine::ScreenshotRunOptions screenshotRun = ScreenshotRun(options);
+    Engine::Ref<Lanehold::SceneStateDirector> director;
+    if (!options.sceneState.empty()) {
+        screenshotRun.until = [&director] { return director && director->Done(); };
+    }
     if (window) {
         settings.openBackend = [&]() -> std::unique_ptr<Engine::Backend> {
             std::unique_ptr<Engine::SdlBackend> backend = Engine::OpenWindow(windowRun, openStatus);
@@ -486,8 +534,20 @@ int main(int argc, char** argv) {
         } else if (window) {
             status = Engine::PlayWindow(game.Loop(), *windowBackend, windowRun);
         } else {
+            if (!options.sceneState.empty()) {
+                director = &Lanehold::SceneStateDirector::Join(game.GetWorld(), options.sceneState);
+            }
             status =
                 Engine::PlayScreenshot(game.Loop(), game.GetWorld(), *offscreen, screenshotRun);
+            if (!options.sceneState.empty() &&
+                (!director || !director->Done() || director->Failed())) {
+                std::fprintf(stderr, "lanehold: the picture is not of scene state %s: %s\n",
+                             options.sceneState.c_str(),
+                             director && director->Done()
+                                 ? "something on the way was missing (see the log)"
+                                 : "it was not reached within the frames");
+                status = status == 0 ? 1 : status;
+            }
         }
         if (recorder) {
             recorder->Finish(Engine::Clock::FrameCount());

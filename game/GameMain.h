@@ -27,6 +27,8 @@ struct LaunchOptions {
     // Between levels it equips, merges and buys too (--meta on|off).
     bool meta = true;
     std::filesystem::path report;
+    // --scene-state: the screen or moment a screenshot run is driven to (empty: none).
+    std::string sceneState;
 };
 
 // Registers the game's scenes with the engine's scene loader.

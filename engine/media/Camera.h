@@ -20,6 +20,13 @@ class Camera : public Component {
     // Vertical field of view in degrees.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
+    // On a view narrower than `aspect` (width / height) the view keeps the width it has at
+    // `aspect` and sees more above and below, instead of losing the sides. 0 (the default):
+    // the vertical field of view always holds.
+    float KeepsWidthBelow() const { return keepsWidthBelow_; }
+    void SetKeepsWidthBelow(float aspect) { keepsWidthBelow_ = aspect > 0 ? aspect : 0.0f; }
+    // The vertical field of view in degrees used for a view of that aspect.
+    float FieldOfViewFor(float aspect) const;
     float NearClip() const { return near_; }
     float FarClip() const { return far_; }
     // Keeps 0 < near < far.
@@ -58,6 +65,7 @@ class Camera : public Component {
 
   private:
     float fieldOfView_ = 60.0f;
+    float keepsWidthBelow_ = 0.0f;
     float near_ = 0.3f;
     float far_ = 200.0f;
     glm::vec4 clearColor_{0.19f, 0.3f, 0.47f, 1.0f};

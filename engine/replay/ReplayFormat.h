@@ -22,9 +22,10 @@ namespace Engine {
 //
 //   <frame> t <microseconds>         the frame's time step, where it is not the fixed 1/60 s
 //   <frame> p <pointer> <x> <y>      a pointer press: pointer id, position in canvas units
-//   <frame> r <pointer> <x> <y>      a release     (0..1080 across, 0..1920 down, from the
-//   <frame> m <pointer> <x> <y>      a move         top-left corner of the letterboxed canvas)
-//                                                   of a pointer that is down
+//   <frame> r <pointer> <x> <y>      a release     (0..1080 across, 0..1920 down on a 9:16
+//   <frame> m <pointer> <x> <y>      a move         canvas and further on a longer one, from
+//                                                   the canvas's top-left corner) of a pointer
+//                                                   that is down
 //   <frame> w <x> <y> <dx> <dy>      a wheel turn at a position, by steps
 //   <frame> k <key>                  a shortcut key (Ui::ShortcutKey's value)
 //   <frame> e <key>                  an editing key of an input field (Ui::TextKey's value)

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
@@ -66,15 +68,31 @@ void Canvas::OnEnabled() {
     }
 }
 
+glm::vec2 Canvas::Size() {
+    const float w = static_cast<float>(Display::Width());
+    const float h = static_cast<float>(Display::Height());
+    if (w * kReferenceHeight <= h * kReferenceWidth) {
+        // As tall as 9:16 or taller: the width fills, the height follows. Rounded to whole
+        // units so that a pixel more or less does not lay every screen out again.
+        return {kReferenceWidth, std::round(kReferenceWidth * h / w)};
+    }
+    if (w <= h) {
+        return {kReferenceWidth, kReferenceHeight};
+    }
+    // Landscape: a shorter column whose shape still fits the width.
+    return {kReferenceWidth, std::max(kLandscapeHeight, std::round(kReferenceWidth * h / w))};
+}
+
 float Canvas::ScaleFactor() {
-    const float sx = static_cast<float>(Display::Width()) / kReferenceWidth;
-    const float sy = static_cast<float>(Display::Height()) / kReferenceHeight;
+    const glm::vec2 size = Size();
+    const float sx = static_cast<float>(Display::Width()) / size.x;
+    const float sy = static_cast<float>(Display::Height()) / size.y;
     return std::min(sx, sy);
 }
 
 Bounds Canvas::ScreenArea() {
     const float s = ScaleFactor();
-    const glm::vec2 size(kReferenceWidth * s, kReferenceHeight * s);
+    const glm::vec2 size = Size() * s;
     const glm::vec2 display(static_cast<float>(Display::Width()),
                             static_cast<float>(Display::Height()));
     const glm::vec2 offset = (display - size) * 0.5f;

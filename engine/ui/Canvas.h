@@ -13,8 +13,8 @@ namespace Engine::Ui {
 class Rectangle;
 
 enum class CanvasMode : int32_t {
-    // Drawn over the world, 1080 x 1920 canvas units scaled to the display and letterboxed so
-    // that its 9:16 shape is kept. Takes pointer input.
+    // Drawn over the world: 1080 canvas units across, scaled to the display (see Size()).
+    // Takes pointer input.
     Screen = 0,
     // Placed in the world by its transform (one world unit per canvas unit before the
     // transform's scale), drawn with the world's camera: health bars, floating numbers. Takes
@@ -41,9 +41,19 @@ class Canvas : public Component {
     void SetMode(CanvasMode mode);
     Rectangle* Rect() const;
 
-    // Screen canvases: pixels per canvas unit, the letterboxed area on the display in pixels
-    // (top-left origin, y down), and conversions between display pixels and the canvas's own
-    // space (canvas units around its pivot, y up).
+    // The height of a landscape display in canvas units: the portrait column there is as
+    // wide, and its text as large, as on a small phone held upright. Screens laid out for
+    // 1920 are fitted into it whole (see HeightFit).
+    static constexpr float kLandscapeHeight = 1600.0f;
+
+    // Screen canvases, in canvas units: always 1080 across. A display taller than 9:16 (a
+    // long phone) gets a taller canvas, so that nothing is letterboxed and what is anchored to
+    // the top or the bottom stays at the edge; a squatter portrait one keeps 1920 and a
+    // landscape one kLandscapeHeight, shown as a centred column.
+    static glm::vec2 Size();
+    // Pixels per canvas unit, the area of the display the canvas covers in pixels (top-left
+    // origin, y down), and conversions between display pixels and the canvas's own space
+    // (canvas units around its pivot, y up).
     static float ScaleFactor();
     static Bounds ScreenArea();
     glm::vec2 ScreenToCanvas(glm::vec2 pixel) const;

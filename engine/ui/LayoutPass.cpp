@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutPass.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,10 @@ namespace Engine::Ui {
 namespace {
 // Enough for every canvas of a busy level (a health bar each) without growing in play.
 constexpr size_t kReservedRoots = 512;
+// The screen canvases' size the last pass laid them out for (none yet).
+glm::vec2 laidOutFor{0.0f};
+const ProcessReset kReset("Ui::LayoutPass", ProcessReset::Stage::Services,
+                          [] { laidOutFor = glm::vec2(0.0f); });
 }  // namespace
 
 std::vector<Ref<Rectangle>>& LayoutPass::Queued() {
@@ -41,7 +46,17 @@ void LayoutPass::Queue(Rectangle& root) {
 }
 
 void LayoutPass::Run() {
-    const glm::vec2 reference(Canvas::kReferenceWidth, Canvas::kReferenceHeight);
+    const glm::vec2 reference = Canvas::Size();
+    // A display of another shape gives the screen canvases another height: lay them out anew.
+    if (reference != laidOutFor) {
+        laidOutFor = reference;
+        for (Canvas* canvas : Canvas::All()) {
+            Rectangle* rect = canvas->Rect();
+            if (canvas->Mode() == CanvasMode::Screen && rect && !rect->ParentRectangle()) {
+                rect->MarkLayoutDirty();
+            }
+        }
+    }
     std::vector<Ref<Rectangle>>& taken = Taken();
     // Groups that fit their content may change sizes their parents' groups depend on: that
     // marks the parents again, and a few passes settle nested layouts.

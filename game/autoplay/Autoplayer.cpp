@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/HeightFit.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/System.h"
@@ -83,7 +84,15 @@ bool Autoplayer::Press(const Engine::SceneObject& object) {
 }
 
 bool Autoplayer::FullyShown(const Engine::SceneObject& object) {
-    const glm::vec3 scale = object.GetTransform().LossyScale();
+    // Its own and its parents' pop-in scales, up to a frame fitted to the screen (whose scale
+    // is the screen's size, not an animation).
+    glm::vec3 scale(1.0f);
+    for (const Engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (t->Object().GetComponent<Engine::Ui::HeightFit>()) {
+            break;
+        }
+        scale *= t->LocalScale();
+    }
     return object.ActiveInHierarchy() && scale.x >= 0.999f && scale.y >= 0.999f &&
            !Engine::Ui::Tweens::IsTweening(object);
 }

@@ -121,37 +121,39 @@ Engine::Ui::Button& HomeButton(Engine::Component& screen, UILevelComplete& end) 
 }  // namespace
 
 void EndScreensBuilder::BuildWin(Engine::Ui::CanvasGroup& screen, UIManager& manager) {
+    Engine::Ui::Rectangle& column = UiKit::Column(screen);
     auto& end = screen.Object().AddComponent<UILevelComplete>();
     auto& animator = screen.Object().AddComponent<UISystems::UIAnimator>();
-    animator.topRibbon = &Ribbon(screen, UiKit::Style::Primary, "Level Complete");
-    animator.levelCompleteTextContainer = &Caption(screen, end, "Clear time", 450.0f);
-    animator.starsContainer = &Stars(screen);
-    Rewards(screen, end, 960.0f);
+    animator.topRibbon = &Ribbon(column, UiKit::Style::Primary, "Level Complete");
+    animator.levelCompleteTextContainer = &Caption(column, end, "Clear time", 450.0f);
+    animator.starsContainer = &Stars(column);
+    Rewards(column, end, 960.0f);
     // The stored chapter has moved on: the level it starts is the next one.
     animator.nextButton =
-        ControllerButton(SceneNames::kNextButton, screen, UiKit::Style::Primary, "Next",
+        ControllerButton(SceneNames::kNextButton, column, UiKit::Style::Primary, "Next",
                          kFirstButton, manager, &UIManager::NextLevelButtonCallback)
             .Object()
             .GetComponent<Rectangle>();
-    HomeButton(screen, end);
+    HomeButton(column, end);
 }
 
 void EndScreensBuilder::BuildLoss(Engine::Ui::CanvasGroup& screen, UIManager& manager) {
+    Engine::Ui::Rectangle& column = UiKit::Column(screen);
     auto& end = screen.Object().AddComponent<UILevelComplete>();
     auto& animator = screen.Object().AddComponent<UISystems::UIAnimator>();
-    Ribbon(screen, UiKit::Style::Danger, "Defeat");
-    Caption(screen, end, "Survived", 450.0f);
-    Rewards(screen, end, 700.0f);
+    Ribbon(column, UiKit::Style::Danger, "Defeat");
+    Caption(column, end, "Survived", 450.0f);
+    Rewards(column, end, 700.0f);
     // What to try next, drawn from the run.
-    Image& box = UiKit::Panel("Hint", screen, UiKit::Style::PanelLight, kTop, {0.0f, -1040.0f},
+    Image& box = UiKit::Panel("Hint", column, UiKit::Style::PanelLight, kTop, {0.0f, -1040.0f},
                               {920.0f, 170.0f});
     box.SetCatchesTouches(false);
     auto& hint = screen.Object().AddComponent<LossHint>();
     hint.hintText =
         &UiKit::Text("Text", box, "", UiKit::kBody, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 150.0f});
-    ControllerButton("Retry Button", screen, UiKit::Style::Primary, "Retry", kFirstButton, manager,
+    ControllerButton("Retry Button", column, UiKit::Style::Primary, "Retry", kFirstButton, manager,
                      &UIManager::RetryButtonCallback);
-    animator.homeButton = HomeButton(screen, end).Object().GetComponent<Rectangle>();
+    animator.homeButton = HomeButton(column, end).Object().GetComponent<Rectangle>();
 }
 
 }  // namespace Lanehold

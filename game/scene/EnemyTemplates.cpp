@@ -54,6 +54,7 @@ constexpr int kShadowOrder = -40;
 constexpr float kBarWidth = 120.0f;
 constexpr float kBarHeight = 16.0f;
 constexpr float kBarScale = 0.01f;
+constexpr float kBadgeSize = 46.0f;
 
 glm::mat4 At(glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f)) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
@@ -242,17 +243,20 @@ void BuildHealthBar(Engine::SceneObject& root, Korvex::Combat::HealthbarBehaviou
     bar.maskFillImage = &BarImage("Mask", track.GetTransform(), {1.0f, 0.95f, 0.8f, 1.0f}, true);
     bar.healthFillImage = &BarImage("Fill", track.GetTransform(), kWhite, true);
 
+    // The level badge beside the bar's left end, large enough to read on a small phone at the
+    // far end of the lane (some 12 pixels at 540 x 960).
     Ui::Image& shield = Ui::Create<Ui::Image>("Shield", t);
     shield.Rect()->SetAnchor({0.0f, 0.5f});
-    shield.Rect()->SetPivot({0.0f, 0.5f});
-    shield.Rect()->SetSize({kBarHeight + 6.0f, kBarHeight + 6.0f});
-    shield.Rect()->SetAnchoredPosition({-3.0f, 0.0f});
+    shield.Rect()->SetPivot({1.0f, 0.5f});
+    shield.Rect()->SetSize({kBadgeSize, kBadgeSize});
+    shield.Rect()->SetAnchoredPosition({kBarHeight + 4.0f, 0.0f});
+    shield.SetSprite("ui/circle.png");
     Ui::Label& text = Ui::Create<Ui::Label>("Text", t);
     text.Rect()->SetAnchor({0.0f, 0.5f});
-    text.Rect()->SetPivot({0.0f, 0.5f});
-    text.Rect()->SetSize({kBarHeight + 6.0f, kBarHeight + 6.0f});
-    text.Rect()->SetAnchoredPosition({-3.0f, 0.0f});
-    text.SetFontSize(15.0f);
+    text.Rect()->SetPivot({1.0f, 0.5f});
+    text.Rect()->SetSize({kBadgeSize, kBadgeSize});
+    text.Rect()->SetAnchoredPosition({kBarHeight + 4.0f, 0.0f});
+    text.SetFontSize(kBadgeSize * 0.78f);
     text.SetBold(true);
     text.SetAlignment(Ui::Align::Center);
     text.SetWraps(false);

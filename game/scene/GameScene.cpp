@@ -41,6 +41,8 @@ void BuildCamera(Engine::World& world, const SceneLayout::CameraLayout& c) {
     object.GetTransform().SetEulerAngles(c.rotation);
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetFieldOfView(c.fieldOfView);
+    // The lane is laid out for 9:16: a longer phone sees more of it, never less of its width.
+    camera.SetKeepsWidthBelow(9.0f / 16.0f);
     camera.SetClipPlanes(c.nearClip, c.farClip);
     camera.SetClearColor(c.clearColor);
 }
@@ -49,6 +51,19 @@ void BuildEnvironment(Engine::World& world, const SceneLayout& layout) {
     Engine::SceneObject& root = world.CreateObject("[ENVIRONMENT]");
     Engine::Transform* parent = &root.GetTransform();
     const SceneLayout::LaneLayout& lane = layout.lane;
+
+    // The fields around the lane, the lane's green in shadow: a longer phone sees more above
+    // and below the lane, and a landscape window beside it, and none of it is empty.
+    const float fieldWidth = 120.0f, fieldLength = 140.0f;
+    Engine::Mesh field = Engine::Mesh::Plane(fieldWidth, fieldLength, glm::vec4(1.0f), 12, 14);
+    const glm::vec4 shade(0.72f, 0.72f, 0.72f, 1.0f);
+    for (glm::vec4& color : field.colors) {
+        color = lane.color * shade;
+    }
+    Engine::SceneObject& fieldObject = world.CreateObject("Fields", parent);
+    fieldObject.GetTransform().SetPosition(
+        {0.0f, -0.02f, lane.startZ + lane.length * 0.5f + fieldLength * 0.25f});
+    AddMesh(fieldObject, std::move(field), glm::vec4(1.0f), kGroundOrder - 1);
 
     // The lane: rows of tiles in two tones, so distance reads at a glance.
     Engine::Mesh ground =

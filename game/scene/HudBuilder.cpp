@@ -87,14 +87,16 @@ Engine::SceneObject& BossBanner(Engine::Component& band) {
 }
 
 ListViewManager& SkillStrip(Engine::Component& screen) {
-    const glm::vec2 size{HudBuilder::kSkillCellSize.x * HudBuilder::kSkillColumns + 6.0f * 3.0f,
+    const glm::vec2 size{HudBuilder::kSkillCellSize.x * HudBuilder::kSkillColumns + 4.0f * 3.0f,
                          HudBuilder::kSkillCellSize.y * 2.0f + 6.0f};
-    Rectangle& strip = Engine::Ui::CreateElement("Skill Strip", screen);
+    // In the frame fitted to the screen: on a short (landscape) canvas it keeps its share of the
+    // height and stays under the base's health bar.
+    Rectangle& strip = Engine::Ui::CreateElement("Skill Strip", UiKit::Frame(screen));
     // Under the base's health bar, left of the tap button.
     strip.Place({0.0f, 0.0f}, {24.0f, 18.0f}, size);
     auto& grid = strip.Object().AddComponent<Engine::Ui::GridLayout>();
     grid.SetCellSize(HudBuilder::kSkillCellSize);
-    grid.SetSpacing({6.0f, 6.0f});
+    grid.SetSpacing({4.0f, 6.0f});
     grid.SetColumns(HudBuilder::kSkillColumns);
     auto& list = strip.Object().AddComponent<ListViewManager>();
     list.listViewItemTemplate = HudBuilder::SkillCell();
@@ -112,18 +114,21 @@ const Engine::ObjectTemplate& HudBuilder::SkillCell() {
         auto& cell = root.AddComponent<ListViewItem>();
         // The circle stays when an icon is missing: the cell still reads as one skill.
         Image& circle = Decoration(
-            UiKit::Picture("Circle", rect, "ui/circle.png", kTop, {0.0f, 0.0f}, {82.0f, 82.0f}));
+            UiKit::Picture("Circle", rect, "ui/circle.png", kTop, {0.0f, 0.0f}, {72.0f, 72.0f}));
         circle.SetColor(kCellColor);
         cell.iconImage = &Decoration(
-            UiKit::Picture("Icon", circle, "", {0.5f, 0.5f}, {0.0f, 0.0f}, {62.0f, 62.0f}));
+            UiKit::Picture("Icon", circle, "", {0.5f, 0.5f}, {0.0f, 0.0f}, {54.0f, 54.0f}));
+        // Five stars of at least 12 pixels on a small phone fit under the icon in two rows:
+        // the first in the middle, the next two beside it, the last two below.
         Rectangle& stars = Engine::Ui::CreateElement("Stars", rect);
-        stars.Place({0.5f, 0.0f}, {0.0f, 0.0f}, {82.0f, 24.0f});
+        stars.Place({0.5f, 0.0f}, {0.0f, 0.0f}, {kSkillCellSize.x, 50.0f});
         auto& starCtr = stars.Object().AddComponent<UIStarCtr>();
         starCtr.groupStar = &stars.Object();
-        for (int i = 0; i < 5; ++i) {
+        static constexpr glm::vec2 kStarPlaces[] = {
+            {0.0f, 12.0f}, {-28.0f, 12.0f}, {28.0f, 12.0f}, {-14.0f, -12.0f}, {14.0f, -12.0f}};
+        for (const glm::vec2 place : kStarPlaces) {
             starCtr.starImages.emplace_back(&Decoration(
-                UiKit::Picture("Star", stars, "ui/star.png", {0.5f, 0.5f},
-                               {(static_cast<float>(i) - 2.0f) * 15.0f, 0.0f}, {24.0f, 24.0f})));
+                UiKit::Picture("Star", stars, "ui/star.png", {0.5f, 0.5f}, place, {27.0f, 27.0f})));
         }
         Image& evo = Decoration(UiKit::Picture("Evo Star", rect, "ui/evo_star.png", {0.5f, 0.0f},
                                                {0.0f, -2.0f}, {30.0f, 30.0f}));
@@ -187,6 +192,10 @@ UIGameCtr& HudBuilder::Build(Engine::Ui::CanvasGroup& gameScreen, UISystems::UIM
     Label& income = UiKit::Text("Income", band, "", UiKit::kSmall, kTopRight, {-30.0f, -208.0f},
                                 {300.0f, 44.0f}, true, Align::Right);
     income.SetColor(UiKit::kGold);
+    // Named, so the figure reads as what it is; shown and hidden with it.
+    Label& incomeCaption = UiKit::Text("Caption", income, "Income", UiKit::kSmall, {0.0f, 0.5f},
+                                       {-150.0f, 0.0f}, {300.0f, 44.0f}, false, Align::Right);
+    incomeCaption.SetColor(UiKit::kMuted);
     income.Object().SetActive(false);
     hud._textResourcePerSecond = &income;
 

@@ -23,7 +23,7 @@ class HudBuilder {
     static constexpr float kBandBottom = 230.0f;
     static constexpr glm::vec2 kPauseSize{140.0f, 140.0f};
     // The strip's cells, four to a row.
-    static constexpr glm::vec2 kSkillCellSize{82.0f, 108.0f};
+    static constexpr glm::vec2 kSkillCellSize{90.0f, 122.0f};
     static constexpr int kSkillColumns = 4;
 
     // One learned skill: its icon in a circle over its stars.

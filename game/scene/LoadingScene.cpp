@@ -37,11 +37,6 @@ constexpr glm::vec4 kNightBlue{0.106f, 0.141f, 0.200f, 1.0f};  // #1B2433
 constexpr glm::vec4 kGold{0.961f, 0.773f, 0.259f, 1.0f};       // #F5C542
 constexpr glm::vec4 kAmber{0.949f, 0.639f, 0.227f, 1.0f};      // #F2A33A
 // The three elements a first chapter meets, as the loading screen's emblems.
-constexpr glm::vec4 kEmblems[] = {
-    {0.910f, 0.392f, 0.227f, 1.0f},  // fire
-    {0.561f, 0.827f, 0.957f, 1.0f},  // ice
-    {0.608f, 0.420f, 0.878f, 1.0f},  // electric
-};
 
 // The system message panel: a slate strip near the top with one line of text.
 std::shared_ptr<const Engine::ObjectTemplate> SystemMessageTemplate() {
@@ -51,7 +46,8 @@ std::shared_ptr<const Engine::ObjectTemplate> SystemMessageTemplate() {
             rect.Place({0.5f, 1.0f}, {0.0f, -120.0f}, {900.0f, 120.0f});
             root.AddComponent<Engine::Ui::CanvasGroup>();
             auto& panel = Engine::Ui::Create<Image>("Panel", root.GetTransform());
-            panel.SetColor(UiParts::kPanelColor);
+            panel.SetSprite("ui/panel.png");
+            panel.SetSliced(glm::vec4(30.0f), 0.8f);
             panel.SetCatchesTouches(false);
             panel.Rect()->Stretch();
             Label& text = UiParts::AddLabel("Text", panel, "", 44, {0.5f, 0.5f}, {0.0f, 0.0f},
@@ -96,12 +92,16 @@ void BuildLoadingScreen(Engine::World& world) {
     background.SetColor(kNightBlue);
     manager.backgroundImage = &background;
 
+    // Three of the elements, each by its own icon (they fade with the screen).
+    static constexpr const char* kEmblemIcons[] = {
+        "icons/element/Fire.png", "icons/element/Ice.png", "icons/element/Electric.png"};
     for (int i = 0; i < 3; ++i) {
         auto& emblem = Engine::Ui::Create<Image>("Emblem", canvas);
-        emblem.SetColor(kEmblems[i]);
+        emblem.SetSprite(kEmblemIcons[i]);
+        emblem.SetPreserveAspect(true);
         emblem.SetCatchesTouches(false);
-        emblem.Rect()->Place({0.5f, 0.5f}, {static_cast<float>(i - 1) * 170.0f, 300.0f},
-                             {110.0f, 110.0f});
+        emblem.Rect()->Place({0.5f, 0.5f}, {static_cast<float>(i - 1) * 190.0f, 320.0f},
+                             {150.0f, 150.0f});
         manager.iconImages.emplace_back(&emblem);
     }
     Label& title = UiParts::AddLabel("Title", canvas, "LANEHOLD", 132, {0.5f, 0.5f}, {0.0f, 90.0f},
@@ -111,13 +111,16 @@ void BuildLoadingScreen(Engine::World& world) {
     title.SetAlignment(Engine::Ui::Align::Center);
     manager.textLoading = &title;
 
-    Engine::Ui::Rectangle& loading = Engine::Ui::CreateElement("Loading", canvas);
-    loading.Place({0.5f, 0.5f}, {0.0f, -520.0f}, {820.0f, 200.0f});
+    // The bar on a rounded panel, like every other screen's pieces.
+    Image& loadingPanel =
+        UiParts::AddPanel("Loading", canvas, {0.5f, 0.5f}, {0.0f, -520.0f}, {880.0f, 230.0f});
+    loadingPanel.SetCatchesTouches(false);
+    Engine::Ui::Rectangle& loading = *loadingPanel.Rect();
     Label& caption = UiParts::AddLabel("Caption", loading, "Loading...", 44, {0.5f, 0.5f},
                                        {0.0f, 60.0f}, {800.0f, 70.0f});
     caption.SetAlignment(Engine::Ui::Align::Center);
-    Engine::Ui::Slider& bar = UiParts::AddBar("Progress Bar", loading, {0.5f, 0.5f}, {0.0f, -30.0f},
-                                              {760.0f, 40.0f}, kAmber);
+    Engine::Ui::Slider& bar = UiParts::AddBar("Progress Bar", loading, {0.5f, 0.5f}, {0.0f, -34.0f},
+                                              {760.0f, 48.0f}, kAmber);
     manager.progressBar = &bar;
     manager.loadingObject = &loading.Object();
 }

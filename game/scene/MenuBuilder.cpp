@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
@@ -17,6 +18,7 @@
 #include "game/scene/HeroViewBuilder.h"
 #include "game/scene/MenuTemplates.h"
 #include "game/scene/SceneNames.h"
+#include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/UIManager.h"
@@ -111,10 +113,13 @@ Label& PageTitle(Engine::Component& page, const std::string& text, float y = -40
 InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     Rectangle& root = Engine::Ui::CreateElement(SceneNames::kItemPopup, menu);
     root.Stretch();
-    UiKit::Dimmer(root);
+    Image& outside = UiKit::Dimmer(root);
     auto& popup = root.Object().AddComponent<InfoItemEquipmentPopup>();
-    Image& panel =
-        UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 40.0f}, {940.0f, 1340.0f});
+    // A tap beside the panel closes it, as its close button and the back key do.
+    outside.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
+        Call(popup, &InfoItemEquipmentPopup::ClosePopup));
+    Image& panel = UiKit::Panel("Panel", UiKit::Column(root), Style::Panel, kMiddle, {0.0f, 40.0f},
+                                {940.0f, 1340.0f});
     popup.itemlUI =
         &MenuTemplates::BuildItemCell(panel, {0.0f, 1.0f}, {50.0f, -50.0f}, {220.0f, 220.0f});
     popup.nameText = &UiKit::Text("Name", panel, "", UiKit::kHeader, {0.0f, 1.0f}, {300.0f, -50.0f},
@@ -158,7 +163,9 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
     popup.priceText->SetColor(UiKit::kGold);
     UiKit::Button(SceneNames::kCloseButton, panel, Style::Danger, "X", {1.0f, 1.0f}, {30.0f, 30.0f},
                   {120.0f, 120.0f}, Call(popup, &InfoItemEquipmentPopup::ClosePopup),
-                  UiKit::kHeader);
+                  UiKit::kHeader)
+        .Object()
+        .AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     root.Object().SetActive(false);
     return popup;
 }
@@ -168,16 +175,22 @@ InfoItemEquipmentPopup& BuildItemPopup(Engine::Component& menu) {
 MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     Rectangle& root = Engine::Ui::CreateElement(SceneNames::kMerge, menu);
     root.Stretch();
-    UiKit::Dimmer(root);
-    Image& panel =
-        UiKit::Panel("Panel", root, Style::Panel, kMiddle, {0.0f, 0.0f}, {1000.0f, 1760.0f});
+    Image& outside = UiKit::Dimmer(root);
+    Image& panel = UiKit::Panel("Panel", UiKit::Column(root), Style::Panel, kMiddle, {0.0f, 0.0f},
+                                {1000.0f, 1760.0f});
     auto& merge = root.Object().AddComponent<MergeUI>();
+    // A tap beside the panel leaves it, as Back and the back key do.
+    outside.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
+        Call(merge, &MergeUI::OnBackMergeButtonClicked));
     merge.equipmentUI = &equipment;
     merge.itemEquipmentTemplate = MenuTemplates::ItemCell();
     PageTitle(panel, "Merge", -30.0f);
-    UiKit::Text("Hint", panel, "Three equal items make one of the next rarity", UiKit::kSmall, kTop,
-                {0.0f, -120.0f}, {900.0f, 50.0f})
-        .SetColor(UiKit::kMuted);
+    Label& hint = UiKit::Text("Hint", panel, "Three equal items make one of the next rarity",
+                              UiKit::kSmall, kTop, {0.0f, -120.0f}, {940.0f, 50.0f});
+    hint.SetColor(UiKit::kMuted);
+    // One line at any size: on a small screen it would wrap up into the title.
+    hint.SetWraps(false);
+    hint.SetBestFit(true, 24.0f, UiKit::kSmall);
     // The result above, the three inputs below it.
     const std::array<glm::vec2, 4> places = {glm::vec2(0.0f, -200.0f), glm::vec2(-260.0f, -520.0f),
                                              glm::vec2(0.0f, -520.0f), glm::vec2(260.0f, -520.0f)};
@@ -202,10 +215,12 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     merge.backButton =
         &UiKit::Button("Back Button", panel, Style::Secondary, "Back", kBottom, {0.0f, 40.0f},
                        {360.0f, 130.0f}, Call(merge, &MergeUI::OnBackMergeButtonClicked));
+    merge.backButton->Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     // The result of a merge, over the merge screen.
     Rectangle& done = Engine::Ui::CreateElement(SceneNames::kMergeComplete, root);
     done.Stretch();
-    UiKit::Dimmer(done);
+    UiKit::Dimmer(done).Object().AddComponent<Engine::Ui::Button>().Clicked().Add(
+        Hide(done.Object()));
     auto& complete = done.Object().AddComponent<MergeCompletePopup>();
     Image& card =
         UiKit::Panel("Panel", done, Style::Panel, kMiddle, {0.0f, 0.0f}, {880.0f, 1300.0f});
@@ -220,7 +235,9 @@ MergeUI& BuildMergeScreen(Engine::Component& menu, EquipmentUI& equipment) {
     complete.bonusItemListUI =
         &MenuTemplates::BuildBonusList(card, kTop, {0.0f, -630.0f}, {780.0f, 420.0f});
     UiKit::Button(SceneNames::kOkButton, card, Style::Primary, "OK", kBottom, {0.0f, 40.0f},
-                  {360.0f, 140.0f}, Hide(done.Object()), UiKit::kHeader);
+                  {360.0f, 140.0f}, Hide(done.Object()), UiKit::kHeader)
+        .Object()
+        .AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
     merge.mergeCompletePopup = &complete;
     done.Object().SetActive(false);
     root.Object().SetActive(false);
@@ -349,7 +366,6 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
     row.SetChildAlignment(Engine::Ui::Align::Center);
     home.cupContainer = &strip;
     home.cupTemplate = MenuTemplates::Cup();
-    home.lastCompletedLevel = 1;
     Engine::Ref<UIManager> screens(&manager);
     UiKit::Button(SceneNames::kPlayButton, page, Style::Primary, "Play", kBottom, {0.0f, 330.0f},
                   {560.0f, 190.0f}, Call(manager, &UIManager::RetryButtonCallback), UiKit::kTitle);
@@ -358,7 +374,7 @@ void BuildHomePage(Rectangle& page, UIManager& manager, TabMenu& tabs) {
                   UiKit::kHeader);
     UiKit::Button("Settings Button", page, Style::Secondary, "Settings", kBottom, {200.0f, 110.0f},
                   {360.0f, 150.0f}, Call(manager, &UIManager::SetSettingsOnMenu), UiKit::kHeader);
-    home.SetupScrollView();
+    // The cup strip is built each time the menu shows, from the stored progress.
 }
 
 // --- the tab bar -----------------------------------------------------------------------------
@@ -390,17 +406,17 @@ TabButton BuildTab(Engine::Component& bar, int index, const char* caption, const
 
 void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     // Each page has a title of its own, over an opaque night.
-    for (Engine::Transform* child : menu.GetTransform().Children()) {
-        if (child->Object().Name() == "Title") {
-            child->Object().SetActive(false);
-        }
+    if (Engine::SceneObject* title = UiKit::Column(menu).Object().FindChild("Title")) {
+        title->SetActive(false);
     }
     Image& night = UiKit::Rounded("Night", menu, UiKit::kNight, kMiddle, {0, 0}, {0, 0});
     night.SetSprite("");
     night.Rect()->Stretch();
+    // The pages and the tab bar keep to the edges; scaled whole on a short (landscape) canvas.
+    Rectangle& content = UiKit::Frame(menu);
     // The coin balance in the top corner.
-    Image& pill =
-        UiKit::Panel("Coins", menu, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f}, {330.0f, 100.0f});
+    Image& pill = UiKit::Panel("Coins", content, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
+                               {330.0f, 100.0f});
     pill.SetCatchesTouches(false);
     UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
     Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
@@ -409,7 +425,7 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     manager.coinsTexts.emplace_back(&coins);
 
     // The pages' window between the top bar and the tab bar, and the strip that slides in it.
-    Rectangle& window = Engine::Ui::CreateElement(SceneNames::kPages, menu);
+    Rectangle& window = Engine::Ui::CreateElement(SceneNames::kPages, content);
     window.Stretch(0.0f, 0.0f, kTopBarHeight, kTabBarHeight);
     window.SetClipsChildren(true);
     Rectangle& strip = Engine::Ui::CreateElement("Strip", window);
@@ -435,14 +451,17 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
         PageTitle(*pages[i], "Coming soon", -300.0f);
     }
 
-    Image& bar = UiKit::Panel(SceneNames::kTabBar, menu, Style::Panel, {0.5f, 0.0f}, {0, 0},
+    Image& bar = UiKit::Panel(SceneNames::kTabBar, content, Style::Panel, {0.5f, 0.0f}, {0, 0},
                               {1080.0f, kTabBarHeight});
+    // The tabs' captions are the pages' names without "Page ".
+    static constexpr std::array<const char*, TabMenu::kTabCount> kCaptions = {
+        "Soon", "Equipment", "Home", "Talents", "Soon"};
     static constexpr std::array<const char*, TabMenu::kTabCount> kIcons = {
         "ui/tab_soon.png", "ui/tab_equipment.png", "ui/tab_home.png", "ui/tab_talents.png",
         "ui/tab_soon.png"};
     for (int i = 0; i < TabMenu::kTabCount; ++i) {
         TabButton tab =
-            BuildTab(bar, i, kNames[static_cast<size_t>(i)], kIcons[static_cast<size_t>(i)]);
+            BuildTab(bar, i, kCaptions[static_cast<size_t>(i)], kIcons[static_cast<size_t>(i)]);
         tab.tabContent = &pages[static_cast<size_t>(i)]->Object();
         tabs.tabs.push_back(tab);
     }
@@ -496,10 +515,13 @@ UIShopBtn& BuildStatRow(Engine::Component& panel, const ShopContent::StatButton&
 }  // namespace
 
 Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) {
+    // Its parts keep to the edges; scaled whole on a short (landscape) canvas.
+    Rectangle& frame = UiKit::Frame(shop);
     const ShopContent& content = ShopContent::Current();
-    UiKit::Text("Title", shop, "Shop", UiKit::kTitle, kTop, {0.0f, -40.0f}, {800.0f, 130.0f}, true);
-    Image& pill =
-        UiKit::Panel("Coins", shop, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f}, {330.0f, 100.0f});
+    UiKit::Text("Title", frame, "Shop", UiKit::kTitle, kTop, {0.0f, -40.0f}, {800.0f, 130.0f},
+                true);
+    Image& pill = UiKit::Panel("Coins", frame, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
+                               {330.0f, 100.0f});
     pill.SetCatchesTouches(false);
     UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
     Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
@@ -511,12 +533,12 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     auto& stats = shop.Object().AddComponent<ShopCtr>();
     float y = -170.0f;
     for (const auto& data : content.statButtons) {
-        stats.uIShopBtns.emplace_back(&BuildStatRow(shop, data, y));
+        stats.uIShopBtns.emplace_back(&BuildStatRow(frame, data, y));
         y -= kStatRowHeight + 10.0f;
     }
 
     // Collectables: the grid, the preview and the random unlock.
-    Image& panel = UiKit::Panel(SceneNames::kCollectables, shop, Style::Panel, kBottom,
+    Image& panel = UiKit::Panel(SceneNames::kCollectables, frame, Style::Panel, kBottom,
                                 {0.0f, 220.0f}, {1000.0f, 930.0f});
     auto& unlocks = panel.Object().AddComponent<UISystems::ShopManager>();
     unlocks.uiManager = &manager;
@@ -574,7 +596,7 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     unlocks.collectionText = &UiKit::Text("Collection", panel, "", UiKit::kSmall, kBottom,
                                           {0.0f, 320.0f}, {940.0f, 56.0f}, false);
     unlocks.collectionText->SetColor(UiKit::kMuted);
-    return UiKit::Button(SceneNames::kCloseButton, shop, Style::Secondary, "Close", kBottom,
+    return UiKit::Button(SceneNames::kCloseButton, frame, Style::Secondary, "Close", kBottom,
                          {0.0f, 50.0f}, {400.0f, 140.0f}, Call(manager, &UIManager::CloseShop),
                          UiKit::kHeader);
 }

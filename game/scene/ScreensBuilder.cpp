@@ -26,6 +26,7 @@
 #include "game/scene/SettingsScreen.h"
 #include "game/scene/SkillScreens.h"
 #include "game/scene/TutorialBuilder.h"
+#include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/PopOut.h"
@@ -87,7 +88,8 @@ CanvasGroup& AddScreen(Engine::Component& canvas, const ScreensBuilder::Screen& 
         image.SetColor(screen.background);
     }
     if (!screen.title.empty()) {
-        AddTitle(group, screen.title);
+        // With the screen's content, in its column.
+        AddTitle(UiKit::Column(group), screen.title);
     }
     return group;
 }
@@ -135,12 +137,14 @@ void FillRewardItem(CanvasGroup& screen, UIManager&) {
 
 void FillSettings(CanvasGroup& screen, UIManager& manager) {
     SettingsScreen::Fill(screen, manager);
-    BindBackKey(AddScreenButton(SceneNames::kCloseButton, screen, "Close", {0.0f, 360.0f}, manager,
-                                &UIManager::CloseSettings));
+    // Just under the panel, whatever the screen's height.
+    BindBackKey(AddScreenButton(SceneNames::kCloseButton, UiKit::Column(screen), "Close",
+                                {0.0f, -470.0f}, manager, &UIManager::CloseSettings, {0.5f, 0.5f}));
 }
 
 constexpr glm::vec4 kNoBackground{0.0f};
 constexpr glm::vec4 kPlainBackground{0.08f, 0.09f, 0.12f, 0.88f};
+constexpr glm::vec4 kOpaqueBackground{0.106f, 0.141f, 0.2f, 1.0f};
 constexpr glm::vec4 kEndBackground{0.106f, 0.141f, 0.2f, 0.94f};
 
 // Drawing order, bottom first.
@@ -159,7 +163,8 @@ constexpr ScreensBuilder::Screen kScreens[] = {
     {SceneNames::kGameOver, "", kEndBackground, &UIManager::GAMEOVER, FillGameOver},
     {SceneNames::kRewardItem, "New Hero", kPlainBackground, &UIManager::REWARDITEM, FillRewardItem},
     // The shop panel is drawn here: over the full screens, under the overlays.
-    {"SETTINGS", "Settings", kPlainBackground, &UIManager::SETTINGS, FillSettings},
+    // Opaque: over the menu, nothing of the menu's texts reads through.
+    {"SETTINGS", "Settings", kOpaqueBackground, &UIManager::SETTINGS, FillSettings},
     {"NOTIBOX", "Notice", kPlainBackground, &UIManager::NOTIBOX, nullptr},
     {"TUTORIAL", "", kNoBackground, &UIManager::TUTORIAL, TutorialBuilder::Fill},
     {"LOADING", "Loading", {0.05f, 0.05f, 0.07f, 1.0f}, &UIManager::LOADING, nullptr},

@@ -1,6 +1,7 @@
 #include "game/scene/SettingsScreen.h"
 
 #include <string>
+#include <tuple>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/scene/UiKit.h"
 #include "game/scene/UiParts.h"
 #include "game/template/core/UISetting.h"
 #include "game/template/ui_toggle/UIToggle.h"
@@ -34,14 +37,21 @@ constexpr glm::vec2 kSwitchSize{240.0f, 110.0f};
 constexpr glm::vec2 kFieldSize{240.0f, 90.0f};
 constexpr float kRowLeft = 70.0f;
 
+// The look of every piece here: the generated rounded shape, tinted.
+void Rounded(Image& image, glm::vec4 color) {
+    image.SetSprite("ui/rounded.png");
+    image.SetSliced(glm::vec4(30.0f), 0.8f);
+    image.SetColor(color);
+}
+
 // One half of a switch: a pill in its state's colour with the knob at its end and a caption;
 // pressing it sets the other value.
 UIToggle& AddHalf(Engine::Component& parent, bool on, Engine::Ref<UIToggleSwitch> owner) {
     auto& back = Engine::Ui::Create<Image>(on ? "On" : "Off", parent);
-    back.SetColor(on ? UiParts::kButtonColor : kOffColor);
+    Rounded(back, on ? UiParts::kButtonColor : kOffColor);
     back.Rect()->Stretch();
     auto& knob = Engine::Ui::Create<Image>("Knob", back);
-    knob.SetColor(kKnobColor);
+    Rounded(knob, kKnobColor);
     knob.SetCatchesTouches(false);
     const float knobX = (kSwitchSize.x - kSwitchSize.y) * 0.5f;
     knob.Rect()->Place({0.5f, 0.5f}, {on ? knobX : -knobX, 0.0f}, {86.0f, 86.0f});
@@ -105,29 +115,37 @@ Engine::Ui::InputField& AddNumberRow(Engine::Component& panel, const char* name,
 }  // namespace
 
 void SettingsScreen::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager& /*manager*/) {
-    auto& panel = Engine::Ui::Create<Image>("Panel", screen);
-    panel.SetColor(UiParts::kPanelColor);
-    panel.Rect()->Place({0.5f, 0.5f}, {0.0f, 50.0f}, {900.0f, 960.0f});
+    Image& panel = UiParts::AddPanel("Panel", UiKit::Column(screen), {0.5f, 0.5f}, {0.0f, 90.0f},
+                                     {900.0f, 880.0f});
 
     auto& setting = screen.Object().AddComponent<UISetting>();
-    setting._toggleSwitchSound = &AddSwitchRow(panel, "Sound", "Sound", 350.0f);
-    setting._toggleSwitchMusic = &AddSwitchRow(panel, "Music", "Music", 200.0f);
-    setting._toggleSwitchHaptic = &AddSwitchRow(panel, "Haptics", "Vibration", 50.0f);
+    setting._toggleSwitchSound = &AddSwitchRow(panel, "Sound", "Sound", 340.0f);
+    setting._toggleSwitchMusic = &AddSwitchRow(panel, "Music", "Music", 190.0f);
+    setting._toggleSwitchHaptic = &AddSwitchRow(panel, "Haptics", "Vibration", 40.0f);
 
-    Label& header = UiParts::AddLabel("Pulse", panel, "Light pulse", 48, {0.5f, 0.5f},
-                                      {0.0f, -70.0f}, {760.0f, 80.0f});
-    header.SetBold(true);
-    header.SetAlignment(Engine::Ui::Align::Center);
-    setting._inputAmplitude = &AddNumberRow(panel, "Strength", "Strength (1-255)", -170.0f);
-    setting._inputDuration = &AddNumberRow(panel, "Length", "Length (ms)", -280.0f);
-    Engine::Ref<UISetting> target(&setting);
-    UiParts::AddButton("Apply Button", panel, "Apply", {0.5f, 0.5f}, {0.0f, -395.0f},
-                       [target] {
-                           if (target) {
-                               target->SaveVibration();
-                           }
-                       },
-                       {360.0f, 110.0f});
+    // The pulse's strength in words and a slider; its length keeps its value.
+    Label& header = UiParts::AddLabel("Strength", panel, "Vibration strength", 52, {0.0f, 0.5f},
+                                      {kRowLeft, -110.0f}, {760.0f, 80.0f});
+    header.SetAlignment(Engine::Ui::Align::Left);
+    Engine::Ui::Slider& strength =
+        UiParts::AddBar("Strength Slider", panel, {0.5f, 0.5f}, {0.0f, -220.0f}, {760.0f, 56.0f},
+                        UiParts::kButtonColor);
+    strength.SetInteractable(true);
+    strength.Object().GetComponent<Image>()->SetCatchesTouches(true);
+    setting._sliderStrength = &strength;
+    for (const auto& [word, x, align] : {std::tuple{"Light", -380.0f, Engine::Ui::Align::Left},
+                                         std::tuple{"Strong", 380.0f, Engine::Ui::Align::Right}}) {
+        Label& end = UiParts::AddLabel(
+            word, panel, word, 40, {0.5f, 0.5f},
+            {x + (align == Engine::Ui::Align::Left ? 150.0f : -150.0f), -300.0f}, {300.0f, 60.0f});
+        end.SetAlignment(align);
+        end.SetColor({0.70f, 0.75f, 0.84f, 1.0f});
+    }
+    // The fields the slider writes: kept, out of sight.
+    setting._inputAmplitude = &AddNumberRow(panel, "Amplitude", "", -400.0f);
+    setting._inputDuration = &AddNumberRow(panel, "Duration", "", -400.0f);
+    setting._inputAmplitude->Object().SetActive(false);
+    setting._inputDuration->Object().SetActive(false);
 }
 
 }  // namespace Lanehold

@@ -188,54 +188,89 @@ const Engine::ObjectTemplate& SkillScreens::LearnedSkillCell() {
 }
 
 void SkillScreens::BuildCards(Engine::Ui::CanvasGroup& screen) {
+    Engine::Ui::Rectangle& column = UiKit::Column(screen);
     auto& menu = screen.Object().AddComponent<MenuGame>();
     menu.skillTypeColors = Korvex::GameContent::Share(&Korvex::GameContent::skillTypeColors);
     const auto elements = Korvex::GameContent::Share(&Korvex::GameContent::configElemental);
 
     // What this level has taught so far, over the cards.
     Image& learned = Quiet(
-        UiKit::Panel("Learned", screen, Style::Panel, kTop, {0.0f, -390.0f}, {1000.0f, 250.0f}));
+        UiKit::Panel("Learned", column, Style::Panel, kTop, {0.0f, -390.0f}, {1000.0f, 250.0f}));
     IconRow(learned, "Heroes", -16.0f, kHeroSlots, menu.imageIconHeros);
     IconRow(learned, "Skills", -132.0f, kSkillSlots, menu.imageIconSkills);
 
     // Side by side in the middle: none lies where the tap button is, so quick taps going on as
-    // the screen opens pick no card.
+    // the column opens pick no card.
     for (int i = 0; i < kCards; ++i) {
-        SkillCardUI& card = BuildCard(screen, i, elements);
+        SkillCardUI& card = BuildCard(column, i, elements);
         card.menuGame = &menu;
         menu.skillCardUIs.emplace_back(&card);
     }
-    UiKit::Text("Hint", screen, "Tap a card to learn it", UiKit::kSmall, kMiddle, {0.0f, -420.0f},
+    UiKit::Text("Hint", column, "Tap a card to learn it", UiKit::kSmall, kMiddle, {0.0f, -420.0f},
                 {900.0f, 60.0f})
         .SetColor(UiKit::kMuted);
 }
 
 void SkillScreens::BuildPause(Engine::Ui::CanvasGroup& screen, UISystems::UIManager& manager) {
+    Engine::Ui::Rectangle& column = UiKit::Column(screen);
     auto& pause = screen.Object().AddComponent<UIMenuPause>();
     Image& panel = Quiet(
-        UiKit::Panel("Summary", screen, Style::Panel, kTop, {0.0f, -400.0f}, {980.0f, 680.0f}));
+        UiKit::Panel("Summary", column, Style::Panel, kTop, {0.0f, -400.0f}, {980.0f, 680.0f}));
     pause.listViewHeros = &LearnedList(panel, "Heroes", -30.0f);
     pause.listViewSkills = &LearnedList(panel, "Skills", -350.0f);
 
     Engine::Ref<UISystems::UIManager> target(&manager);
-    auto& resume = UiKit::Button(SceneNames::kResumeButton, screen, Style::Primary, "Resume",
+    auto& resume = UiKit::Button(SceneNames::kResumeButton, column, Style::Primary, "Resume",
                                  kBottom, {0.0f, 640.0f}, {520.0f, 160.0f}, [target] {
                                      if (target) {
                                          target->CloseMenu();
                                      }
                                  });
     resume.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
-    UiKit::Button("Settings Button", screen, Style::Secondary, "Settings", kBottom, {0.0f, 440.0f},
-                  {520.0f, 150.0f}, [target] {
+    UiKit::Button("Settings Button", column, Style::Secondary, "Settings", kBottom,
+                  {-140.0f, 440.0f}, {380.0f, 150.0f}, [target] {
                       if (target) {
                           target->SetSettings();
                       }
                   });
+    Engine::Ref<UIMenuPause> self(&pause);
+    const auto call = [self](void (UIMenuPause::*what)()) {
+        return [self, what] {
+            if (self) {
+                ((*self).*what)();
+            }
+        };
+    };
+    UiKit::Button("Home Button", column, Style::Secondary, "Home", kBottom, {260.0f, 440.0f},
+                  {300.0f, 150.0f}, call(&UIMenuPause::AskHome));
+
+    // Leaving is asked once more: a level left counts as lost.
+    Rectangle& confirm = Engine::Ui::CreateElement("Home Confirm", screen);
+    confirm.Stretch();
+    auto& dimmer = UiKit::Dimmer(confirm);
+    dimmer.Object().AddComponent<Engine::Ui::Button>().Clicked().Add(call(&UIMenuPause::Stay));
+    Image& box =
+        UiKit::Panel("Panel", confirm, Style::Panel, kMiddle, {0.0f, 0.0f}, {900.0f, 620.0f});
+    UiKit::Text("Question", box, "Leave the level?", UiKit::kHeader, kTop, {0.0f, -60.0f},
+                {820.0f, 90.0f}, true);
+    Label& detail =
+        UiKit::Text("Detail", box, "It counts as lost. The gold collected so far is kept.",
+                    UiKit::kBody, kTop, {0.0f, -170.0f}, {800.0f, 140.0f});
+    detail.SetColor(UiKit::kMuted);
+    detail.SetWraps(true);
+    UiKit::Button("Leave Button", box, Style::Danger, "Leave", kBottom, {-200.0f, 60.0f},
+                  {340.0f, 150.0f}, call(&UIMenuPause::LeaveAsLoss));
+    auto& stay = UiKit::Button("Stay Button", box, Style::Secondary, "Stay", kBottom,
+                               {200.0f, 60.0f}, {340.0f, 150.0f}, call(&UIMenuPause::Stay));
+    stay.Object().AddComponent<Engine::Ui::KeyShortcut>(ScreensBuilder::kBackKey);
+    pause.homeConfirm = &confirm.Object();
+    confirm.Object().SetActive(false);
 }
 
 void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {
+    Engine::Ui::Rectangle& column = UiKit::Column(screen);
     auto& reward = screen.Object().AddComponent<UIRewardHero>();
-    Image& panel = Quiet(UiKit::Panel("Reward Panel", screen, Style::Panel, kMiddle, {0.0f, 40.0f},
+    Image& panel = Quiet(UiKit::Panel("Reward Panel", column, Style::Panel, kMiddle, {0.0f, 40.0f},
                                       {900.0f, 1080.0f}));
     UiKit::Text("Caption", panel, "A new hero joins the fight", UiKit::kBody, kTop, {0.0f, -40.0f},
                 {840.0f, 80.0f})
@@ -254,7 +289,7 @@ void SkillScreens::BuildRewardHero(Engine::Ui::CanvasGroup& screen) {
                                            {0.0f, 30.0f}, {840.0f, 60.0f}, true);
 
     Engine::Ref<UIRewardHero> target(&reward);
-    auto& close = UiKit::Button(SceneNames::kCloseButton, screen, Style::Primary, "Continue",
+    auto& close = UiKit::Button(SceneNames::kCloseButton, column, Style::Primary, "Continue",
                                 kBottom, {0.0f, 200.0f}, {520.0f, 160.0f}, [target] {
                                     if (target) {
                                         target->OnClose();

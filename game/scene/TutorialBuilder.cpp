@@ -44,7 +44,7 @@ using UiKit::Style;
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec4 kClear{0.0f};
 constexpr glm::vec4 kShade{0.02f, 0.03f, 0.06f, 0.72f};
-constexpr glm::vec2 kTextBox{940.0f, 190.0f};
+constexpr glm::vec2 kTextBox{940.0f, 230.0f};
 
 // --- finding the control a step points at ----------------------------------------------------
 
@@ -305,26 +305,42 @@ void TutorialBuilder::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager
         int id;
         TutorialPointer::Finder find;
         const char* text;
+        // What the text leaves in sight besides the control: the title it explains, the card
+        // the control is on.
+        std::vector<TutorialPointer::Finder> avoid = {};
     };
     const std::string tab1 = SceneNames::Tab(1);
     const std::string tab3 = SceneNames::Tab(3);
     const Authored steps[] = {
         {0, Named(world, {SceneNames::kGame, SceneNames::kTapButton}),
-         "Tap here! Every tap earns experience for new skills."},
-        {10, ComboMeter(world), "Tap quickly to build a combo: each tap then counts for more."},
-        {11, HeroCardOrFirst(world),
-         "Heroes fight on their own, so summon one first! Pick a card to learn it."},
+         "Tap the TAP button! Every tap earns experience, and each level brings a new skill."},
+        {10, ComboMeter(world),
+         "This is your combo meter: tap fast to fill it, and each tap counts two, three, up to "
+         "six times. It drains when you stop."},
+        {11,
+         HeroCardOrFirst(world),
+         "Heroes fight on their own, so summon one first! Pick a card to learn it.",
+         {Named(world, {SceneNames::kMenuGame, "Title"})}},
         {kElementGuideStep, nullptr, ""},
         {3, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab1}), "Open your equipment."},
-        {4, FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Bag"}),
-         "Tap an item to look at it."},
-        {5, Named(world, {SceneNames::kMenu, SceneNames::kItemPopup, "Equip Button"}),
-         "Equip it to make your hero stronger."},
-        {6, Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Next Hero"}),
-         "Each hero has gear of their own. Look at the next one."},
+        {4,
+         FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Bag"}),
+         "Tap an item to look at it.",
+         {Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Title"})}},
+        {5,
+         Named(world, {SceneNames::kMenu, SceneNames::kItemPopup, "Equip Button"}),
+         "Equip it to make your hero stronger.",
+         {Named(world, {SceneNames::kMenu, SceneNames::kItemPopup, "Name"})}},
+        {6,
+         Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Next Hero"}),
+         "Each hero has gear of their own. Look at the next one.",
+         {Named(world, {SceneNames::kMenu, SceneNames::kPageEquipment, "Title"})}},
         {7, Named(world, {SceneNames::kMenu, SceneNames::kTabBar, tab3}), "Now open the talents."},
-        {8, FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Card"}),
-         "Spend coins on a talent: it lasts for good."},
+        {8,
+         FirstButtonUnder(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Card"}),
+         "Spend coins on a talent: it lasts for good.",
+         {Named(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Card"}),
+          Named(world, {SceneNames::kMenu, SceneNames::kPageTalents, "Title"})}},
     };
     tutorial._listTutorial.resize(12);
     for (const Authored& authored : steps) {
@@ -333,6 +349,7 @@ void TutorialBuilder::Fill(Engine::Ui::CanvasGroup& screen, UISystems::UIManager
             content = [&manager](StepParts& parts) { BuildElementGuide(parts, manager); };
         }
         StepParts parts = BuildStep(root, authored.id, authored.find, authored.text, content);
+        parts.pointer->avoid = authored.avoid;
         tutorial._listTutorial[static_cast<size_t>(authored.id)] = parts.step;
     }
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/HeightFit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -79,6 +80,28 @@ Engine::Ui::Label& Text(const std::string& name, Engine::Component& parent, cons
     label.SetAlignment(align);
     label.Rect()->Place(anchor, position, box);
     return label;
+}
+
+namespace {
+
+Engine::Ui::Rectangle& Fitted(Engine::Component& screen, const char* name, bool stretches) {
+    if (Engine::SceneObject* made = screen.Object().FindChild(name)) {
+        return *made->GetComponent<Engine::Ui::Rectangle>();
+    }
+    Engine::Ui::Rectangle& frame = Engine::Ui::CreateElement(name, screen);
+    frame.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    frame.Object().AddComponent<Engine::Ui::HeightFit>(1080.0f, 1920.0f, stretches);
+    return frame;
+}
+
+}  // namespace
+
+Engine::Ui::Rectangle& Column(Engine::Component& screen) {
+    return Fitted(screen, "Column", false);
+}
+
+Engine::Ui::Rectangle& Frame(Engine::Component& screen) {
+    return Fitted(screen, "Frame", true);
 }
 
 Engine::Ui::Image& Dimmer(Engine::Component& parent) {

@@ -47,6 +47,15 @@ Engine::Ui::Image& Picture(const std::string& name, Engine::Component& parent,
 Engine::Ui::Label& Text(const std::string& name, Engine::Component& parent, const std::string& text,
                         float size, glm::vec2 anchor, glm::vec2 position, glm::vec2 box,
                         bool bold = false, Engine::Ui::Align align = Engine::Ui::Align::Center);
+// The 1080 x 1920 frame in the middle of a screen that a screen laid out for 9:16 is built in:
+// on a longer phone it stays together, centred, instead of parting to the top and the bottom;
+// on a shorter canvas (landscape) it is scaled down whole to fit. Made on first use; the same
+// one after.
+Engine::Ui::Rectangle& Column(Engine::Component& screen);
+// The same for a screen whose parts keep to the top and the bottom edges (the menu, the
+// shop): on a longer phone it stretches over the screen's height, on a shorter canvas it keeps
+// 1920 units and is scaled down whole to fit.
+Engine::Ui::Rectangle& Frame(Engine::Component& screen);
 // A full-size dark layer that takes every touch under a popup.
 Engine::Ui::Image& Dimmer(Engine::Component& parent);
 // A rounded button with a caption; returns the button (its object holds the panel image).

@@ -324,6 +324,20 @@ TEST(ReplayCommand, AWindowRunReplaysHeadlessWithItsMeasuredSteps) {
     EXPECT_EQ(Verdict(replayed), "replay: no divergence; the recording ended at frame 400\n");
 }
 
+// A longer phone's canvas is taller: played back headless, the screens are laid out for the
+// recorded shape, so the recorded presses (the tap button at the bottom) land as they did.
+TEST(ReplayCommand, ARunOnALongPhoneReplaysHeadlessOnItsOwnShape) {
+    Engine::Testing::TempDirectory dir;
+    const fs::path file = dir / "tall.rep";
+    const ProgramRun recorded =
+        RunProgram("--screenshot " + Quote(dir / "t.png") + " --size 720x1600 --frames 900" +
+                   " --autoplay --data-dir " + Quote(dir / "data") + " --record " + Quote(file));
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    const ProgramRun replayed = RunProgram("--replay " + Quote(file));
+    EXPECT_EQ(replayed.status, 0) << Verdict(replayed);
+    EXPECT_EQ(Verdict(replayed), "replay: no divergence; the recording ended at frame 900\n");
+}
+
 // Watched in a window: the recorded input plays there too, and the run ends with the recording.
 TEST(ReplayCommand, AReplayWatchedInAWindowPlaysTheSame) {
     const char* display = std::getenv("DISPLAY");

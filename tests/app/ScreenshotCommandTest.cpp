@@ -120,3 +120,48 @@ TEST(ScreenshotCommand, AHealthyRunKeepsItsLogOffStandardError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look book's runs: a screenshot driven to one named screen.
+TEST(ScreenshotCommand, ASceneStateIsReachedAndPicturedOrTheRunSaysWhyNot) {
+    Engine::Testing::TempDirectory dir;
+    const std::filesystem::path shot = dir / "shop.png";
+    // The shop: a save of its own, the menu, the shop button.
+    const ProgramRun run =
+        RunWithoutDisplay("--screenshot " + shot.string() + " --size 270x480 --scene-state shop");
+    ASSERT_EQ(run.status, 0) << run.output;
+    Engine::RgbaImage picture;
+    std::string error;
+    ASSERT_TRUE(Engine::ReadPng(shot, picture, error)) << error;
+    EXPECT_EQ(picture.width, 270);
+
+    struct Case {
+        const char* args;
+        int status;
+        const char* says;
+    };
+    // "@" stands for the test's folder.
+    const Case cases[] = {
+        {"--screenshot @x.png --scene-state nowhere", 2, "no state nowhere; there are loading,"},
+        {"--headless --scene-state shop", 2, "--scene-state goes with --screenshot"},
+        {"--screenshot @x.png --scene-state shop --autoplay", 2, "--scene-state goes with"},
+        {"--screenshot @x.png --scene-state", 2, "--scene-state needs a name"},
+        // Too few frames to get there: the picture is not claimed to be of it.
+        {"--screenshot @y.png --scene-state win --frames 60", 1, "not reached within the frames"},
+    };
+    for (const Case& c : cases) {
+        std::string args = c.args;
+        if (const size_t at = args.find('@'); at != std::string::npos) {
+            args.replace(at, 1, (dir / "").string());
+        }
+        const ProgramRun wrong = RunWithoutDisplay(args);
+        EXPECT_EQ(wrong.status, c.status) << c.args << "\n" << wrong.output;
+        EXPECT_NE(wrong.output.find(c.says), std::string::npos) << c.args << "\n" << wrong.output;
+    }
+    const ProgramRun list = RunWithoutDisplay("--scene-state list");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.output.find("settings-pause"), std::string::npos) << list.output;
+}
+
+}  // namespace

@@ -40,7 +40,8 @@ void Interface(const ArtContext&, std::vector<Artwork>& out) {
     auto panel = [&](const char* address, vec4 fill, vec4 outline, vec4 edge = vec4(0.0f)) {
         out.push_back({address, 96, 96, [=](Paint& p) { RoundedPanel(p, fill, outline, edge); }});
     };
-    panel("ui/panel.png", Hex(0x2A3547, 0.92f), Hex(0x4E5F7C));
+    // Opaque: a popup hides what it stands over.
+    panel("ui/panel.png", Hex(0x2A3547), Hex(0x4E5F7C));
     panel("ui/panel_light.png", Hex(0x3A4860), Hex(0x5B6E90));
     panel("ui/button_primary.png", Hex(0xF2A33A), vec4(0.0f), Hex(0xB06A18));
     panel("ui/button_secondary.png", Hex(0x4A5C7A), vec4(0.0f), Hex(0x2C3850));

@@ -50,10 +50,11 @@ void DrawList::Clear(DrawColor color) {
     commands_.push_back(c);
 }
 
-void DrawList::Fill(const PixelRect& rect, DrawColor color) {
+void DrawList::Fill(const PixelRect& rect, DrawColor color, bool blend) {
     DrawCommand c = Start(DrawCommand::Kind::Fill);
     c.rect = rect;
     c.color = color;
+    c.blend = blend;
     commands_.push_back(c);
 }
 

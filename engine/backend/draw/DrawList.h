@@ -34,7 +34,7 @@ DrawColor ToDrawColor(glm::vec4 color);
 struct DrawCommand {
     enum class Kind : uint8_t {
         Clear,      // the whole target to `color`, no clip
-        Fill,       // `rect` to `color`, replacing what is there
+        Fill,       // `rect` to `color`, replacing what is there (blended over it with `blend`)
         Triangles,  // vertices (indexed when indexCount > 0), blended over what is there
     };
     Kind kind = Kind::Triangles;
@@ -42,6 +42,7 @@ struct DrawCommand {
     PixelRect clip;
     DrawColor color;
     PixelRect rect;
+    bool blend = false;
     TextureId texture = 0;
     uint32_t firstVertex = 0, vertexCount = 0;
     uint32_t firstIndex = 0, indexCount = 0;
@@ -57,7 +58,7 @@ class DrawList {
     void SetClip(const PixelRect& rect);
     void NoClip();
     void Clear(DrawColor color);
-    void Fill(const PixelRect& rect, DrawColor color);
+    void Fill(const PixelRect& rect, DrawColor color, bool blend = false);
     void Triangles(TextureId texture, const DrawVertex* vertices, uint32_t vertexCount,
                    const int* indices = nullptr, uint32_t indexCount = 0);
 

@@ -22,16 +22,33 @@ const DrawList& FramePainter::Paint(const World& world, int width, int height) {
                          static_cast<int>(std::lround(areaBounds.Height()))};
 
     list_.Clear(DrawColor{0, 0, 0, 255});
-    list_.SetClip(area);
+    // The world fills the whole display: where the canvas is a centred column (a landscape
+    // window) the lane's surroundings go on at the sides, at the column's scale, as its
+    // backdrop.
+    const PixelRect full{0, 0, width, height};
+    list_.SetClip(full);
     const Camera* camera = Camera::Active(world);
     const glm::vec4 clear = camera ? camera->ClearColor() : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
-    list_.Fill(area, DrawColor{static_cast<uint8_t>(std::lround(clear.r * 255)),
+    list_.Fill(full, DrawColor{static_cast<uint8_t>(std::lround(clear.r * 255)),
                                static_cast<uint8_t>(std::lround(clear.g * 255)),
                                static_cast<uint8_t>(std::lround(clear.b * 255)), 255});
     if (camera) {
-        projector_.Setup(*camera, glm::vec2(area.x, area.y), glm::vec2(area.w, area.h));
+        projector_.Setup(*camera, glm::vec2(0.0f), glm::vec2(width, height));
         world_.Draw(list_, world, *camera, projector_);
     }
+    if (area.w < width || area.h < height) {
+        // The backdrop steps back behind the column, which holds the game.
+        const PixelRect sides[4] = {{0, 0, area.x, height},
+                                    {area.x + area.w, 0, width - area.x - area.w, height},
+                                    {area.x, 0, area.w, area.y},
+                                    {area.x, area.y + area.h, area.w, height - area.y - area.h}};
+        for (const PixelRect& side : sides) {
+            if (side.w > 0 && side.h > 0) {
+                list_.Fill(side, DrawColor{8, 11, 18, 170}, true);
+            }
+        }
+    }
+    list_.SetClip(area);
     ui_.Draw(list_, world, camera ? &projector_ : nullptr, area);
     list_.NoClip();
     text_.EndFrame();

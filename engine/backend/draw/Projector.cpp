@@ -17,7 +17,7 @@ void Projector::Setup(const Camera& camera, glm::vec2 rectOrigin, glm::vec2 rect
     eye = camera.GetTransform().Position();
     nearClip = camera.NearClip();
     farClip = camera.FarClip();
-    focal = size.y / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
+    focal = size.y / (2.0f * std::tan(glm::radians(camera.FieldOfViewFor(size.x / size.y)) * 0.5f));
 }
 
 }  // namespace Engine::Draw

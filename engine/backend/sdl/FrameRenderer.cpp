@@ -50,7 +50,8 @@ void FrameRenderer::Submit(const Draw::DrawList& list) {
                 break;
             case Draw::DrawCommand::Kind::Fill: {
                 const SDL_Rect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawBlendMode(renderer_,
+                                           c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRect(renderer_, &rect);
                 break;

@@ -62,7 +62,7 @@ int PlayScreenshot(MainLoop& loop, World& world, OffscreenRenderer& renderer,
     // A replay may end the run early (it diverged or its recording ended): the picture is then
     // of its last frame.
     for (int frame = 0; frame < options.frames; ++frame) {
-        if (!loop.RunFrame()) {
+        if (!loop.RunFrame() || (options.until && options.until())) {
             break;
         }
     }

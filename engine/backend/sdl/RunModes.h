@@ -40,6 +40,9 @@ struct ScreenshotRunOptions {
     int width = 540;
     int height = 960;
     std::filesystem::path font;
+    // Checked after each frame: once it holds, the picture is of that frame (`frames` is then
+    // only the most the run may take). Unset: all `frames` frames.
+    std::function<bool()> until;
 };
 // The software renderer of a screenshot run; none when it cannot be made, with the failure
 // logged and the run's exit status in `status`. Needs no display.

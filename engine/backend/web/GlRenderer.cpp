@@ -53,6 +53,17 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
     return shader;
 }
 
+// The vertex layout, from `base` bytes into the bound buffer.
+void Attributes(size_t base) {
+    const auto at = [&](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Draw::DrawVertex),
+                          at(offsetof(Draw::DrawVertex, position)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Draw::DrawVertex),
+                          at(offsetof(Draw::DrawVertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Draw::DrawVertex),
+                          at(offsetof(Draw::DrawVertex, uv)));
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextures& textures, std::string& error) {
@@ -81,6 +92,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextures& textures, std::string
     r->sampler_ = glGetUniformLocation(r->program_, "picture");
     glGenBuffers(1, &r->vertexBuffer_);
     glGenBuffers(1, &r->indexBuffer_);
+    glGenBuffers(1, &r->fillBuffer_);
     // Untextured triangles sample one white pixel.
     const uint8_t white[4] = {255, 255, 255, 255};
     r->white_ = textures.Get(textures.Add(white, 1, 1));
@@ -90,6 +102,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextures& textures, std::string
 GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &fillBuffer_);
     glDeleteProgram(program_);
 }
 
@@ -140,9 +153,32 @@ void GlRenderer::Submit(const Draw::DrawList& list, int width, int height) {
                     break;
                 }
                 scissor(r);
-                glClearColor(c.color.r / 255.0f, c.color.g / 255.0f, c.color.b / 255.0f,
-                             c.color.a / 255.0f);
-                glClear(GL_COLOR_BUFFER_BIT);
+                if (!c.blend) {
+                    glClearColor(c.color.r / 255.0f, c.color.g / 255.0f, c.color.b / 255.0f,
+                                 c.color.a / 255.0f);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    break;
+                }
+                // Blended: two white triangles over the rectangle, in its own small buffer.
+                Draw::DrawVertex quad[6];
+                const glm::vec2 corners[4] = {
+                    {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+                const int order[6] = {0, 1, 2, 0, 2, 3};
+                for (int k = 0; k < 6; ++k) {
+                    quad[k].position = corners[order[k]];
+                    quad[k].color[0] = c.color.r;
+                    quad[k].color[1] = c.color.g;
+                    quad[k].color[2] = c.color.b;
+                    quad[k].color[3] = c.color.a;
+                }
+                glBindBuffer(GL_ARRAY_BUFFER, fillBuffer_);
+                glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+                Attributes(0);
+                glBindTexture(GL_TEXTURE_2D, white_);
+                glEnable(GL_BLEND);
+                glDrawArrays(GL_TRIANGLES, 0, 6);
+                glDisable(GL_BLEND);
+                glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
                 break;
             }
             case Draw::DrawCommand::Kind::Triangles: {
@@ -157,16 +193,7 @@ void GlRenderer::Submit(const Draw::DrawList& list, int width, int height) {
                 const GLuint texture = c.texture ? textures_.Get(c.texture) : 0;
                 glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
                 glEnable(GL_BLEND);
-                const size_t base = static_cast<size_t>(c.firstVertex) * sizeof(Draw::DrawVertex);
-                const auto at = [&](size_t offset) {
-                    return reinterpret_cast<const void*>(base + offset);
-                };
-                glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Draw::DrawVertex),
-                                      at(offsetof(Draw::DrawVertex, position)));
-                glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Draw::DrawVertex),
-                                      at(offsetof(Draw::DrawVertex, color)));
-                glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Draw::DrawVertex),
-                                      at(offsetof(Draw::DrawVertex, uv)));
+                Attributes(static_cast<size_t>(c.firstVertex) * sizeof(Draw::DrawVertex));
                 if (c.indexCount > 0) {
                     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount),
                                    GL_UNSIGNED_SHORT,

@@ -21,7 +21,7 @@ class GlRenderer {
   private:
     explicit GlRenderer(GlTextures& textures) : textures_(textures) {}
     GlTextures& textures_;
-    unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
+    unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, fillBuffer_ = 0, white_ = 0;
     int viewSize_ = -1, sampler_ = -1;
 };
 

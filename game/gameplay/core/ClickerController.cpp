@@ -146,8 +146,10 @@ void ClickerController::OnClick() {
         return;
     }
     const float streak = uiComboSlider ? uiComboSlider->GetCurrentStreak() : 0.0f;
-    // 2. The third quick tap of a new player opens the combo step; the tap itself still counts.
-    if (streak > 1 && PlayerPrefsManager::GetTutorial(kFirstTutorialStep) == 0) {
+    // 2. A new player's first tap answers the first step ("tap the button") and opens the
+    // combo step; the tap itself still counts. (Waiting for a streak of three left a player
+    // who had tapped once, as asked, looking at the same step.)
+    if (PlayerPrefsManager::GetTutorial(kFirstTutorialStep) == 0) {
         BlockForComboTutorial();
     }
     // 3–4.

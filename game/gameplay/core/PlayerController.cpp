@@ -17,6 +17,7 @@
 #include "game/gameplay/extra_components/particle_system/ParticleCase.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 #include "game/gameplay/skills/PlayerControllerSeam.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/progression/DataManager.h"
 #include "game/template/shop/ShopContent.h"
@@ -314,8 +315,7 @@ void PlayerController::OnStatsManagerChanged() {
         const float current = stats->CurrentHealth();
         if (maximum > 0.0f) {
             healthBar->SetValue(current / maximum);
-            healthText->SetText(std::to_string(Whole(current)) + "/" +
-                                std::to_string(Whole(maximum)));
+            healthText->SetText(GroupedText(Whole(current)) + "/" + GroupedText(Whole(maximum)));
         } else {
             healthBar->SetValue(0.0f);
             healthText->SetText("0/0");

@@ -68,4 +68,10 @@ std::string PeopleText(int64_t value) {
     return sign + Grouped(magnitude);
 }
 
+std::string GroupedText(int64_t value) {
+    const uint64_t magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    return (value < 0 ? "-" : "") + Grouped(magnitude);
+}
+
 }  // namespace Korvex

@@ -13,5 +13,7 @@ std::string ShortestText(double value);
 // then one decimal of K, M or B, cut rather than rounded so a label never claims more than
 // there is ("12.5K", "10K", "1.2M").
 std::string PeopleText(int64_t value);
+// A balance or a price, exact, with thousands separated: "1,234,567", "-12,500", "950".
+std::string GroupedText(int64_t value);
 
 }  // namespace Korvex

@@ -10,6 +10,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/ui/System.h"
 #include "game/gameplay/ui/UiBurst.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/ProgressUIManager.h"
 #include "game/template/core/Audio_Manager.h"
 #include "game/template/core/PlayerPrefsManager.h"
@@ -243,6 +244,9 @@ void UIManager::SetRewardHero(const std::string& id) {
 }
 
 void UIManager::SetSettings() {
+    // Opened from the pause screen, the settings go back to it: the player asked to be paused.
+    settingsOverPause_ = gameState == GameState::MENUPAUSE ||
+                         (gameState == GameState::SETTINGS && settingsOverPause_);
     gameState = GameState::SETTINGS;
     ShowOnly(SETTINGS);
     PlaySound("Click");
@@ -250,6 +254,7 @@ void UIManager::SetSettings() {
 }
 
 void UIManager::SetSettingsOnMenu() {
+    settingsOverPause_ = false;
     gameState = GameState::SETTINGS;
     Utils::EnableCG(MENU.Get(), true);
     Utils::EnableCG(SETTINGS.Get(), true);
@@ -267,6 +272,11 @@ void UIManager::CloseSettings() {
             SetMenu();
             return;
         }
+    }
+    // Not back into play under a player who had paused: to the pause screen, still paused.
+    if (std::exchange(settingsOverPause_, false)) {
+        SetMenuPause();
+        return;
     }
     SetGame();
 }
@@ -387,7 +397,7 @@ void UIManager::ShowLevelLose(const std::string& area, int seconds, int gold) {
 // --- coins and waits -----------------------------------------------------------------------------
 
 void UIManager::UpdateCoins() {
-    const std::string text = std::to_string(TemplateSystems::DataManager::COINS);
+    const std::string text = Korvex::GroupedText(TemplateSystems::DataManager::COINS);
     for (const auto& label : coinsTexts) {
         if (label) {
             label->SetText(text);

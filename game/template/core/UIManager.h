@@ -171,6 +171,8 @@ class UIManager : public Engine::Component,
     static Engine::Task<> LoadSpriteInto(std::string address, Engine::Ref<Engine::Ui::Image> image);
 
     Engine::Event<>::Subscription coinsSubscription_ = 0;
+    // The settings were opened from the pause screen, and go back to it.
+    bool settingsOverPause_ = false;
 };
 
 }  // namespace UISystems

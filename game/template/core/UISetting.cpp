@@ -1,6 +1,8 @@
 #include "game/template/core/UISetting.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -71,6 +73,19 @@ void UISetting::OnFirstActive() {
             s.toggle->OnChangeValue.Add(this, s.update);
         }
     }
+    ShowVibration();
+    if (_sliderStrength) {
+        _sliderStrength->ValueChanged().Add(this, &UISetting::UpdateStrength);
+    }
+}
+
+void UISetting::UpdateStrength(float value) {
+    if (!_inputAmplitude) {
+        return;
+    }
+    const int amplitude = 1 + static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 254.0f));
+    _inputAmplitude->SetTextWithoutNotify(std::to_string(amplitude));
+    SaveVibration();
 }
 
 void UISetting::UpdateSound(bool on) {
@@ -102,6 +117,9 @@ void UISetting::ShowVibration() {
     }
     if (_inputDuration) {
         _inputDuration->SetTextWithoutNotify(std::to_string(light.durationMs));
+    }
+    if (_sliderStrength) {
+        _sliderStrength->SetValueWithoutNotify(static_cast<float>(light.amplitude - 1) / 254.0f);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Concat.h"
 #include "engine/core/Log.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/Hero3dUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
@@ -56,11 +57,10 @@ void EquipmentUI::UpdateHeroDisplay() {
         heroNameText->SetText(row ? row->Name : currentHeroId);
     }
     if (hpText) {
-        hpText->SetText(Engine::Concat(" ", std::to_string(store->GetHeroHP(currentHeroId))));
+        hpText->SetText(" " + Korvex::GroupedText(store->GetHeroHP(currentHeroId)));
     }
     if (attackText) {
-        attackText->SetText(
-            Engine::Concat(" ", std::to_string(store->GetHeroAttack(currentHeroId))));
+        attackText->SetText(" " + Korvex::GroupedText(store->GetHeroAttack(currentHeroId)));
     }
     if (UISystems::UIManager* screens = Screens()) {
         screens->UpdateCoins();

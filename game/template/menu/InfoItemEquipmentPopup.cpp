@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/progression/DataManager.h"
@@ -54,16 +55,16 @@ void InfoItemEquipmentPopup::Setup(const TemplateSystems::EquipmentItemRef& equi
     if (typeText) {
         typeText->SetColor(color);
     }
-    Set(hpText, std::to_string(equipData->HP));
-    Set(damageText, std::to_string(equipData->Damage));
+    Set(hpText, Korvex::GroupedText(equipData->HP));
+    Set(damageText, Korvex::GroupedText(equipData->Damage));
     Set(LevelText, std::to_string(static_cast<int64_t>(equipData->Level) + 1) + "/" +
                        std::to_string(levelMax));
     Set(desText, " " + (grade ? grade->Description : std::string()));
     const std::optional<int32_t> next = store->FindPriceInfo(equipData->Level + 1);
     hasPrice_ = next.has_value();
     price = next.value_or(0);
-    Set(priceText, std::to_string(price));
-    Set(coinText, std::to_string(DataManager::COINS));
+    Set(priceText, Korvex::GroupedText(price));
+    Set(coinText, Korvex::GroupedText(DataManager::COINS));
     if (coinText) {
         coinText->SetColor(DataManager::COINS >= price ? glm::vec4(1.0f)
                                                        : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));

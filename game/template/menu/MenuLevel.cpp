@@ -1,8 +1,11 @@
 #include "game/template/menu/MenuLevel.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/CupUI.h"
 #include "game/template/progression/DataManager.h"
@@ -26,7 +29,7 @@ void MenuLevel::OnDestroyed() {
 
 void MenuLevel::SetMenu() {
     if (textCoin) {
-        textCoin->SetText(std::to_string(DataManager::GetCoins()));
+        textCoin->SetText(Korvex::GroupedText(DataManager::GetCoins()));
     }
     const DataManager* store = DataManager::Instance();
     const int32_t c = store ? store->GetLevel() : 0;
@@ -34,6 +37,12 @@ void MenuLevel::SetMenu() {
         textLevel->SetText("Chapter " + std::to_string(static_cast<int64_t>(c) + 1));
     }
     SetBackground(c);
+    // The strip follows the stored progress: chapters 1 to c are won, c + 1 is the one to play.
+    // (Built once with a number fixed in the scene, it would stay on an old chapter.)
+    if (cupContainer && cupTemplate.Valid()) {
+        lastCompletedLevel = std::max(c, 0);
+        SetupScrollView();
+    }
     if (UIManager* screens = UIManager::instance.Get()) {
         screens->SetTutorial(3);
     }
@@ -61,16 +70,20 @@ void MenuLevel::SetupScrollView() {
         return;
     }
     Engine::World& world = Object().GetWorld();
-    for (int32_t b = levelsToShow; b >= 1; --b) {
+    // Left to right, as the player reads: the last chapter won (when there is one), the one to
+    // play, then those still locked.
+    const int64_t first = std::max<int64_t>(1, lastCompletedLevel);
+    for (int32_t i = 0; i < levelsToShow; ++i) {
+        const int64_t number = first + i;
         Engine::SceneObject& cup = world.Instantiate(cupTemplate, &cupContainer->GetTransform());
         cupObjects.emplace_back(&cup);
         cup.SetActive(true);
         if (auto* ui = cup.GetComponent<CupUI>()) {
-            ui->SetLevel(b + lastCompletedLevel - 1);
-            if (b == 2) {
-                ui->SetCurrentSkin();
-            } else if (b == 1) {
+            ui->SetLevel(static_cast<int32_t>(std::min<int64_t>(number, INT32_MAX)));
+            if (number <= lastCompletedLevel) {
                 ui->SetCompletedSkin();
+            } else if (number == static_cast<int64_t>(lastCompletedLevel) + 1) {
+                ui->SetCurrentSkin();
             } else {
                 ui->SetLockedSkin();
             }

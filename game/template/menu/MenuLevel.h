@@ -29,6 +29,8 @@ class MenuLevel : public Engine::Component {
     void SetMenu();
     // Background `level` modulo their number (never a negative place).
     void SetBackground(int32_t level);
+    // The strip of `levelsToShow` cups, left to right from the last chapter won
+    // (`lastCompletedLevel`, or 1 before any): won, to play, locked.
     void SetupScrollView();
     void ClearOldCups();
 

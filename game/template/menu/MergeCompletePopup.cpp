@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
 
@@ -40,10 +41,10 @@ void MergeCompletePopup::Setup(const TemplateSystems::EquipmentItemRef& equipDat
         typeText->SetColor(store->GetColor(equipData->Rarity));
     }
     if (hpText) {
-        hpText->SetText(std::to_string(equipData->HP));
+        hpText->SetText(Korvex::GroupedText(equipData->HP));
     }
     if (damageText) {
-        damageText->SetText(std::to_string(equipData->Damage));
+        damageText->SetText(Korvex::GroupedText(equipData->Damage));
     }
     if (bonusItemListUI) {
         bonusItemListUI->Show(grade ? *grade : TemplateSystems::EquipmentInfData{});

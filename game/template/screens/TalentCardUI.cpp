@@ -4,6 +4,7 @@
 
 #include "engine/core/Concat.h"
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/progression/DataManager.h"
 
 using TemplateSystems::DataManager;
@@ -43,7 +44,7 @@ void TalentCardUI::Setup(const std::string& type, int32_t currentLevel,
         }
     }
     if (priceText) {
-        priceText->SetText(std::to_string(price.value_or(0)));
+        priceText->SetText(Korvex::GroupedText(price.value_or(0)));
     }
     // At the last level there is nothing more to buy.
     const bool affordable = price && DataManager::COINS >= *price;

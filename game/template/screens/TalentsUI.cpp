@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/menu/Hero3dUI.h"
@@ -42,7 +43,7 @@ void TalentsUI::UpdateHeroDisplay() {
         heroNameText->SetText(row ? row->Name : currentHeroId);
     }
     if (coinText) {
-        coinText->SetText(std::to_string(DataManager::COINS));
+        coinText->SetText(Korvex::GroupedText(DataManager::COINS));
     }
     if (Hero3dUI* view = Hero3dUI::Instance()) {
         view->ShowHeroById(currentHeroId);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Waits.h"
+#include "game/gameplay/utils/NumberText.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
 #include "game/template/progression/DataManager.h"
@@ -36,7 +37,7 @@ ShopButton* ShopManager::Cell(int32_t index) const {
 
 void ShopManager::OnFirstActive() {
     if (unlockRandomPriceText) {
-        unlockRandomPriceText->SetText(std::to_string(itemPrice));
+        unlockRandomPriceText->SetText(Korvex::GroupedText(itemPrice));
     }
     LoadData();
     AddListeners();

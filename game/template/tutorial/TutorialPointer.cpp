@@ -1,5 +1,10 @@
 #include "game/template/tutorial/TutorialPointer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -10,6 +15,10 @@ namespace {
 // The hand touches the control a little right of and below its centre.
 constexpr glm::vec2 kHandOffset{0.2f, -0.2f};
 constexpr float kTextGap = 60.0f;
+// The hand picture around its fingertip (its pivot), in canvas units: it reaches this far to
+// the left, right, below and above; and the margin it keeps from the screen's edges.
+constexpr float kHandLeft = 45.0f, kHandRight = 105.0f, kHandBelow = 138.0f, kHandAbove = 12.0f;
+constexpr float kEdge = 16.0f;
 
 bool Shown(const Rectangle* rect) {
     return rect != nullptr && rect->Object().ActiveInHierarchy();
@@ -55,17 +64,67 @@ void TutorialPointer::Follow() {
     if (clickableArea) {
         PlaceAt(*clickableArea->Object().GetComponent<Rectangle>(), centre, at.Size());
     }
+    // The fingertip on the control, the whole hand on the screen: near an edge it slides
+    // along the control instead of leaving the screen.
+    glm::vec2 tip = centre + kHandOffset * at.Size();
+    tip.x = std::clamp(tip.x, kHandLeft + kEdge, all.Width() - kHandRight - kEdge);
+    tip.y = std::clamp(tip.y, kHandBelow + kEdge, all.Height() - kHandAbove - kEdge);
     if (hand) {
         hand->SetAnchor({0.0f, 0.0f});
-        hand->SetAnchoredPosition(centre + kHandOffset * at.Size());
+        hand->SetAnchoredPosition(tip);
     }
     if (text) {
-        // Above a control in the lower half of the screen, below one in the upper half.
-        const float half = all.Height() * 0.5f;
-        const float offset = at.Height() * 0.5f + padding + kTextGap + text->Size().y * 0.5f;
-        const float y = centre.y < half ? centre.y + offset + 120.0f : centre.y - offset - 120.0f;
+        const Bounds local{at.min - all.min, at.max - all.min};
+        const Bounds handBounds{tip - glm::vec2(kHandLeft, kHandBelow),
+                                tip + glm::vec2(kHandRight, kHandAbove)};
         text->SetAnchor({0.0f, 0.0f});
         text->SetPivot({0.5f, 0.5f});
-        text->SetAnchoredPosition({all.Width() * 0.5f, y});
+        text->SetAnchoredPosition(
+            {all.Width() * 0.5f, TextHeight({glm::vec2(0.0f), all.Size()}, local, handBounds)});
     }
+}
+
+float TutorialPointer::TextHeight(const Bounds& screen, const Bounds& control,
+                                  const Bounds& handBounds) const {
+    // Fixed room, so that following a control every frame allocates nothing.
+    constexpr size_t kMostKept = 8;
+    const float half = text->Size().y * 0.5f;
+    std::array<Bounds, kMostKept> keep{};
+    size_t kept = 0;
+    keep[kept++] = Bounds{control.min - glm::vec2(padding), control.max + glm::vec2(padding)};
+    keep[kept++] = handBounds;
+    const auto* area = Object().GetComponent<Rectangle>();
+    for (const Finder& finder : avoid) {
+        const Rectangle* rect = finder ? finder() : nullptr;
+        if (kept < kMostKept && Shown(rect) && area) {
+            const Bounds b = rect->CanvasBounds();
+            const glm::vec2 origin = area->CanvasBounds().min;
+            keep[kept++] = Bounds{b.min - origin, b.max - origin};
+        }
+    }
+    // Every place just above or below something kept in sight, nearest the control first.
+    std::array<float, kMostKept * 2> places{};
+    size_t count = 0;
+    for (size_t i = 0; i < kept; ++i) {
+        places[count++] = keep[i].max.y + kTextGap + half;
+        places[count++] = keep[i].min.y - kTextGap - half;
+    }
+    const float aim = control.Center().y;
+    std::sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(count),
+              [aim](float a, float b) { return std::abs(a - aim) < std::abs(b - aim); });
+    for (size_t p = 0; p < count; ++p) {
+        const float y = places[p];
+        if (y - half < screen.min.y + kEdge || y + half > screen.max.y - kEdge) {
+            continue;
+        }
+        const bool clear = std::none_of(
+            keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(kept), [&](const Bounds& b) {
+                return y + half + kTextGap * 0.5f > b.min.y && y - half - kTextGap * 0.5f < b.max.y;
+            });
+        if (clear) {
+            return y;
+        }
+    }
+    // Nowhere clear (a control as tall as the screen): above it, as it was.
+    return std::min(control.max.y + kTextGap + half, screen.max.y - kEdge - half);
 }

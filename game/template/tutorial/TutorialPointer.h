@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -18,6 +19,9 @@ class TutorialPointer : public Engine::Component {
     using Finder = std::function<Engine::Ui::Rectangle*()>;
 
     Finder find;
+    // What the text must leave in sight besides the control (the title it explains, the card
+    // the control is on); none when a finder gives nothing.
+    std::vector<Finder> avoid;
     // Grows the hole a little around the control.
     float padding = 12.0f;
     Engine::Ref<Engine::Ui::Rectangle> unmask;
@@ -37,6 +41,10 @@ class TutorialPointer : public Engine::Component {
   private:
     void Follow();
     static void PlaceAt(Engine::Ui::Rectangle& rect, glm::vec2 centre, glm::vec2 size);
+    // The text's height (its centre) nearest the control that covers neither the control, the
+    // hand nor what is to be avoided, and stays on the screen.
+    float TextHeight(const Engine::Ui::Bounds& screen, const Engine::Ui::Bounds& control,
+                     const Engine::Ui::Bounds& handBounds) const;
 
     Engine::Ref<Engine::Ui::Rectangle> target_;
 };

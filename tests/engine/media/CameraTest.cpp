@@ -37,6 +37,25 @@ TEST_F(CameraFixture, AxesLandWhereAPortraitViewerExpectsThem) {
     EXPECT_LT(Project({1, 0, 20}).x, Project({1, 0, 10}).x);
 }
 
+TEST_F(CameraFixture, ALongerScreenKeepsTheWidthItHasAtNineBySixteen) {
+    camera.SetFieldOfView(60.0f);
+    camera.SetKeepsWidthBelow(9.0f / 16.0f);
+    // A point at the right edge of a 9:16 view stays at the right edge of a 9:20 one; at
+    // 9:16 and wider the vertical field of view holds.
+    const float edge = 10.0f * std::tan(glm::radians(30.0f)) * 9.0f / 16.0f;
+    for (const glm::vec2 size :
+         {glm::vec2(540, 960), glm::vec2(720, 1600), glm::vec2(1080, 2400)}) {
+        glm::vec3 out;
+        ASSERT_TRUE(camera.WorldToScreen({edge, 0, 10}, size, out));
+        EXPECT_NEAR(out.x, size.x, 0.05f) << size.y;
+    }
+    EXPECT_FLOAT_EQ(camera.FieldOfViewFor(9.0f / 16.0f), 60.0f);
+    EXPECT_FLOAT_EQ(camera.FieldOfViewFor(16.0f / 9.0f), 60.0f);
+    EXPECT_GT(camera.FieldOfViewFor(9.0f / 20.0f), 60.0f);
+    camera.SetKeepsWidthBelow(0.0f);
+    EXPECT_FLOAT_EQ(camera.FieldOfViewFor(9.0f / 20.0f), 60.0f);
+}
+
 TEST_F(CameraFixture, TheEdgesOfTheFieldOfViewAreTheEdgesOfTheScreen) {
     camera.SetFieldOfView(60.0f);
     const float t = std::tan(glm::radians(30.0f));

@@ -170,13 +170,14 @@ TEST_F(RecordingTest, FirstDifferenceNamesThePartThatDiffers) {
 // place on a display of another size; moves of a pointer that is not down are left out.
 TEST_F(RecordingTest, InputIsRecordedInCanvasUnitsAndReplayedAtAnySize) {
     const auto file = dir_ / "input.rep";
-    Engine::Ui::Display::SetSize(1080, 2400);  // taller than 9:16: the canvas is letterboxed
+    // Squatter than 9:16: the canvas is a column 1080 pixels wide from x = 420.
+    Engine::Ui::Display::SetSize(1920, 1920);
     {
         Engine::SessionRecorder recorder(file, Header(), nullptr);
         Engine::Ui::Input::PushMove(0, {100.0f, 100.0f});  // hovering
-        Engine::Ui::Input::PushPress(0, {540.0f, 240.0f});
-        Engine::Ui::Input::PushMove(0, {540.0f, 1200.0f});
-        Engine::Ui::Input::PushRelease(0, {1080.0f, 2160.0f});
+        Engine::Ui::Input::PushPress(0, {960.0f, 0.0f});
+        Engine::Ui::Input::PushMove(0, {960.0f, 960.0f});
+        Engine::Ui::Input::PushRelease(0, {1500.0f, 1920.0f});
         Engine::Ui::Input::PushText("hi");
         Engine::Ui::KeyShortcut::Queue(Engine::Ui::ShortcutKey::Space);
         EXPECT_EQ(recorder.TimeStep(4, Engine::ReplayFormat::kFixedStep),

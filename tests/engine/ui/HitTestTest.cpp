@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/HeightFit.h"
 
 namespace {
 
@@ -129,20 +130,80 @@ TEST_F(UiFixture, ScaledElementIsHitWhereItIsDrawn) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiFixture, TheCanvasIsAlways1080AcrossAndGrowsOnlyOnLongerPhones) {
+    struct Case {
+        int w, h;
+        glm::vec2 size;
+        float scale;
+    };
+    for (const Case& c :
+         {Case{540, 960, {1080, 1920}, 0.5f}, Case{720, 1600, {1080, 2400}, 0.6667f},
+          Case{1080, 2400, {1080, 2400}, 1.0f}, Case{1080, 1920, {1080, 1920}, 1.0f},
+          Case{900, 960, {1080, 1920}, 0.5f},
+          // Landscape: a shorter column, so text is as large as upright.
+          Case{1280, 720, {1080, 1600}, 0.45f}, Case{960, 960, {1080, 1920}, 0.5f}}) {
+        Display::SetSize(c.w, c.h);
+        EXPECT_EQ(Canvas::Size(), c.size) << c.w << "x" << c.h;
+        EXPECT_NEAR(Canvas::ScaleFactor(), c.scale, 1e-3) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(UiFixture, OnALongPhoneWhatIsAnchoredToTheBottomSitsAtTheBottom) {
+    Display::SetSize(720, 1600);
+    Image& bottom = Panel("Bottom", canvas, glm::vec2(0.0f), glm::vec2(100.0f));
+    bottom.Rect()->Place(glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 50.0f), glm::vec2(300.0f, 100.0f));
+    System::UpdateLayout();  // the frame's layout: the canvas takes the display's shape
+    const Bounds b = bottom.Rect()->ScreenBounds();
+    EXPECT_NEAR(b.max.y, 1600.0f - 50.0f * 2.0f / 3.0f, 0.01f);
+    EXPECT_EQ(Canvas::ScreenArea().min, glm::vec2(0.0f));
+    EXPECT_EQ(Canvas::ScreenArea().max, glm::vec2(720.0f, 1600.0f));
+    EXPECT_EQ(System::HitTest(glm::vec2(360.0f, 1590.0f - 50.0f)), &bottom);
+}
+
+TEST_F(UiFixture, AFittedFrameKeepsItsDesignHeightScalingDownWholeOnAShortCanvas) {
+    struct Case {
+        int w, h;
+        bool stretches;
+        glm::vec2 size;
+        float scale;
+    };
+    for (const Case& c :
+         {Case{540, 960, false, {1080, 1920}, 1.0f}, Case{720, 1600, false, {1080, 1920}, 1.0f},
+          Case{720, 1600, true, {1080, 2400}, 1.0f}, Case{1280, 720, true, {1080, 1920}, 0.8333f},
+          Case{1280, 720, false, {1080, 1920}, 0.8333f}}) {
+        Display::SetSize(c.w, c.h);
+        System::UpdateLayout();
+        Rectangle& frame = CreateElement("Frame", canvas);
+        auto& fit = frame.Object().AddComponent<HeightFit>(1080.0f, 1920.0f, c.stretches);
+        Image& button = Panel("Button", frame, glm::vec2(0.0f), glm::vec2(200.0f));
+        button.Rect()->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {200.0f, 100.0f});
+        fit.Fit();
+        System::UpdateLayout();
+        EXPECT_EQ(frame.Size(), c.size) << c.w << "x" << c.h;
+        EXPECT_NEAR(frame.GetTransform().LocalScale().x, c.scale, 1e-3f) << c.w << "x" << c.h;
+        // Whole and on the screen: the bottom button lies inside it and takes a tap there.
+        const Bounds b = button.Rect()->ScreenBounds();
+        EXPECT_GE(b.min.y, 0.0f) << c.w << "x" << c.h;
+        EXPECT_LE(b.max.y, static_cast<float>(c.h) + 0.5f) << c.w << "x" << c.h;
+        EXPECT_EQ(System::HitTest(b.Center()), &button) << c.w << "x" << c.h;
+        frame.Object().SetActive(false);
+    }
+}
+
 TEST_F(UiFixture, LetterboxedDisplayMapsPixelsToTheCanvas) {
-    // A wide window: the canvas keeps 9:16 in the middle, 230 px bands at the sides.
-    Display::SetSize(1000, 960);
+    // A squat portrait window: the canvas keeps 9:16 in the middle, 230 px bands at the sides.
+    Display::SetSize(960, 960);
     EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), 0.5f);
     const Bounds area = Canvas::ScreenArea();
-    EXPECT_EQ(area.min, glm::vec2(230.0f, 0.0f));
-    EXPECT_EQ(area.max, glm::vec2(770.0f, 960.0f));
+    EXPECT_EQ(area.min, glm::vec2(210.0f, 0.0f));
+    EXPECT_EQ(area.max, glm::vec2(750.0f, 960.0f));
     Image& corner = Panel("Corner", canvas, glm::vec2(0.0f), glm::vec2(100.0f));
     corner.Rect()->Place(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f), glm::vec2(100.0f));
     const Bounds b = corner.Rect()->ScreenBounds();
-    EXPECT_EQ(b.min, glm::vec2(230.0f, 0.0f));
-    EXPECT_EQ(b.max, glm::vec2(280.0f, 50.0f));
-    EXPECT_EQ(System::HitTest(glm::vec2(240.0f, 10.0f)), &corner);
-    EXPECT_EQ(System::HitTest(glm::vec2(220.0f, 10.0f)), nullptr);
+    EXPECT_EQ(b.min, glm::vec2(210.0f, 0.0f));
+    EXPECT_EQ(b.max, glm::vec2(260.0f, 50.0f));
+    EXPECT_EQ(System::HitTest(glm::vec2(220.0f, 10.0f)), &corner);
+    EXPECT_EQ(System::HitTest(glm::vec2(200.0f, 10.0f)), nullptr);
 }
 
 }  // namespace

@@ -102,11 +102,21 @@ struct TitleSeen {
     std::string text;
     int whitePixels = 0;
 };
-// The end screens carry theirs in their ribbon.
+// The end screens carry theirs in their ribbon; a screen laid out in a fitted column or frame has
+// it there.
 TitleSeen TitleOf(const Engine::SceneObject& screen, const Engine::RgbaImage& picture) {
     TitleSeen seen;
+    std::vector<const Engine::SceneObject*> children;
     for (size_t i = 0; i < screen.GetTransform().ChildCount(); ++i) {
         const Engine::SceneObject* child = &screen.GetTransform().Child(i)->Object();
+        children.push_back(child);
+        if (child->Name() == "Column" || child->Name() == "Frame") {
+            for (size_t j = 0; j < child->GetTransform().ChildCount(); ++j) {
+                children.push_back(&child->GetTransform().Child(j)->Object());
+            }
+        }
+    }
+    for (const Engine::SceneObject* child : children) {
         if (child->Name() == "Ribbon") {
             child = child->FindDescendant("Title");
         }

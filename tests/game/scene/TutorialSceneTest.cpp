@@ -61,7 +61,7 @@ struct FirstTimePlayer : GameSceneFixture, TutorialScene {
     }
 };
 
-TEST_F(FirstTimePlayer, TheFirstLevelOpensOnTheTapStepThenTheThirdQuickTapOpensTheComboStep) {
+TEST_F(FirstTimePlayer, TheFirstLevelOpensOnTheTapStepThenTheFirstTapOpensTheComboStep) {
     Seconds(0.1);
     ASSERT_EQ(Shown(), 0) << "shown as the level starts";
     EXPECT_TRUE(Paused());
@@ -87,10 +87,7 @@ TEST_F(FirstTimePlayer, TheFirstLevelOpensOnTheTapStepThenTheThirdQuickTapOpensT
     EXPECT_EQ(UIManager::gameState, UISystems::GameState::GAME);
 
     EXPECT_TRUE(TapTheButton());
-    EXPECT_TRUE(TapTheButton());
-    EXPECT_EQ(Shown(), 0) << "two taps are not yet a streak";
-    EXPECT_TRUE(TapTheButton());
-    EXPECT_TRUE(Done(0));
+    EXPECT_TRUE(Done(0)) << "it asked for a tap";
     EXPECT_EQ(Shown(), 10);
     EXPECT_TRUE(Paused());
     EXPECT_EQ(Pointed(), Find("GAME", "Combo Meter")->GetComponent<Engine::Ui::Rectangle>());

@@ -354,17 +354,21 @@ TEST_F(OffscreenFixture, ParticlesAndTrailsShowOverTheWorld) {
     EXPECT_TRUE(Near(At({20, 20}), {128, 128, 128, 255}));
 }
 
-TEST_F(OffscreenFixture, AWidePictureKeepsThePortraitCanvasBetweenBlackBars) {
+TEST_F(OffscreenFixture, AWidePictureShowsTheCanvasAsAColumnOverTheWorldSteppedBack) {
     std::string error;
     renderer = Engine::OffscreenRenderer::Create(540, 480, "", error);
     ASSERT_NE(renderer, nullptr) << error;
     MakeCamera();
     Draw();
-    // 9:16 at 480 pixels high is 270 wide: bars of 135 pixels on either side.
-    EXPECT_TRUE(Near(picture.At(10, 240), {0, 0, 0, 255}));
-    EXPECT_TRUE(Near(picture.At(530, 240), {0, 0, 0, 255}));
-    EXPECT_TRUE(Near(picture.At(140, 240), {0, 0, 64, 255}));
-    EXPECT_TRUE(Near(picture.At(400, 240), {0, 0, 64, 255}));
+    // Landscape: the canvas is 1080 x 1600 units, 324 pixels wide at 480 high, from x = 108.
+    // The world goes on at the sides, darkened; nothing is a black bar.
+    for (int x : {10, 100, 440, 530}) {
+        const auto side = picture.At(x, 240);
+        EXPECT_GT(side[2], 20) << x << ": not black";
+        EXPECT_LT(side[2], 50) << x << ": stepped back";
+    }
+    EXPECT_TRUE(Near(picture.At(116, 240), {0, 0, 64, 255}));
+    EXPECT_TRUE(Near(picture.At(424, 240), {0, 0, 64, 255}));
 }
 
 TEST_F(OffscreenFixture, ImagesComeFromTheAssetFolderAndMissingOnesAreFlatColour) {

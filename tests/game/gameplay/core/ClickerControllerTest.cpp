@@ -205,21 +205,21 @@ struct ComboTutorialTest : ClickerTest {
     Engine::Event<int>::Subscription hidden = 0;
 };
 
-TEST_F(ComboTutorialTest, TheThirdQuickTapOpensTheComboStepAndBlocksTapsForThreeRealSeconds) {
-    Tap(3);
-    EXPECT_EQ(opened, (std::vector<int>{10}));
+TEST_F(ComboTutorialTest, TheFirstTapOpensTheComboStepAndBlocksTapsForThreeRealSeconds) {
+    Tap();
+    EXPECT_EQ(opened, (std::vector<int>{10})) << "the first step asks for one tap";
     EXPECT_EQ(closed, (std::vector<int>{0}));
     EXPECT_TRUE(clicker->onTutorial);
-    // The third tap itself counted.
-    EXPECT_EQ(Experience(), 180.0);
+    // The tap itself counted.
+    EXPECT_EQ(Experience(), 60.0);
     Seconds(2.9);
-    Tap();
-    EXPECT_EQ(Experience(), 180.0);
+    Tap(2);
+    EXPECT_EQ(Experience(), 60.0);
     Seconds(0.2);
     EXPECT_FALSE(clicker->onTutorial);
     EXPECT_EQ(closed, (std::vector<int>{0, 10}));
     Tap();
-    EXPECT_EQ(Experience(), 240.0);
+    EXPECT_EQ(Experience(), 120.0);
     // Stored as done: a later streak of this save is not blocked again.
     EXPECT_EQ(PlayerPrefsManager::GetTutorial(0), 1);
     Seconds(3.0);
@@ -229,7 +229,7 @@ TEST_F(ComboTutorialTest, TheThirdQuickTapOpensTheComboStepAndBlocksTapsForThree
 }
 
 TEST_F(ComboTutorialTest, TheStepsCloseDiesWithTheClicker) {
-    Tap(3);
+    Tap();
     ASSERT_EQ(opened, (std::vector<int>{10}));
     world.Destroy(clicker->Object());
     Seconds(4.0);

@@ -132,6 +132,28 @@ TEST_F(SettingsScreen, OpeningShowsTheLightPulseAndApplyTakesBothNumbersOrNeithe
     EXPECT_FALSE(Engine::Prefs::HasKey("LightImpact")) << "kept until the game is closed";
 }
 
+TEST_F(SettingsScreen, TheVibrationStrengthSliderSetsThePulseStrengthAndKeepsItsLength) {
+    UISetting& setting = Open();
+    ASSERT_TRUE(setting._sliderStrength);
+    const HapticPattern before = Haptics::Pattern(HapticType::LightImpact);
+    // It opens where the pulse stands; the raw fields are out of sight.
+    EXPECT_NEAR(setting._sliderStrength->Value(), (before.amplitude - 1) / 254.0f, 1e-4f);
+    EXPECT_FALSE(setting._inputAmplitude->Object().ActiveInHierarchy());
+    EXPECT_FALSE(setting._inputDuration->Object().ActiveInHierarchy());
+    struct Case {
+        float slider;
+        int amplitude;
+    };
+    for (const Case c : {Case{1.0f, 255}, Case{0.0f, 1}, Case{0.5f, 128}}) {
+        setting._sliderStrength->SetValue(c.slider);
+        EXPECT_EQ(Haptics::Pattern(HapticType::LightImpact),
+                  (HapticPattern{c.amplitude, before.durationMs}))
+            << c.slider;
+        EXPECT_EQ(setting._inputAmplitude->Text(), std::to_string(c.amplitude));
+    }
+    EXPECT_FALSE(Engine::Prefs::HasKey("LightImpact")) << "kept until the game is closed";
+}
+
 TEST(SettingsAcrossRestarts, TheSwitchesComeBackAsTheyWereLeft) {
     Engine::Testing::TempDirectory dir;
     const std::filesystem::path file = dir / "prefs.json";

@@ -1,20 +1,26 @@
 // The between-levels screens as the player meets them: through the menu's real buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
+#include "engine/ui/System.h"
 #include "game/gameplay/utils/NumberText.h"
 #include "game/scene/MenuTemplates.h"
 #include "game/template/TextNotiEffect.h"
 #include "game/template/core/PlayerPrefsManager.h"
+#include "game/template/menu/CupUI.h"
 #include "game/template/menu/EquipmentUI.h"
 #include "game/template/menu/InfoItemEquipmentPopup.h"
 #include "game/template/menu/MenuFixture.h"
@@ -681,6 +687,92 @@ TEST_F(MenuScreens, TheWinScreenListsTheGoldThenEachItemWon) {
     EXPECT_EQ(cells[0]->Icon()->Sprite(), "icons/1.png") << "loaded by the currency's Id";
     EXPECT_EQ(cells[1]->Icon()->Sprite(), "equipments/07.png");
     Keep("win");
+}
+
+}  // namespace
+
+namespace {
+
+// The item popup and the merge panel close with the back key and with a tap beside them.
+TEST_F(MergeScreen, TheItemPopupAndTheMergePanelCloseWithEscapeOrATapOutside) {
+    const auto dagger = Item("100002");
+    Bag({dagger, Item("100002"), Item("100002")}, 500);
+    OpenEquipment();
+    Engine::SceneObject& popup = Popup().Object();
+    const auto escape = [&] {
+        Engine::Ui::KeyShortcut::Queue(Engine::Ui::ShortcutKey::Escape);
+        Seconds(0.1);
+    };
+    // A corner of the screen, beside every panel.
+    const auto tapOutside = [&] {
+        Engine::Ui::System::PressAt({4.0f, 4.0f});
+        Seconds(0.1);
+    };
+    for (const auto& close : {std::function<void()>(escape), std::function<void()>(tapOutside)}) {
+        ASSERT_TRUE(Tap(BagCell(dagger)));
+        Seconds(0.3);
+        ASSERT_TRUE(popup.ActiveInHierarchy());
+        close();
+        EXPECT_FALSE(popup.ActiveInHierarchy());
+        EXPECT_EQ(UISystems::UIManager::gameState, UISystems::GameState::MENU) << "only the popup";
+    }
+    for (const auto& close : {std::function<void()>(escape), std::function<void()>(tapOutside)}) {
+        OpenMerge();
+        Seconds(0.3);
+        Engine::SceneObject& merge = Merge().Object();
+        close();
+        EXPECT_FALSE(merge.ActiveInHierarchy());
+        EXPECT_TRUE(Equipment().Object().ActiveInHierarchy()) << "back on the equipment page";
+    }
+    // A tap on the panel itself closes nothing.
+    OpenMerge();
+    Engine::Ui::System::PressAt(Engine::Ui::System::ScreenCenter(
+        *Merge().Object().FindDescendant("Panel")->GetComponent<Engine::Ui::Rectangle>()));
+    Seconds(0.1);
+    EXPECT_TRUE(Merge().Object().ActiveInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// The chapter strip as the player reads it, left to right: "5*" the chapter to play, "4+"
+// one won, "6" a locked one.
+std::vector<std::string> Strip(const MenuLevel& home) {
+    std::vector<std::pair<float, std::string>> cups;
+    Engine::Ui::System::UpdateLayout();
+    for (const auto& object : home.cupObjects) {
+        const CupUI* cup = object ? object->GetComponent<CupUI>() : nullptr;
+        if (!cup || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        const std::string look = cup->completedSkin->ActiveSelf()    ? "+"
+                                 : cup->currentOutline->ActiveSelf() ? "*"
+                                                                     : "";
+        const float x =
+            Engine::Ui::System::ScreenCenter(*object->GetComponent<Engine::Ui::Rectangle>()).x;
+        cups.emplace_back(x, cup->levelText->Text() + look);
+    }
+    std::sort(cups.begin(), cups.end());
+    std::vector<std::string> read;
+    for (const auto& [x, text] : cups) {
+        read.push_back(text);
+    }
+    return read;
+}
+
+TEST_F(MenuScreens, TheChapterStripFollowsTheStoredChapterAndReadsLeftToRight) {
+    MenuLevel& home = Find<MenuLevel>("Page Home");
+    EXPECT_EQ(Strip(home), (std::vector<std::string>{"1*", "2", "3", "4", "5"}))
+        << "nothing won yet: no trophy";
+    // At chapter 5 the fourth is the last won; the strip moves with every visit to the menu.
+    Store().SaveLevel(4);
+    UISystems::UIManager::instance->SetMenu();
+    EXPECT_EQ(Strip(home), (std::vector<std::string>{"4+", "5*", "6", "7", "8"}));
+    Store().SaveLevel(1);
+    UISystems::UIManager::instance->SetMenu();
+    EXPECT_EQ(Strip(home), (std::vector<std::string>{"1+", "2*", "3", "4", "5"}));
+    EXPECT_EQ(home.cupObjects.size(), 5u) << "the old cups are gone";
 }
 
 }  // namespace

@@ -100,6 +100,18 @@ TEST(HudFormat, CountsAreSeparatedBelowTenThousandThenShortened) {
     for (const Case& c : cases) {
         EXPECT_EQ(Korvex::PeopleText(c.value), c.text) << c.value;
     }
+    // Balances and prices stay exact.
+    const Case exact[] = {
+        {0, "0"},
+        {950, "950"},
+        {1000, "1,000"},
+        {1234567, "1,234,567"},
+        {-12500, "-12,500"},
+        {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const Case& c : exact) {
+        EXPECT_EQ(Korvex::GroupedText(c.value), c.text) << c.value;
+    }
 }
 
 TEST_F(Hud, ANegativeTimeRunsAtZeroAndEndsInTheNextFrame) {

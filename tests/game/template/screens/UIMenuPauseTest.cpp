@@ -7,9 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/System.h"
+#include "game/gameplay/core/GameManager.h"
+#include "game/gameplay/level_system/ActiveRoom.h"
+#include "game/gameplay/level_system/LevelController.h"
 #include "game/gameplay/skills/SkillManager.h"
 #include "game/template/core/PlayerPrefsManager.h"
 #include "game/template/core/UIManager.h"
@@ -20,6 +24,7 @@
 #include "game/template/screens/ListViewManager.h"
 #include "game/template/screens/MenuGame.h"
 #include "game/template/screens/SpawnHeroAction.h"
+#include "game/template/screens/UIGameCtr.h"
 #include "game/template/screens/UIRewardHero.h"
 #include "tests/game/scene/GameSceneFixture.h"
 #include "tests/game/template/screens/ScreenPicture.h"
@@ -177,6 +182,86 @@ TEST(SpawnHeroActionTest, ExecutingItOnlyNamesTheHero) {
     asAction.Execute();
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Spawn Hero with ID: 3"), 1u);
     EXPECT_EQ(log.Count(Engine::LogLevel::Info), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the pause screen: the settings and back, and home.
+struct PauseWays : PauseSummary {
+    PauseWays() {
+        Seconds(2.0);
+        UIManager::instance->SetMenuPause();
+        Seconds(0.7);
+    }
+    // A tap at the centre of the named control, as a player's.
+    void Tap(const char* screen, const char* control) {
+        const Engine::SceneObject* at = world.FindObject(screen)->FindDescendant(control);
+        ASSERT_NE(at, nullptr) << control;
+        Engine::Ui::System::UpdateLayout();
+        Engine::Ui::System::PressAt(
+            Engine::Ui::System::ScreenCenter(*at->GetComponent<Engine::Ui::Rectangle>()));
+        Seconds(0.7);
+    }
+};
+
+TEST_F(PauseWays, SettingsOpenedFromThePauseScreenGoBackToItAndPlayStaysPaused) {
+    ASSERT_TRUE(Korvex::GameManager::GamePaused());
+    Tap("MENUPAUSE", "Settings Button");
+    ASSERT_EQ(UIManager::gameState, GameState::SETTINGS);
+    const float timeLeft = UIManager::instance->UIGameplayCtr->GetRemainingTime();
+    Tap("SETTINGS", "Close Button");
+    EXPECT_EQ(UIManager::gameState, GameState::MENUPAUSE) << "back where the player was";
+    EXPECT_TRUE(Korvex::GameManager::GamePaused()) << "the player asked to be paused";
+    Seconds(1.0);
+    EXPECT_EQ(UIManager::instance->UIGameplayCtr->GetRemainingTime(), timeLeft);
+    // And from there play resumes as ever; the next settings from play go back to play.
+    Tap("MENUPAUSE", "Resume Button");
+    EXPECT_EQ(UIManager::gameState, GameState::GAME);
+    UIManager::instance->SetSettings();
+    UIManager::instance->CloseSettings();
+    EXPECT_EQ(UIManager::gameState, GameState::GAME);
+}
+
+TEST_F(PauseWays, HomeAsksFirstAndLeavingEndsTheLevelAsALossThatKeepsTheGold) {
+    const Engine::SceneObject* confirm =
+        world.FindObject("MENUPAUSE")->FindDescendant("Home Confirm");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
+    Tap("MENUPAUSE", "Home Button");
+    EXPECT_TRUE(confirm->ActiveInHierarchy());
+    // Stay, or the back key, or a tap beside the question: the pause screen as it was.
+    Tap("MENUPAUSE", "Stay Button");
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
+    EXPECT_EQ(UIManager::gameState, GameState::MENUPAUSE);
+    Tap("MENUPAUSE", "Home Button");
+    Engine::Ui::KeyShortcut::Queue(Engine::Ui::ShortcutKey::Escape);
+    Seconds(0.2);
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
+    EXPECT_EQ(UIManager::gameState, GameState::MENUPAUSE) << "Escape answered the question only";
+    Tap("MENUPAUSE", "Home Button");
+    Engine::Ui::System::PressAt({10.0f, 10.0f});
+    Seconds(0.2);
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
+    // The pause screen set up again while asking starts without the question.
+    Tap("MENUPAUSE", "Home Button");
+    UIManager::instance->SetMenuPause();
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
+
+    const int gold = Korvex::LevelSystem::ActiveRoom::GoldCollect();
+    const int coins = TemplateSystems::DataManager::COINS;
+    Tap("MENUPAUSE", "Home Button");
+    Tap("MENUPAUSE", "Leave Button");
+    EXPECT_EQ(UIManager::gameState, GameState::MENU);
+    EXPECT_FALSE(Korvex::LevelSystem::LevelController::IsLevelRunning());
+    EXPECT_EQ(TemplateSystems::DataManager::COINS, coins + gold);
+    // Shown again, the pause screen does not ask.
+    UIManager::instance->RetryButtonCallback();
+    Seconds(1.0);
+    UIManager::instance->SetMenuPause();
+    Seconds(0.7);
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
 }
 
 }  // namespace
