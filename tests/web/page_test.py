@@ -7,6 +7,7 @@
 import functools
 import http.server
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -61,7 +62,9 @@ class PageTest(unittest.TestCase):
         cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/index.html"
         cls.browser = devtools.Browser()
         cls.browser.phone(WIDTH, HEIGHT)
-        cls.shots = os.environ.get("LANEHOLD_WEB_SHOTS") or tempfile.mkdtemp(prefix="lanehold-web-")
+        # The pictures are kept where LANEHOLD_WEB_SHOTS says, else in a folder removed at the end.
+        cls.kept_shots = os.environ.get("LANEHOLD_WEB_SHOTS")
+        cls.shots = cls.kept_shots or tempfile.mkdtemp(prefix="lanehold-web-")
         os.makedirs(cls.shots, exist_ok=True)
 
     @classmethod
@@ -69,6 +72,8 @@ class PageTest(unittest.TestCase):
         cls.browser.close()
         cls.server.shutdown()
         cls.server.server_close()
+        if not cls.kept_shots:
+            shutil.rmtree(cls.shots, ignore_errors=True)
 
     def load(self, query):
         b = self.browser
