@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -119,8 +120,10 @@ void BM_CombatFrame(benchmark::State& state) {
     }
     // Warm-up: every zombie has reached the base (the crowd there, and with it the hits a
     // piercing or area shot makes, keeps growing until then) and the projectile, particle and
-    // text pools have grown to it.
-    for (int i = 0; i < 60 * 60; ++i) {
+    // tween memory have grown to their peaks: two minutes for 300, a bigger crowd's longer lane
+    // longer.
+    const int warmUpFrames = 60 * 120 * std::max<int>(1, static_cast<int>(state.range(0)) / 250);
+    for (int i = 0; i < warmUpFrames; ++i) {
         loop.RunFrame();
     }
 
@@ -132,6 +135,9 @@ BENCHMARK(BM_CombatFrame)
     ->Args({300, 0})
     ->Args({300, 1})
     ->Args({300, 2})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 2})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

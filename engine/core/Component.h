@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -33,6 +34,8 @@ class Component {
     // Bits a layer above the core gives its own component classes (each class adds its bit in
     // its constructor), so that a hot walk finds them on an object without a cast by type.
     uint32_t Kinds() const { return kinds_; }
+    // The number of this component's own class (see ComponentKind), 0 when not known.
+    ComponentKind::Id Kind() const { return kind_; }
 
     // Starts a routine on this component's object: it runs at once until its first wait and
     // ends when the object is deactivated or destroyed. A routine cannot start on an inactive
@@ -91,6 +94,7 @@ class Component {
     LifeToken life_ = std::make_shared<LifeFlag>();
     size_t hookIndex_ = 0;
     uint32_t kinds_ = 0;
+    ComponentKind::Id kind_ = 0;
     uint32_t hookPlaces_[3] = {0, 0, 0};  // where HookLists keeps it, per hook
     uint8_t hookMask_ = 0b111;            // the hooks it is listed for (see HooksOf)
     bool enabled_ = true;

@@ -67,6 +67,7 @@ class SceneObject {
     T& AddComponent(A&&... args) {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
+        static_cast<Component&>(ref).kind_ = ComponentKind::Of<T>();
         Attach(std::move(component), Component::HooksOf<T>());
         return ref;
     }
@@ -75,7 +76,7 @@ class SceneObject {
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (!c->destroyPending_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentKind::As<T>(c.get(), c->kind_)) {
                     return t;
                 }
             }
@@ -87,7 +88,7 @@ class SceneObject {
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (!c->destroyPending_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentKind::As<T>(c.get(), c->kind_)) {
                     out.push_back(t);
                 }
             }

@@ -22,6 +22,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    Changed();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -29,6 +30,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ =
             glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                       ps.z != 0 ? worldScale.z / ps.z : 0);
+        Changed();
     }
     owner_.OnParentChanged();
 }
@@ -48,8 +50,42 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-    return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+namespace {
+// Tells every change apart, across all transforms, so that a kept version is never reused.
+uint64_t nextVersion = 0;
+}  // namespace
+
+void Transform::Changed() {
+    // A transform whose values are out of date has every descendant out of date too, but the
+    // versions still move: a reader compares them, not the flags.
+    version_ = ++nextVersion;
+    dirty_ = true;
+    inverseDirty_ = true;
+    for (Transform* child : children_) {
+        child->Changed();
+    }
+}
+
+void Transform::Refresh() const {
+    // The same products, in the same order, as building the chain from the root each time.
+    if (parent_) {
+        world_ = parent_->LocalToWorld() * LocalMatrix();
+        rotation_ = glm::normalize(parent_->Rotation() * localRotation_);
+        lossyScale_ = parent_->LossyScale() * localScale_;
+    } else {
+        world_ = LocalMatrix();
+        rotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    dirty_ = false;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+    if (dirty_ || inverseDirty_) {
+        inverse_ = glm::inverse(LocalToWorld());
+        inverseDirty_ = false;
+    }
+    return inverse_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -58,20 +94,37 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (!parent_) {
+        return localRotation_;
+    }
+    if (dirty_) {
+        Refresh();
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(glm::quat world) {
     world = glm::normalize(world);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+    const glm::quat local =
+        parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+    if (local != localRotation_) {
+        localRotation_ = local;
+        Changed();
+    }
 }
 
 glm::vec3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    if (!parent_) {
+        return localScale_;
+    }
+    if (dirty_) {
+        Refresh();
+    }
+    return lossyScale_;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
@@ -79,7 +132,7 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
 glm::quat Transform::LookRotation(glm::vec3 direction, glm::vec3 up) {
@@ -140,6 +193,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = Euler(degrees);
+    Changed();
 }
 glm::vec3 Transform::EulerAngles() const {
     return ToEuler(Rotation());

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,11 +28,28 @@ class Transform {
     bool IsChildOf(const Transform& ancestor) const;
 
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    // A setter that leaves the value as it was changes nothing (readers keep what they have).
+    void SetLocalPosition(glm::vec3 p) {
+        if (p != localPosition_) {
+            localPosition_ = p;
+            Changed();
+        }
+    }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
+    void SetLocalRotation(glm::quat r) {
+        r = glm::normalize(r);
+        if (r != localRotation_) {
+            localRotation_ = r;
+            Changed();
+        }
+    }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalScale(glm::vec3 s) {
+        if (s != localScale_) {
+            localScale_ = s;
+            Changed();
+        }
+    }
     glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -51,7 +69,16 @@ class Transform {
     void Translate(glm::vec3 worldDelta) { SetPosition(Position() + worldDelta); }
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorld() const;
+    // Kept from the last time it was asked for until this transform or one above it changes.
+    const glm::mat4& LocalToWorld() const {
+        if (dirty_) {
+            Refresh();
+        }
+        return world_;
+    }
+    // Changes whenever this transform's place in the world may have changed (its own values,
+    // an ancestor's, or its parent): a reader that kept an earlier value can skip its work.
+    uint64_t Version() const { return version_; }
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
@@ -61,12 +88,25 @@ class Transform {
 
   private:
     friend class SceneObject;
+    // This transform and everything under it moved: their kept world values are out of date.
+    void Changed();
+    void Refresh() const;
+    const glm::mat4& WorldToLocal() const;
+
     SceneObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // World values kept between changes (see LocalToWorld).
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 lossyScale_{1.0f};
+    uint64_t version_ = 0;
+    mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 }  // namespace Engine

@@ -274,12 +274,20 @@ void World::DestroyNow(SceneObject& object) {
     }
     object.life_->alive = false;
     object.transform_.SetParent(nullptr, false);
-    auto it =
-        std::find_if(objects_.begin(), objects_.end(),
-                     [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &object; });
-    if (it != objects_.end()) {
-        objects_.erase(it);
+    // Let go of at the end of the flush, all at once: one erase per object would make a frame
+    // that destroys many objects cost their number times all the others.
+    ++deadObjects_;
+}
+
+void World::DropDeadObjects() {
+    if (deadObjects_ == 0) {
+        return;
     }
+    deadObjects_ = 0;
+    // Kept in their order: searches by name and type find the same first object as before.
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) {
+        return o->destroyedForGood_ && !o->life_->alive;
+    });
 }
 
 void World::FlushDestroys() {
@@ -316,6 +324,7 @@ void World::FlushDestroys() {
         }
         destroyingObjects_.clear();
     }
+    DropDeadObjects();
     if (hooksDirty_) {
         CompactHooks();
     }

@@ -55,7 +55,7 @@ class World {
                 if (c->destroyPending_ || (!includeInactive && !c->enabled_)) {
                     continue;
                 }
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = ComponentKind::As<T>(c.get(), c->kind_)) {
                     return t;
                 }
             }
@@ -100,6 +100,7 @@ class World {
 
   private:
     void DestroyNow(SceneObject& object);
+    void DropDeadObjects();
     void CompactHooks();
     void Unqueue(Component& component);
     template <class F>
@@ -118,6 +119,7 @@ class World {
     std::vector<Ref<SceneObject>> destroyingObjects_;
     std::vector<Component*> destroyingComponents_;
     int buildDepth_ = 0;
+    size_t deadObjects_ = 0;  // destroyed, still in objects_ until the end of the flush
     bool hooksDirty_ = false;
     bool quitting_ = false;
 };

@@ -68,14 +68,31 @@ void Camera::ScreenToRay(glm::vec2 pixel, glm::vec2 size, glm::vec3& origin,
     direction = glm::normalize(t.Rotation() * local);
 }
 
+namespace {
+// The enabled cameras, in the order they were enabled: a handful, so removal keeps the order.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::~Camera() {
+    std::erase(EnabledCameras(), this);
+}
+
+void Camera::OnEnabled() {
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisabled() {
+    std::erase(EnabledCameras(), this);
+}
+
 Camera* Camera::Active(const World& world) {
-    static thread_local std::vector<Camera*> cameras;
-    cameras.clear();
-    world.FindAll(cameras);
     Camera* best = nullptr;
-    for (Camera* c : cameras) {
-        if (c->IsActiveAndEnabled() && c->TargetView().empty() &&
-            (!best || c->Priority() > best->Priority())) {
+    for (Camera* c : EnabledCameras()) {
+        if (&c->Object().GetWorld() == &world && c->IsActiveAndEnabled() &&
+            c->TargetView().empty() && (!best || c->Priority() > best->Priority())) {
             best = c;
         }
     }
@@ -83,11 +100,9 @@ Camera* Camera::Active(const World& world) {
 }
 
 Camera* Camera::ForView(const World& world, std::string_view name) {
-    static thread_local std::vector<Camera*> cameras;
-    cameras.clear();
-    world.FindAll(cameras);
-    for (Camera* c : cameras) {
-        if (c->IsActiveAndEnabled() && !name.empty() && c->TargetView() == name) {
+    for (Camera* c : EnabledCameras()) {
+        if (&c->Object().GetWorld() == &world && c->IsActiveAndEnabled() && !name.empty() &&
+            c->TargetView() == name) {
             return c;
         }
     }

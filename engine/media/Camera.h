@@ -63,6 +63,13 @@ class Camera : public Component {
     // The active and enabled camera that draws the view `name`.
     static Camera* ForView(const World& world, std::string_view name);
 
+  protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+  public:
+    ~Camera() override;
+
   private:
     float fieldOfView_ = 60.0f;
     float keepsWidthBelow_ = 0.0f;

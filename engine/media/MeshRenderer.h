@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/media/Mesh.h"
 #include "engine/media/Renderer.h"
 
@@ -12,11 +15,22 @@ class MeshRenderer : public Renderer {
         SetSharedMaterial(std::move(material));
     }
 
+    ~MeshRenderer() override;
+
     const MeshRef& GetMesh() const { return mesh_; }
     void SetMesh(MeshRef mesh) { mesh_ = std::move(mesh); }
 
+    // Every enabled mesh renderer, of every world, kept as they are enabled and disabled so
+    // that drawing walks only them.
+    static const std::vector<MeshRenderer*>& Enabled();
+
+  protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
   private:
     MeshRef mesh_;
+    size_t registryIndex_ = SIZE_MAX;
 };
 
 }  // namespace Engine

@@ -126,6 +126,15 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+void ParticleSystem::EmitAt(glm::vec3 at, int count) {
+    const size_t limit = static_cast<size_t>(std::max(0, settings_.maxParticles));
+    const size_t room = limit > particles_.size() ? limit - particles_.size() : 0;
+    const size_t spawns = std::min(room, static_cast<size_t>(std::max(0, count)));
+    for (size_t i = 0; i < spawns; ++i) {
+        Spawn(&at);
+    }
+}
+
 float ParticleSystem::Random01() {
     // xorshift32: cheap and independent of the game's random source.
     rng_ ^= rng_ << 13;
@@ -134,7 +143,7 @@ float ParticleSystem::Random01() {
     return static_cast<float>(rng_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(const glm::vec3* at) {
     const size_t limit = static_cast<size_t>(std::max(0, settings_.maxParticles));
     if (particles_.size() >= limit) {
         return;  // full
@@ -159,7 +168,10 @@ void ParticleSystem::Spawn() {
     p.size = Between(settings_.size);
     p.color = settings_.startColor;
     const float speed = Between(settings_.speed);
-    if (settings_.worldSpace) {
+    if (at) {
+        p.position = *at + offset;
+        p.velocity = dir * speed;
+    } else if (settings_.worldSpace) {
         const Transform& t = GetTransform();
         const glm::quat rot = t.Rotation();
         p.position = t.Position() + rot * offset;

@@ -77,6 +77,9 @@ class ParticleSystem : public Component {
     void Clear(bool withChildren = true);
     // Emits `count` particles now, playing or not.
     void Emit(int count);
+    // Emits `count` particles now from the world point `at` instead of the object (a system
+    // in world space that many one-off bursts share).
+    void EmitAt(glm::vec3 at, int count);
     // Emitting, or particles still alive (with children: any of them).
     bool IsAlive(bool withChildren = true) const;
     bool IsPlaying() const { return playing_; }
@@ -100,7 +103,7 @@ class ParticleSystem : public Component {
     void OnDisabled() override;
 
   private:
-    void Spawn();
+    void Spawn(const glm::vec3* at = nullptr);
     float Random01();
     float Between(glm::vec2 range) { return range.x + (range.y - range.x) * Random01(); }
     void Unregister();

@@ -33,6 +33,10 @@ void TrailRenderer::SetMaxPoints(int count) {
     }
 }
 
+const std::vector<TrailRenderer*>& TrailRenderer::Enabled() {
+    return Registry().Items();
+}
+
 void TrailRenderer::OnEnabled() {
     Registry().Add(this, &TrailRenderer::registryIndex_);
 }

@@ -49,6 +49,8 @@ class TrailRenderer : public Renderer {
     // Adds and retires points for the game time `now`.
     void Advance(float now);
     static void AdvanceAll(float now);
+    // Every enabled trail, of every world.
+    static const std::vector<TrailRenderer*>& Enabled();
 
   protected:
     void OnEnabled() override;

@@ -11,7 +11,10 @@ class BoxCollider final : public Collider {
     explicit BoxCollider(glm::vec3 size) { SetSize(size); }
 
     glm::vec3 Size() const { return size_; }
-    void SetSize(glm::vec3 size) { size_ = glm::max(size, glm::vec3(0.0f)); }
+    void SetSize(glm::vec3 size) {
+        size_ = glm::max(size, glm::vec3(0.0f));
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
 

@@ -19,11 +19,20 @@ class CapsuleCollider final : public Collider {
     }
 
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius > 0.0f ? radius : 0.0f; }
+    void SetRadius(float radius) {
+        radius_ = radius > 0.0f ? radius : 0.0f;
+        ShapeChanged();
+    }
     float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height > 0.0f ? height : 0.0f; }
+    void SetHeight(float height) {
+        height_ = height > 0.0f ? height : 0.0f;
+        ShapeChanged();
+    }
     Axis Direction() const { return direction_; }
-    void SetDirection(Axis direction) { direction_ = direction; }
+    void SetDirection(Axis direction) {
+        direction_ = direction;
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
 

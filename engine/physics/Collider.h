@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/WorldShape.h"
 
 namespace Engine {
@@ -27,7 +29,10 @@ class Collider : public Component {
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger) { trigger_ = trigger; }
     glm::vec3 Centre() const { return centre_; }
-    void SetCentre(glm::vec3 centre) { centre_ = centre; }
+    void SetCentre(glm::vec3 centre) {
+        centre_ = centre;
+        ShapeChanged();
+    }
     // The object's layer.
     int Layer() const;
 
@@ -37,7 +42,23 @@ class Collider : public Component {
     // Whether the physics currently counts this collider (active, enabled, a physics world).
     bool IsRegistered() const { return slot_ >= 0; }
 
+    // The behaviour this collider stands for (an enemy's body, a hero's sensor), so that a
+    // contact or a query reaches it without a search of the object; it stays across the
+    // object's pooled lives and reads as none once the behaviour is destroyed.
+    void SetOwner(Component& owner) { owner_ = &owner; }
+    Component* Owner() const { return owner_.Get(); }
+    // The owner as a T; without an owner, the first T on the collider's object.
+    template <class T>
+    T* OwnerAs() const {
+        if (Component* owner = owner_.Get()) {
+            return owner->IsDestroyed() ? nullptr : ComponentKind::As<T>(owner, owner->Kind());
+        }
+        return Object().GetComponent<T>();
+    }
+
   protected:
+    // A setter of the shape's own size or offset: the physics reads the shape again.
+    void ShapeChanged() { ++shapeVersion_; }
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
@@ -55,6 +76,8 @@ class Collider : public Component {
     friend class PhysicsWorld;
     PhysicsWorld* physics_ = nullptr;  // set from the first registration until it is forgotten
     int32_t slot_ = -1;
+    Ref<Component> owner_;
+    uint32_t shapeVersion_ = 0;
     glm::vec3 centre_{0.0f};
     bool trigger_ = false;
 };

@@ -229,15 +229,24 @@ void PhysicsWorld::DropSlotPairs(uint32_t index, bool deliver) {
 }
 
 void PhysicsWorld::Sync(uint32_t index) {
-    const Collider& c = *slots_[index].collider;
-    WorldShape& shape = shapes_[index];
-    shape = c.ComputeWorldShape();
-    const Aabb bounds = shape.Bounds();
+    Slot& s = slots_[index];
+    const Collider& c = *s.collider;
     const int layer = c.Object().Layer();
     Box& b = boxes_[index];
     b.slot = index;
     b.layer = static_cast<int16_t>(layer >= 0 && layer < LayerTable::kCount ? layer : -1);
     b.trigger = c.IsTrigger();
+    // Only a collider that moved, or whose shape changed, is placed again.
+    const uint64_t moved = c.GetTransform().Version();
+    if (s.shapeKept && s.transformVersion == moved && s.shapeVersion == c.shapeVersion_) {
+        return;
+    }
+    s.transformVersion = moved;
+    s.shapeVersion = c.shapeVersion_;
+    s.shapeKept = true;
+    WorldShape& shape = shapes_[index];
+    shape = c.ComputeWorldShape();
+    const Aabb bounds = shape.Bounds();
     b.valid = Finite(bounds);
     if (b.valid) {
         b.minX = bounds.min.x;

@@ -112,6 +112,10 @@ class PhysicsWorld {
         Collider* collider = nullptr;
         const SceneObject* object = nullptr;
         uint32_t pairCount = 0;
+        // What the kept shape was read from: the transform's and the shape's versions.
+        uint64_t transformVersion = 0;
+        uint32_t shapeVersion = 0;
+        bool shapeKept = false;
         SlotState state = SlotState::Free;
     };
     // What the broad phase and the queries read of one collider: its bounds, layer and trigger

@@ -10,7 +10,10 @@ class SphereCollider final : public Collider {
     explicit SphereCollider(float radius) { SetRadius(radius); }
 
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius > 0.0f ? radius : 0.0f; }
+    void SetRadius(float radius) {
+        radius_ = radius > 0.0f ? radius : 0.0f;
+        ShapeChanged();
+    }
     float WorldRadius() const;
 
     WorldShape ComputeWorldShape() const override;

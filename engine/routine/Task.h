@@ -2,6 +2,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include "engine/routine/Coroutine.h"
 
@@ -61,6 +62,20 @@ inline void Drop(std::coroutine_handle<> handle, TaskPromiseBase& task) {
         task.detached = true;
     }
 }
+
+// Where a task's promise keeps what the coroutine returns: a value, or nothing for Task<void>.
+template <class T>
+struct TaskResult : TaskPromiseBase {
+    std::optional<T> value;
+    template <class U>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
+};
+template <>
+struct TaskResult<void> : TaskPromiseBase {
+    void return_void() {}
+};
 }  // namespace Detail
 
 // An asynchronous operation: it runs at once until its first wait, continues in the routine
@@ -74,14 +89,9 @@ inline void Drop(std::coroutine_handle<> handle, TaskPromiseBase& task) {
 template <class T = void>
 class Task {
   public:
-    struct promise_type : Detail::TaskPromiseBase {
-        std::optional<T> value;
+    struct promise_type : Detail::TaskResult<T> {
         Task get_return_object() {
             return Task(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        template <class U>
-        void return_value(U&& v) {
-            value.emplace(std::forward<U>(v));
         }
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -115,10 +125,12 @@ class Task {
     }
     // The result of a completed task; rethrows its exception.
     T Result() const {
-        if (handle_.promise().error) {
+        if (handle_ && handle_.promise().error) {
             std::rethrow_exception(handle_.promise().error);
         }
-        return *handle_.promise().value;
+        if constexpr (!std::is_void_v<T>) {
+            return *handle_.promise().value;
+        }
     }
 
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -127,68 +139,6 @@ class Task {
         Detail::Await(handle_.promise(), awaiting);
     }
     T await_resume() { return Result(); }
-
-  private:
-    void Drop() {
-        if (!handle_) {
-            return;
-        }
-        Detail::Drop(handle_, handle_.promise());
-        handle_ = {};
-    }
-    Handle handle_;
-};
-
-template <>
-class Task<void> {
-  public:
-    struct promise_type : Detail::TaskPromiseBase {
-        Task get_return_object() {
-            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        void return_void() {}
-    };
-    using Handle = std::coroutine_handle<promise_type>;
-
-    Task() = default;
-    explicit Task(Handle h) : handle_(h) {}
-    Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    Task& operator=(Task&& o) noexcept {
-        if (this != &o) {
-            Drop();
-            handle_ = std::exchange(o.handle_, {});
-        }
-        return *this;
-    }
-    ~Task() { Drop(); }
-
-    bool Valid() const { return static_cast<bool>(handle_); }
-    bool IsCompleted() const { return !handle_ || handle_.done(); }
-    bool IsFaulted() const { return handle_ && handle_.done() && handle_.promise().error; }
-    bool IsCanceled() const {
-        if (!IsFaulted()) {
-            return false;
-        }
-        try {
-            std::rethrow_exception(handle_.promise().error);
-        } catch (const OperationCanceled&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
-    void Result() const {
-        if (handle_ && handle_.promise().error) {
-            std::rethrow_exception(handle_.promise().error);
-        }
-    }
-
-    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
-        Detail::Await(handle_.promise(), awaiting);
-    }
-    void await_resume() { Result(); }
 
   private:
     void Drop() {

@@ -1,7 +1,10 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include "engine/ui/Bounds.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Visual.h"
 
 namespace Engine::Ui {
@@ -47,6 +50,9 @@ struct DrawItem {
     // Display pixels per canvas unit at this element (scales included): font size in pixels is
     // the label's size times this. World canvases give world units per canvas unit.
     float pixelsPerUnit = 1.0f;
+    // A label item of a world text source: the runs drawn in place of the label's own (the
+    // label then gives only the look).
+    const std::vector<TextRun>* runs = nullptr;
 };
 
 }  // namespace Engine::Ui

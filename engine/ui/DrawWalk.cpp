@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiKind.h"
+#include "engine/ui/WorldTextSource.h"
 
 namespace Engine::Ui {
 
@@ -123,11 +124,34 @@ void WalkNode(const WalkContext& ctx, const SceneObject& o, const glm::mat4& par
     }
 }
 
+void AddSourceTexts(const std::function<void(const DrawItem&)>* visit, std::vector<DrawItem>* out) {
+    if (out) {
+        for (const WorldTextSource* source : WorldTextSource::All()) {
+            source->AppendWorldTexts(*out);
+        }
+        return;
+    }
+    static std::vector<DrawItem> items;
+    items.clear();
+    for (const WorldTextSource* source : WorldTextSource::All()) {
+        source->AppendWorldTexts(items);
+    }
+    for (const DrawItem& item : items) {
+        (*visit)(item);
+    }
+}
+
 void WalkAll(const std::function<void(const DrawItem&)>* visit, std::vector<DrawItem>* out) {
     // Its own list, so that a visitor that hit-tests cannot disturb the walk.
     static std::vector<Canvas*> canvases;
     Canvas::InDrawOrder(canvases);
+    bool sourcesDone = false;
     for (const Canvas* canvas : canvases) {
+        // The world texts of the sources go over the world canvases, under the screen ones.
+        if (!sourcesDone && canvas->Mode() != CanvasMode::World) {
+            AddSourceTexts(visit, out);
+            sourcesDone = true;
+        }
         WalkContext ctx;
         ctx.canvas = canvas;
         ctx.world = canvas->Mode() == CanvasMode::World;
@@ -136,6 +160,9 @@ void WalkAll(const std::function<void(const DrawItem&)>* visit, std::vector<Draw
         ctx.visit = visit;
         ctx.out = out;
         WalkNode(ctx, canvas->Object(), glm::mat4(1.0f), nullptr, 1.0f, false, Bounds{});
+    }
+    if (!sourcesDone) {
+        AddSourceTexts(visit, out);
     }
 }
 

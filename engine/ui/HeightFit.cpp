@@ -17,6 +17,12 @@ void HeightFit::Fit() {
         return;
     }
     const glm::vec2 room = parent->Extent();
+    // Each frame looks, but only a new parent size (a resized window) needs a new fit.
+    if (fitted_ && room == lastRoom_) {
+        return;
+    }
+    fitted_ = true;
+    lastRoom_ = room;
     const float scale = room.y > 0.0f ? std::min(1.0f, room.y / height_) : 1.0f;
     const glm::vec2 size{width_, std::max(height_, stretches_ ? room.y : height_)};
     if (rect->Size() != size || rect->Pivot() != glm::vec2(0.5f) ||

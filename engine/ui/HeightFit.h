@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 
 namespace Engine::Ui {
@@ -17,13 +19,18 @@ class HeightFit : public Component {
     void Fit();
 
   protected:
-    void OnEnabled() override { Fit(); }
+    void OnEnabled() override {
+        fitted_ = false;
+        Fit();
+    }
     void OnFrame() override { Fit(); }
 
   private:
     float width_;
     float height_;
     bool stretches_;
+    bool fitted_ = false;
+    glm::vec2 lastRoom_{0.0f};
 };
 
 }  // namespace Engine::Ui

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/HeightFit.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Rectangle.h"
@@ -181,11 +182,22 @@ void Autoplayer::OnFrame() {
     nextTap_ = now;
 }
 
+const Engine::SceneObject* Autoplayer::Named(Engine::Ref<Engine::SceneObject>& kept,
+                                             std::string_view name) const {
+    const Engine::SceneObject* o = kept.Get();
+    if (o && o->ActiveInHierarchy() && !o->IsDestroyed() && o->Name() == name) {
+        return o;
+    }
+    Engine::SceneObject* found = Object().GetWorld().FindObject(name);
+    kept = found;
+    return found;
+}
+
 void Autoplayer::Tap() {
     if (tapsPerSecond_ <= 0 || !inLevel_) {
         return;
     }
-    const Engine::SceneObject* button = Object().GetWorld().FindObject(SceneNames::kTapButton);
+    const Engine::SceneObject* button = Named(tapButton_, SceneNames::kTapButton);
     if (!button) {
         return;
     }
@@ -199,7 +211,7 @@ void Autoplayer::Tap() {
 }
 
 const MenuGame* Autoplayer::FindCards() const {
-    const Engine::SceneObject* screen = Object().GetWorld().FindObject(SceneNames::kMenuGame);
+    const Engine::SceneObject* screen = Named(cardScreen_, SceneNames::kMenuGame);
     return screen ? screen->GetComponent<MenuGame>() : nullptr;
 }
 
@@ -243,6 +255,13 @@ void Autoplayer::PickCard() {
 }
 
 void Autoplayer::NoteTutorialProgress() {
+    // A step is stored as done by a write of the store: none since the last look, none new.
+    const uint64_t commits = Engine::Prefs::Commits();
+    if (commits == tutorialCommits_ && tutorialLooked_) {
+        return;
+    }
+    tutorialCommits_ = commits;
+    tutorialLooked_ = true;
     for (int id = 0; id < kTutorialIds; ++id) {
         const auto at = static_cast<size_t>(id);
         if (!tutorialStored_[at] && TutorialManager::GetTutorial(id) != 0) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,10 @@ class Autoplayer : public Engine::Component {
     void OnDestroyed() override;
 
   private:
+    // The active object of this name, kept from the last search while it stays active and
+    // keeps its name (the per-frame ones: a search by name walks every object).
+    const Engine::SceneObject* Named(Engine::Ref<Engine::SceneObject>& kept,
+                                     std::string_view name) const;
     void StartLevel();
     void EndLevel(const char* result);
     void Snapshot(LevelPlayed& level) const;
@@ -131,6 +137,10 @@ class Autoplayer : public Engine::Component {
     Engine::Event<int>::Subscription won_ = 0;
     Engine::Event<>::Subscription lost_ = 0;
     Engine::Event<>::Subscription offered_ = 0;
+    uint64_t tutorialCommits_ = 0;  // the store's writes when the steps were last read
+    bool tutorialLooked_ = false;
+    mutable Engine::Ref<Engine::SceneObject> tapButton_;
+    mutable Engine::Ref<Engine::SceneObject> cardScreen_;
 };
 
 }  // namespace Lanehold

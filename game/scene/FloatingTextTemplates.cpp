@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextUpgradesBehaviour.h"
+#include "game/gameplay/floating_text/DamageNumbers.h"
 #include "game/gameplay/floating_text/FloatingTextFollowBehaviour.h"
 #include "game/gameplay/floating_text/FloatingTextHitBehaviour.h"
 
@@ -138,6 +139,17 @@ void FloatingTextTemplates::Author(Korvex::FloatingTextController& controller,
     controller.floatingTextCases.clear();
     for (const FloatingTextStyleData& style : database.floatingTextCases) {
         controller.floatingTextCases.push_back({style.name, Style(style), nullptr});
+    }
+    // The fight's damage numbers (the hit styles) are records of one system beside it.
+    auto* numbers = controller.Object().GetComponent<Korvex::DamageNumbers>();
+    if (!numbers) {
+        numbers = &controller.Object().AddComponent<Korvex::DamageNumbers>();
+    }
+    numbers->ClearStyles();
+    for (const FloatingTextStyleData& style : database.floatingTextCases) {
+        if (style.kind == FloatingTextKind::Hit) {
+            numbers->AddStyle(style);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/scene/ParticleTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/TrailRenderer.h"
+#include "game/gameplay/extra_components/particle_system/HitParticles.h"
+#include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 #include "game/gameplay/extra_components/particle_system/TrailParticleBehaviour.h"
 
 namespace Lanehold {
@@ -71,6 +74,19 @@ void ParticleTemplates::Author(Korvex::ParticlesController& controller,
     controller.particles.clear();
     for (const Korvex::ParticleData& data : database.particles) {
         controller.particles.emplace_back(data.particleName, Effect(data), data.specialBehaviour);
+    }
+    // The hits' bursts (effects without trails or a behaviour of their own, played once) are
+    // emitted into one system per kind beside the controller.
+    auto* hits = controller.Object().GetComponent<Korvex::HitParticles>();
+    if (!hits) {
+        hits = &controller.Object().AddComponent<Korvex::HitParticles>();
+    }
+    for (const Korvex::ParticleData& data : database.particles) {
+        const bool once = std::none_of(data.systems.begin(), data.systems.end(),
+                                       [](const auto& s) { return s.looping; });
+        if (once && data.trails.empty() && !data.specialBehaviour) {
+            hits->AddKind(Korvex::ParticlesController::GetHash(data.particleName), data);
+        }
     }
     Korvex::RingEffectController& ring = controller.ringEffectController;
     ring.isActive = database.ringEffect.isActive;

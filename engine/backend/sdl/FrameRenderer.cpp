@@ -1,12 +1,13 @@
 #include "engine/backend/sdl/FrameRenderer.h"
 
-#include <cmath>
-
-#include "engine/media/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Display.h"
+#include <cstring>
 
 namespace Engine::SdlDetail {
+
+static_assert(sizeof(SDL_Vertex) == sizeof(Draw::DrawVertex) &&
+                  offsetof(SDL_Vertex, color) == offsetof(Draw::DrawVertex, color) &&
+                  offsetof(SDL_Vertex, tex_coord) == offsetof(Draw::DrawVertex, uv),
+              "the draw list's vertices are SDL's");
 
 std::filesystem::path DefaultFontFile() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -15,72 +16,57 @@ std::filesystem::path DefaultFontFile() {
 std::unique_ptr<FrameRenderer> FrameRenderer::Create(SDL_Renderer* renderer,
                                                      const std::filesystem::path& font,
                                                      std::string& error) {
-    std::unique_ptr<TextCache> text =
-        TextCache::Open(renderer, font.empty() ? DefaultFontFile() : font, error);
-    if (!text) {
+    std::unique_ptr<FrameRenderer> frame(new FrameRenderer(renderer));
+    frame->fonts_ =
+        TtfFonts::Open(renderer, frame->textures_, font.empty() ? DefaultFontFile() : font, error);
+    if (!frame->fonts_) {
         return nullptr;
     }
-    return std::unique_ptr<FrameRenderer>(new FrameRenderer(renderer, std::move(text)));
+    frame->painter_ = std::make_unique<Draw::FramePainter>(frame->images_, *frame->fonts_);
+    return frame;
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::unique_ptr<TextCache> text)
-    : renderer_(renderer),
-      images_(renderer),
-      text_(std::move(text)),
-      world_(images_, fingerprint_),
-      ui_(images_, *text_, world_, fingerprint_) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), images_(renderer, textures_) {}
 
 void FrameRenderer::Render(const World& world, int width, int height) {
-    Ui::Display::SetSize(width, height);
-    fingerprint_.Reset();
-    const int size[2] = {width, height};
-    fingerprint_.Add(size, sizeof(size));
-    const Ui::Bounds areaBounds = Ui::Canvas::ScreenArea();
-    const SDL_Rect area{static_cast<int>(std::lround(areaBounds.min.x)),
-                        static_cast<int>(std::lround(areaBounds.min.y)),
-                        static_cast<int>(std::lround(areaBounds.Width())),
-                        static_cast<int>(std::lround(areaBounds.Height()))};
+    Submit(painter_->Paint(world, width, height));
+}
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
-    // The world fills the whole display: where the canvas is a centred column (a landscape
-    // window) the lane's surroundings go on at the sides, at the column's scale, as its
-    // backdrop.
-    const SDL_Rect full{0, 0, width, height};
-    SDL_RenderSetClipRect(renderer_, &full);
-    const Camera* camera = Camera::Active(world);
-    const glm::vec4 clear = camera ? camera->ClearColor() : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(clear.r * 255)),
-                           static_cast<Uint8>(std::lround(clear.g * 255)),
-                           static_cast<Uint8>(std::lround(clear.b * 255)), 255);
-    SDL_RenderFillRect(renderer_, &full);
-    fingerprint_.Add(&clear, sizeof(clear));
-
-    if (camera) {
-        projector_.Setup(*camera, glm::vec2(0.0f), glm::vec2(width, height));
-        world_.Draw(renderer_, world, *camera, projector_);
+void FrameRenderer::Submit(const Draw::DrawList& list) {
+    const std::vector<Draw::DrawVertex>& vertices = list.Vertices();
+    vertices_.resize(vertices.size());
+    if (!vertices.empty()) {
+        std::memcpy(vertices_.data(), vertices.data(), vertices.size() * sizeof(SDL_Vertex));
     }
-    if (area.w < width || area.h < height) {
-        // The backdrop steps back behind the column, which holds the game.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, 8, 11, 18, 170);
-        const SDL_Rect sides[4] = {{0, 0, area.x, height},
-                                   {area.x + area.w, 0, width - area.x - area.w, height},
-                                   {area.x, 0, area.w, area.y},
-                                   {area.x, area.y + area.h, area.w, height - area.y - area.h}};
-        for (const SDL_Rect& side : sides) {
-            if (side.w > 0 && side.h > 0) {
-                SDL_RenderFillRect(renderer_, &side);
+    for (const Draw::DrawCommand& c : list.Commands()) {
+        const SDL_Rect clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+        SDL_RenderSetClipRect(renderer_, c.clipped ? &clip : nullptr);
+        switch (c.kind) {
+            case Draw::DrawCommand::Kind::Clear:
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderClear(renderer_);
+                break;
+            case Draw::DrawCommand::Kind::Fill: {
+                const SDL_Rect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+                SDL_SetRenderDrawBlendMode(renderer_,
+                                           c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRect(renderer_, &rect);
+                break;
             }
+            case Draw::DrawCommand::Kind::Triangles:
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(
+                    renderer_, textures_.Get(c.texture), vertices_.data() + c.firstVertex,
+                    static_cast<int>(c.vertexCount),
+                    c.indexCount > 0 ? list.Indices().data() + c.firstIndex : nullptr,
+                    static_cast<int>(c.indexCount));
+                break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, &area);
-    ui_.Draw(renderer_, world, camera ? &projector_ : nullptr, area);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    text_->EndFrame();
 }
 
 }  // namespace Engine::SdlDetail

@@ -2,15 +2,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
-#include "engine/backend/sdl/FrameFingerprint.h"
+#include "engine/backend/draw/FramePainter.h"
 #include "engine/backend/sdl/ImageCache.h"
-#include "engine/backend/sdl/Projector.h"
-#include "engine/backend/sdl/TextCache.h"
-#include "engine/backend/sdl/UiPass.h"
-#include "engine/backend/sdl/WorldPass.h"
+#include "engine/backend/sdl/TextureTable.h"
+#include "engine/backend/sdl/TtfFonts.h"
 
 namespace Engine {
 class World;
@@ -18,8 +17,8 @@ class World;
 
 namespace Engine::SdlDetail {
 
-// One picture of the game on an SDL renderer: black bars around the 9:16 canvas area, the
-// camera's clear colour inside it, the world, then the user interface.
+// One picture of the game on an SDL renderer: the frame's draw list (see Draw::FramePainter)
+// submitted command by command, triangles through SDL_RenderGeometry.
 class FrameRenderer {
   public:
     // Fails (with the reason, naming the font file) when the font cannot be used.
@@ -29,19 +28,19 @@ class FrameRenderer {
 
     // Draws the frame for a target of `width` x `height` pixels; does not present.
     void Render(const World& world, int width, int height);
-    // What the last Render drew, as a hash (see FrameFingerprint).
-    uint64_t Fingerprint() const { return fingerprint_.Value(); }
+    // What the last Render drew, as a hash.
+    uint64_t Fingerprint() const { return painter_->Fingerprint(); }
 
   private:
-    FrameRenderer(SDL_Renderer* renderer, std::unique_ptr<TextCache> text);
+    explicit FrameRenderer(SDL_Renderer* renderer);
+    void Submit(const Draw::DrawList& list);
 
     SDL_Renderer* renderer_;
+    TextureTable textures_;
     ImageCache images_;
-    std::unique_ptr<TextCache> text_;
-    FrameFingerprint fingerprint_;
-    WorldPass world_;
-    UiPass ui_;
-    Projector projector_;
+    std::unique_ptr<TtfFonts> fonts_;
+    std::unique_ptr<Draw::FramePainter> painter_;
+    std::vector<SDL_Vertex> vertices_;
 };
 
 // The font used when none is given.

@@ -5,36 +5,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/backend/sdl/TextureTable.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
 
 namespace Engine::SdlDetail {
-
-namespace {
-
-// Only relative addresses that stay inside the asset folder.
-bool SafeAddress(std::string_view address) {
-    const std::filesystem::path p(address);
-    if (address.empty() || p.is_absolute() || p.has_root_name()) {
-        return false;
-    }
-    for (const auto& part : p) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-ImageCache::~ImageCache() {
-    for (auto& [name, e] : entries_) {
-        if (e.texture) {
-            SDL_DestroyTexture(e.texture);
-        }
-    }
-}
 
 const ImageCache::Entry& ImageCache::Get(std::string_view address) {
     auto it = entries_.find(std::string(address));
@@ -42,7 +17,7 @@ const ImageCache::Entry& ImageCache::Get(std::string_view address) {
         return it->second;
     }
     Entry e;
-    if (!SafeAddress(address)) {
+    if (!Draw::SafeAssetAddress(address)) {
         Log::Warning("[Images] refused the address \"" + std::string(address) +
                      "\": it is not inside the asset folder");
     } else {
@@ -50,13 +25,14 @@ const ImageCache::Entry& ImageCache::Get(std::string_view address) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec)) {
             if (SDL_Surface* s = IMG_Load(file.c_str())) {
-                e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
                 e.width = s->w;
                 e.height = s->h;
                 SDL_FreeSurface(s);
-                if (e.texture) {
-                    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                if (texture) {
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 }
+                e.texture = textures_.Add(texture);
             }
             if (!e.texture) {
                 Log::Warning("[Images] cannot load " + file.string() + ": " + IMG_GetError());

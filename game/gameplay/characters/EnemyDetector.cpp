@@ -19,7 +19,7 @@ BaseEnemyBehavior* EnemyOf(Engine::Collider& other) {
     if (!object.CompareTag(EnemyDetector::ENEMY_TAG)) {
         return nullptr;
     }
-    return object.GetComponent<BaseEnemyBehavior>();
+    return other.OwnerAs<BaseEnemyBehavior>();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/core/PlayerController.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextController.h"
+#include "game/gameplay/floating_text/DamageNumbers.h"
 #include "game/template/core/UIManagerRequests.h"
 
 namespace Korvex::Combat {
@@ -26,6 +27,8 @@ constexpr glm::vec4 kDeadColor{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kHitFlash = 0.65f;
 
 // The number a hit shows: the damage truncated to an integer.
+constexpr float DAMAGE_NUMBER_SCALE = 0.6f;
+
 std::string DamageText(float damage) {
     return std::to_string(Engine::SaturatingCast<long long>(damage));
 }
@@ -48,6 +51,10 @@ void BaseEnemyBehavior::OnCreate() {
     isDead = false;
     lastAttackTime = -1.0f;
     enemyCollider = Object().GetComponent<Engine::CapsuleCollider>();
+    if (enemyCollider) {
+        // What a shot, a blast or a sensor meets is this enemy.
+        enemyCollider->SetOwner(*this);
+    }
     enemyRigidbody = Object().GetComponent<Engine::RigidBody>();
     if (renderer) {
         originalColor = renderer->ResolvedColor();
@@ -183,10 +190,14 @@ void BaseEnemyBehavior::TakeDamage(float damage, glm::vec3 /*position*/, glm::ve
     } else {
         OnDeath();
     }
-    FloatingTextController::SpawnFloatingText(
-        ToString(hitType), DamageText(damage),
-        GetTransform().Position() + glm::vec3(0.0f, HEALTH_BAR_OFFSET, 0.0f),
-        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0.6f);
+    const glm::vec3 numberAt = GetTransform().Position() + glm::vec3(0.0f, HEALTH_BAR_OFFSET, 0.0f);
+    DamageNumbers* numbers = DamageNumbers::Instance();
+    if (!numbers || !numbers->Show(numbers->StyleOf(ToString(hitType)), damage, numberAt, *this,
+                                   DAMAGE_NUMBER_SCALE)) {
+        FloatingTextController::SpawnFloatingText(ToString(hitType), DamageText(damage), numberAt,
+                                                  glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                                  DAMAGE_NUMBER_SCALE);
+    }
     // An elemental enemy hit for the first time explains the elements (unless already done).
     if (elementType != ::ElementType::None) {
         if (UISystems::UIManagerRequests* screens = UISystems::UIManagerRequests::Live()) {

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/extra_components/particle_system/HitParticles.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 #include "game/gameplay/utils/PhysicsHelper.h"
 
@@ -39,21 +40,28 @@ void EnemyBulletBehavior::OnPhysicsStep() {
     }
 }
 
+namespace {
+void PlayHit(int hash, glm::vec3 position) {
+    if (HitParticles* hits = HitParticles::Instance(); hits && hits->Play(hash, position)) {
+        return;
+    }
+    if (ParticleCase* hit = ParticlesController::PlayParticle(hash)) {
+        hit->SetPosition(position);
+    }
+}
+}  // namespace
+
 void EnemyBulletBehavior::OnTriggerEntered(Engine::Collider& other) {
     const int layer = other.Object().Layer();
     if (layer == PhysicsHelper::LAYER_PLAYER) {
         BaseEnemyBehavior::DamageBase(damage);
         const glm::vec3 position = GetTransform().Position();
         SelfDestroy();
-        if (ParticleCase* hit = ParticlesController::PlayParticle(PARTICLE_HIT_HASH)) {
-            hit->SetPosition(position);
-        }
+        PlayHit(PARTICLE_HIT_HASH, position);
     } else if (layer == PhysicsHelper::LAYER_OBSTACLE) {
         const glm::vec3 position = GetTransform().Position();
         SelfDestroy();
-        if (ParticleCase* hit = ParticlesController::PlayParticle(PARTICLE_WALL_HIT_HASH)) {
-            hit->SetPosition(position);
-        }
+        PlayHit(PARTICLE_WALL_HIT_HASH, position);
     }
 }
 

@@ -345,6 +345,12 @@ void UIManager::CloseTutorial(int id) {
 }
 
 void UIManager::SetTutorialElement() {
+    // Once asked, the step is showing (and ends as done), was done already, or is not taken in
+    // this run: asking again on the next hit would change nothing but the log.
+    if (elementTutorialAsked_) {
+        return;
+    }
+    elementTutorialAsked_ = true;
     SetTutorial(9);
 }
 

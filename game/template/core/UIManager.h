@@ -171,6 +171,8 @@ class UIManager : public Engine::Component,
     static Engine::Task<> LoadSpriteInto(std::string address, Engine::Ref<Engine::Ui::Image> image);
 
     Engine::Event<>::Subscription coinsSubscription_ = 0;
+    // Every hit on an elemental enemy asks for the element step; the first ask decides.
+    bool elementTutorialAsked_ = false;
     // The settings were opened from the pause screen, and go back to it.
     bool settingsOverPause_ = false;
 };

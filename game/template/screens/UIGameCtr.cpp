@@ -126,9 +126,19 @@ void UIGameCtr::OnFrame() {
 }
 
 void UIGameCtr::RefreshTimer() {
-    if (_textTimer) {
-        _textTimer->SetText(FormatTime(_remainingTime));
+    if (!_textTimer) {
+        return;
     }
+    // The text shows whole seconds: it is formatted again only when their count changes (or
+    // the label was given another text meanwhile).
+    const double whole =
+        _remainingTime > 0.0f ? std::floor(static_cast<double>(_remainingTime)) : 0.0;
+    if (whole == shownSeconds_ && _textTimer->Text() == shownText_) {
+        return;
+    }
+    shownSeconds_ = whole;
+    shownText_ = FormatTime(_remainingTime);
+    _textTimer->SetText(shownText_);
 }
 
 std::string UIGameCtr::FormatTime(float seconds) {

@@ -83,5 +83,8 @@ class UIGameCtr : public Engine::Component {
     void RefreshTimer();
 
     Engine::Ui::TweenHandle bossHide_;
+    // The whole seconds the timer text shows (-1 before any): it changes once a second.
+    double shownSeconds_ = -1.0;
+    std::string shownText_;
     bool subscribed_ = false;
 };

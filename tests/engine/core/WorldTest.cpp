@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/media/Camera.h"
 #include "engine/runtime/MainLoop.h"
 
 namespace {
@@ -194,6 +196,126 @@ TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
     EXPECT_NEAR(f.x, 0.6f, 1e-5);
     EXPECT_NEAR(f.z, 0.8f, 1e-5);
     EXPECT_NEAR(o.GetTransform().Right().x, 0.8f, 1e-5);
+}
+
+// The kept world values must follow every change above them, however they are read.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    Engine::World world;
+    SceneObject& root = world.CreateObject("root");
+    SceneObject& middle = world.CreateObject("middle", &root.GetTransform());
+    SceneObject& leaf = world.CreateObject("leaf", &middle.GetTransform());
+    Engine::Transform& t = leaf.GetTransform();
+    middle.GetTransform().SetLocalPosition({0, 0, 1});
+    t.SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(t.Position().x, 1, 1e-5);  // read once: now kept
+    const uint64_t before = t.Version();
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 position;
+    };
+    SceneObject& other = world.CreateObject("other");
+    other.GetTransform().SetPosition({0, 5, 0});
+    const std::vector<Case> cases = {
+        {"the root moves",
+         [&] {
+             root.GetTransform().SetPosition({10, 0, 0});
+         },
+         {11, 0, 1}},
+        {"the root turns",
+         [&] {
+             root.GetTransform().SetRotation(Engine::Transform::Euler({0, 90, 0}));
+         },
+         {11, 0, -1}},
+        {"the middle grows",
+         [&] {
+             middle.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         {11, 0, -2}},
+        {"the middle moves under another parent, keeping its place",
+         [&] { middle.GetTransform().SetParent(&other.GetTransform(), true); },
+         {11, 0, -2}},
+        {"the new parent moves",
+         [&] {
+             other.GetTransform().SetPosition({0, 6, 0});
+         },
+         {11, 1, -2}},
+        {"the middle leaves its parent as it sits locally",
+         [&] { middle.GetTransform().SetParent(nullptr, false); },
+         {11, -5, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const uint64_t version = t.Version();
+        c.apply();
+        EXPECT_NE(t.Version(), version);
+        const glm::vec3 p = t.Position();
+        EXPECT_NEAR(p.x, c.position.x, 1e-4);
+        EXPECT_NEAR(p.y, c.position.y, 1e-4);
+        EXPECT_NEAR(p.z, c.position.z, 1e-4);
+        const glm::vec3 m = t.TransformPoint(glm::vec3(0.0f));
+        EXPECT_NEAR(glm::distance(m, p), 0.0f, 1e-4) << "the matrix agrees";
+        const glm::vec3 back = middle.GetTransform().InverseTransformPoint(p);
+        EXPECT_NEAR(glm::distance(back, t.LocalPosition()), 0.0f, 1e-4) << "so does the inverse";
+    }
+    EXPECT_NE(t.Version(), before);
+    const uint64_t settled = t.Version();
+    other.GetTransform().SetPosition({3, 3, 3});
+    EXPECT_EQ(t.Version(), settled) << "a former parent's moves are not its own";
+}
+
+// Kinds of component classes, through their bases, with a base that does not come first.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct Plain : Component {};
+struct Derived : Plain {};
+struct TwoBases : Tagged, Component {};
+
+TEST(ComponentKindTest, LookupsFindTheSameComponentsACastWould) {
+    Engine::World world;
+    SceneObject& o = world.CreateObject("o");
+    Derived& derived = o.AddComponent<Derived>();
+    TwoBases& two = o.AddComponent<TwoBases>();
+    Plain& plain = o.AddComponent<Plain>();
+    for (int round = 0; round < 2; ++round) {  // the second round reads the kept answers
+        SCOPED_TRACE(round);
+        EXPECT_EQ(o.GetComponent<Derived>(), &derived);
+        EXPECT_EQ(o.GetComponent<Plain>(), static_cast<Plain*>(&derived)) << "the first in order";
+        EXPECT_EQ(o.GetComponent<TwoBases>(), &two);
+        ASSERT_NE(o.GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(o.GetComponent<Tagged>()->tag, 7) << "a base found where it sits";
+        std::vector<Plain*> plains;
+        o.GetComponents(plains);
+        EXPECT_EQ(plains, (std::vector<Plain*>{&derived, &plain}));
+        EXPECT_EQ(world.FindFirst<TwoBases>(), &two);
+    }
+    SceneObject& empty = world.CreateObject("empty");
+    EXPECT_EQ(empty.GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(o.GetComponent<Engine::Camera>(), nullptr);
+}
+
+TEST_F(WorldFixture, DestroyingManyObjectsInOneFrameKeepsTheOthersInTheirOrder) {
+    std::vector<SceneObject*> kept;
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& o = world.CreateObject(i % 3 == 0 ? "kept" : "doomed");
+        if (i % 3 == 0) {
+            kept.push_back(&o);
+        } else {
+            world.Destroy(o);
+        }
+    }
+    loop.RunFrame();
+    std::vector<SceneObject*> left;
+    for (const auto& o : world.Objects()) {
+        if (o->Name() == "kept" || o->Name() == "doomed") {
+            left.push_back(o.get());
+        }
+    }
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(world.FindObject("kept"), kept.front());
 }
 
 }  // namespace

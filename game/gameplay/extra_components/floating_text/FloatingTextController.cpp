@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/gameplay/extra_components/pool_manager/PoolSettings.h"
+#include "game/gameplay/floating_text/DamageNumbers.h"
 
 namespace Korvex {
 
@@ -63,6 +64,9 @@ FloatingTextBaseBehaviour* FloatingTextController::SpawnFloatingText(
 }
 
 void FloatingTextController::Unload() {
+    if (DamageNumbers* numbers = DamageNumbers::Instance()) {
+        numbers->Clear();
+    }
     if (!floatingTextController) {
         return;
     }

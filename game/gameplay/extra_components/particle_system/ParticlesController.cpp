@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/Waits.h"
+#include "game/gameplay/extra_components/particle_system/HitParticles.h"
 
 namespace Korvex {
 
@@ -126,6 +127,9 @@ void ParticlesController::DropAt(size_t index) {
 }
 
 void ParticlesController::ClearParticles() {
+    if (HitParticles* hits = HitParticles::Instance()) {
+        hits->Clear();
+    }
     for (size_t i = activeParticles.size(); i-- > 0;) {
         activeParticles[i]->OnDisable();
         DropAt(i);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::size_t kGranule = alignof(std::max_align_t);
 constexpr std::size_t kClassCount = 64;  // blocks up to 64 granules are recycled
+constexpr std::size_t kChunk = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -36,7 +37,16 @@ void* TweenCaseMemory::Allocate(std::size_t bytes, std::size_t alignment) {
         freeLists[c] = block->next;
         return block;
     }
-    return ::operator new((c + 1) * kGranule);
+    // A run of blocks at once: a fight whose tweens reach a new peak now and then costs one
+    // allocation per kChunk cases, not one each. Recycled blocks are never given back.
+    const std::size_t size = (c + 1) * kGranule;
+    auto* chunk = static_cast<unsigned char*>(::operator new(size* kChunk));
+    for (std::size_t i = kChunk - 1; i > 0; --i) {
+        auto* free = reinterpret_cast<FreeBlock*>(chunk + i * size);
+        free->next = freeLists[c];
+        freeLists[c] = free;
+    }
+    return chunk;
 }
 
 void TweenCaseMemory::Free(void* block, std::size_t bytes, std::size_t alignment) noexcept {

@@ -15,6 +15,7 @@
 #include "game/gameplay/core/LevelFlowSeam.h"
 #include "game/gameplay/data/GameContent.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
+#include "game/gameplay/extra_components/particle_system/HitParticles.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
 #include "game/gameplay/extra_components/tween/Ease.h"
 #include "game/gameplay/extra_components/tween/Tween.h"
@@ -122,7 +123,7 @@ void PlayerBulletBehavior::OnTriggerEntered(Engine::Collider& other) {
         OnObstacleHitted();
         return;
     }
-    BaseEnemyBehavior* enemy = object.GetComponent<BaseEnemyBehavior>();
+    BaseEnemyBehavior* enemy = other.OwnerAs<BaseEnemyBehavior>();
     if (!enemy || enemy->IsDead()) {
         return;
     }
@@ -144,6 +145,10 @@ void PlayerBulletBehavior::OnObstacleHitted() {
 }
 
 void PlayerBulletBehavior::PlayParticleHere(int hash) const {
+    if (HitParticles* hits = HitParticles::Instance();
+        hits && hits->Play(hash, GetTransform().Position())) {
+        return;
+    }
     if (ParticleCase* particle = ParticlesController::PlayParticle(hash)) {
         particle->SetPosition(GetTransform().Position());
     }
@@ -162,7 +167,7 @@ void PlayerBulletBehavior::AreaBlast(float radius, glm::vec3 direction) {
                                Engine::LayerTable::Mask(PhysicsHelper::LAYER_ENEMY));
         const GameConfig& config = LevelFlowSeam::GameConfig();
         for (Engine::Collider* collider : blastHits) {
-            BaseEnemyBehavior* enemy = collider->Object().GetComponent<BaseEnemyBehavior>();
+            BaseEnemyBehavior* enemy = collider->OwnerAs<BaseEnemyBehavior>();
             if (!enemy || enemy->IsDead()) {
                 continue;
             }

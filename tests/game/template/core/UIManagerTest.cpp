@@ -204,6 +204,18 @@ TEST_F(ScreenController, ReturningPlayerStartsOnTheMenu) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"MENU"}));
 }
 
+TEST_F(ScreenController, TheElementStepIsAskedForAndLoggedOnceHoweverManyHitsAskAgain) {
+    Engine::Prefs::SetInt("First", 1);
+    manager->OnStart();
+    TakeJournal();
+    Engine::LogCapture log;
+    for (int hit = 0; hit < 3; ++hit) {
+        manager->SetTutorialElement();
+    }
+    EXPECT_EQ(TakeJournal(), (Journal{"tutorial(9)"}));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "set tutorial id: 9"), 1u);
+}
+
 TEST_F(ScreenController, WithoutTheStartScreenEveryLaunchGoesIntoTheLevel) {
     Engine::Prefs::SetInt("First", 1);
     manager->isShowStart = false;

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/UiPass.h"
+#include "engine/backend/draw/UiPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,10 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "engine/backend/sdl/FrameFingerprint.h"
-#include "engine/backend/sdl/ImageCache.h"
-#include "engine/backend/sdl/Projector.h"
-#include "engine/backend/sdl/TextCache.h"
-#include "engine/backend/sdl/WorldPass.h"
+#include "engine/backend/draw/ImageSource.h"
+#include "engine/backend/draw/Projector.h"
+#include "engine/backend/draw/TextCache.h"
+#include "engine/backend/draw/WorldPass.h"
 #include "engine/core/Saturating.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Image.h"
@@ -18,19 +17,25 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/System.h"
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
 namespace {
 
-SDL_Color ToSdl(glm::vec4 c) {
-    c = glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
-    return SDL_Color{static_cast<Uint8>(std::lround(c.r * 255.0f)),
-                     static_cast<Uint8>(std::lround(c.g * 255.0f)),
-                     static_cast<Uint8>(std::lround(c.b * 255.0f)),
-                     static_cast<Uint8>(std::lround(c.a * 255.0f))};
+// The overlap of two rectangles; false when they do not overlap.
+bool Intersect(const PixelRect& a, const PixelRect& b, PixelRect& out) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) {
+        out.w = out.h = 0;
+        return false;
+    }
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    out = PixelRect{x0, y0, x1 - x0, y1 - y0};
+    return out.w > 0 && out.h > 0;
 }
 
-SDL_Rect ToRect(const Ui::Bounds& b) {
+PixelRect ToRect(const Ui::Bounds& b) {
     // Laid-out bounds come from authored numbers: held to a range whose differences fit.
     static constexpr float kLimit = 1 << 29;
     const auto pixel = [](float v) {
@@ -40,18 +45,17 @@ SDL_Rect ToRect(const Ui::Bounds& b) {
     const int y0 = pixel(std::floor(b.min.y));
     const int x1 = pixel(std::ceil(b.max.x));
     const int y1 = pixel(std::ceil(b.max.y));
-    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 }  // namespace
 
-void UiPass::Draw(SDL_Renderer* renderer, const World& world, const Projector* worldView,
-                  const SDL_Rect& area) {
+void UiPass::Draw(DrawList& list, const World& world, const Projector* worldView,
+                  const PixelRect& area) {
     Ui::System::CollectDrawList(items_);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const Ui::DrawItem& item : items_) {
         Quad q;
-        SDL_Rect clip = area;
+        PixelRect clip = area;
         if (item.worldSpace) {
             if (!worldView) {
                 continue;
@@ -70,67 +74,67 @@ void UiPass::Draw(SDL_Renderer* renderer, const World& world, const Projector* w
             const Ui::Bounds& b = item.screenBounds;
             q = Quad{b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}};
             if (item.clipped) {
-                SDL_Rect c = ToRect(item.screenClip);
-                if (!SDL_IntersectRect(&area, &c, &clip)) {
+                const PixelRect c = ToRect(item.screenClip);
+                if (!Intersect(area, c, clip)) {
                     continue;
                 }
             }
         }
-        SDL_RenderSetClipRect(renderer, &clip);
-        fingerprint_.Add(&clip, sizeof(clip));
+        list.SetClip(clip);
         switch (item.kind) {
             case Ui::VisualKind::Image:
-                DrawImage(renderer, item, q);
+                DrawImage(list, item, q);
                 break;
             case Ui::VisualKind::Label:
-                DrawLabel(renderer, item, q);
+                DrawLabel(list, item, q);
                 break;
             case Ui::VisualKind::RawImage:
-                DrawRawImage(renderer, world, item, q, clip);
+                DrawRawImage(list, world, item, q, clip);
                 break;
         }
     }
-    SDL_RenderSetClipRect(renderer, &area);
+    list.SetClip(area);
 }
 
-void UiPass::SubQuad(SDL_Renderer* r, const Quad& q, glm::vec4 uv, SDL_Texture* texture,
-                     glm::vec4 st, glm::vec4 color) {
+void UiPass::SubQuad(DrawList& r, const Quad& q, glm::vec4 uv, TextureId texture, glm::vec4 st,
+                     glm::vec4 color) {
     const glm::vec2 p[4] = {q.At(uv.x, uv.y), q.At(uv.z, uv.y), q.At(uv.z, uv.w), q.At(uv.x, uv.w)};
     DrawCorners(r, p, texture, st, color);
 }
 
-void UiPass::SubRect(SDL_Renderer* r, glm::vec4 pixels, SDL_Texture* texture, glm::vec4 st,
+void UiPass::SubRect(DrawList& r, glm::vec4 pixels, TextureId texture, glm::vec4 st,
                      glm::vec4 color) {
     const glm::vec2 p[4] = {
         {pixels.x, pixels.y}, {pixels.z, pixels.y}, {pixels.z, pixels.w}, {pixels.x, pixels.w}};
     DrawCorners(r, p, texture, st, color);
 }
 
-void UiPass::DrawCorners(SDL_Renderer* r, const glm::vec2 (&p)[4], SDL_Texture* texture,
-                         glm::vec4 st, glm::vec4 color) {
-    const SDL_Color c = ToSdl(color);
+void UiPass::DrawCorners(DrawList& r, const glm::vec2 (&p)[4], TextureId texture, glm::vec4 st,
+                         glm::vec4 color) {
+    const DrawColor c = ToDrawColor(color);
     if (c.a == 0) {
         return;
     }
     const glm::vec2 t[4] = {{st.x, st.y}, {st.z, st.y}, {st.z, st.w}, {st.x, st.w}};
-    SDL_Vertex v[4];
+    DrawVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i].position = SDL_FPoint{p[i].x, p[i].y};
-        v[i].color = c;
-        v[i].tex_coord = SDL_FPoint{t[i].x, t[i].y};
+        v[i].position = p[i];
+        v[i].color[0] = c.r;
+        v[i].color[1] = c.g;
+        v[i].color[2] = c.b;
+        v[i].color[3] = c.a;
+        v[i].uv = t[i];
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    fingerprint_.Add(texture);
-    fingerprint_.Add(v, sizeof(v));
-    SDL_RenderGeometry(r, texture, v, 4, indices, 6);
+    r.Triangles(texture, v, 4, indices, 6);
 }
 
-void UiPass::DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q) {
+void UiPass::DrawImage(DrawList& r, const Ui::DrawItem& item, const Quad& q) {
     const Ui::Image& image = *item.image;
-    SDL_Texture* texture = nullptr;
+    TextureId texture = 0;
     glm::vec4 uv(0, 0, 1, 1);
     if (image.HasSprite()) {
-        const ImageCache::Entry& e = images_.Get(image.Sprite());
+        const ImageSource::Entry& e = images_.Get(image.Sprite());
         texture = e.texture;
         if (texture && image.PreserveAspect() && e.width > 0 && e.height > 0) {
             // Fit the picture's own shape inside the rectangle, centred.
@@ -150,7 +154,7 @@ void UiPass::DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q)
         }
     }
     if (texture && image.Type() == Ui::ImageType::Sliced) {
-        const ImageCache::Entry& e = images_.Get(image.Sprite());
+        const ImageSource::Entry& e = images_.Get(image.Sprite());
         DrawSliced(r, item, q, texture, glm::vec2(e.width, e.height));
         return;
     }
@@ -166,8 +170,8 @@ void UiPass::DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q)
     SubQuad(r, q, uv, texture, st, item.color);
 }
 
-void UiPass::DrawSliced(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q,
-                        SDL_Texture* texture, glm::vec2 textureSize) {
+void UiPass::DrawSliced(DrawList& r, const Ui::DrawItem& item, const Quad& q, TextureId texture,
+                        glm::vec2 textureSize) {
     const Ui::Image& image = *item.image;
     const float rw = glm::length(q.topRight - q.topLeft);
     const float rh = glm::length(q.bottomLeft - q.topLeft);
@@ -219,7 +223,7 @@ void UiPass::DrawSliced(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q
     }
 }
 
-void UiPass::DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q) {
+void UiPass::DrawLabel(DrawList& r, const Ui::DrawItem& item, const Quad& q) {
     const Ui::Label& label = *item.label;
     const float canvasW = item.canvasBounds.Width();
     const float canvasH = item.canvasBounds.Height();
@@ -233,7 +237,7 @@ void UiPass::DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q)
         return;
     }
     TextCache::Request request;
-    request.runs = &label.Runs();
+    request.runs = item.runs ? item.runs : &label.Runs();
     request.pixelsPerUnit = scale;
     request.fontSize = label.FontSize();
     request.bold = label.Bold();
@@ -254,27 +258,26 @@ void UiPass::DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q)
     }
 }
 
-void UiPass::DrawRawImage(SDL_Renderer* r, const World& world, const Ui::DrawItem& item,
-                          const Quad& q, const SDL_Rect& clip) {
+void UiPass::DrawRawImage(DrawList& r, const World& world, const Ui::DrawItem& item, const Quad& q,
+                          const PixelRect& clip) {
     const Camera* camera = Camera::ForView(world, item.rawImage->View());
     if (!camera || item.worldSpace) {
-        SubQuad(r, q, glm::vec4(0, 0, 1, 1), nullptr, glm::vec4(0, 0, 1, 1), item.color);
+        SubQuad(r, q, glm::vec4(0, 0, 1, 1), 0, glm::vec4(0, 0, 1, 1), item.color);
         return;
     }
     const Ui::Bounds& b = item.screenBounds;
-    SDL_Rect view = ToRect(b);
-    SDL_Rect inside;
-    if (!SDL_IntersectRect(&view, &clip, &inside)) {
+    const PixelRect view = ToRect(b);
+    PixelRect inside;
+    if (!Intersect(view, clip, inside)) {
         return;
     }
-    SDL_RenderSetClipRect(r, &inside);
-    fingerprint_.Add(&inside, sizeof(inside));
+    r.SetClip(inside);
     glm::vec4 background = camera->ClearColor() * item.color;
-    SubQuad(r, q, glm::vec4(0, 0, 1, 1), nullptr, glm::vec4(0, 0, 1, 1), background);
+    SubQuad(r, q, glm::vec4(0, 0, 1, 1), 0, glm::vec4(0, 0, 1, 1), background);
     Projector p;
     p.Setup(*camera, b.min, b.Size());
     world_.Draw(r, world, *camera, p);
-    SDL_RenderSetClipRect(r, &clip);
+    r.SetClip(clip);
 }
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

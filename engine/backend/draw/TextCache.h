@@ -1,25 +1,20 @@
 #pragma once
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/vec4.hpp>
 
+#include "engine/backend/draw/FontSource.h"
 #include "engine/ui/Align.h"
 #include "engine/ui/RichText.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
-
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
 // One rendered piece of a laid-out text: white glyphs the drawer tints, at a place measured in
 // pixels from the top-left of the label's rectangle.
 struct TextFragment {
-    SDL_Texture* texture = nullptr;
+    TextureId texture = 0;
     float x = 0, y = 0, width = 0, height = 0;
     glm::vec4 color{1.0f};
     bool hasColor = false;
@@ -30,13 +25,12 @@ struct TextLayout {
     int64_t lastUsed = 0;
 };
 
-// Fonts by pixel size and laid-out, rendered texts. A layout is kept while it is drawn and
+// Laid-out, rendered texts: runs wrapped into lines, fitted and aligned in the label's
+// rectangle, each piece rendered by the backend's fonts. A layout is kept while it is drawn and
 // dropped a while after it stops being drawn, together with its textures.
 class TextCache {
   public:
-    // Fails, naming the file, when the font cannot be opened.
-    static std::unique_ptr<TextCache> Open(SDL_Renderer* renderer,
-                                           const std::filesystem::path& font, std::string& error);
+    explicit TextCache(FontSource& fonts) : fonts_(fonts) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -56,11 +50,10 @@ class TextCache {
     // Drops what has not been drawn for a while; once per frame.
     void EndFrame();
 
-    // The font at a pixel size and style (kept open).
-    TTF_Font* Font(int pixelSize, bool bold, bool italic);
-
   private:
-    TextCache(SDL_Renderer* renderer, std::filesystem::path font);
+    // The font at a pixel size (held to the sizes text is drawn at) and style; false when the
+    // backend has none.
+    bool Font(int pixelSize, bool bold, bool italic, FontKey& out);
     struct Piece {
         size_t run = 0;
         std::string text;
@@ -78,13 +71,11 @@ class TextCache {
     bool Arrange(const Request& request, float basePixels, std::vector<Line>& lines);
     int RunPixels(const Request& request, const Ui::TextRun& run, float basePixels) const;
 
-    SDL_Renderer* renderer_;
-    std::filesystem::path fontFile_;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    FontSource& fonts_;
     std::unordered_map<std::string, TextLayout> layouts_;
     std::vector<Line> lines_;
     std::string key_;
     int64_t frame_ = 0;
 };
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/Projector.h"
+#include "engine/backend/draw/Projector.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
 void Projector::Setup(const Camera& camera, glm::vec2 rectOrigin, glm::vec2 rectSize) {
     origin = rectOrigin;
@@ -20,4 +20,4 @@ void Projector::Setup(const Camera& camera, glm::vec2 rectOrigin, glm::vec2 rect
     focal = size.y / (2.0f * std::tan(glm::radians(camera.FieldOfViewFor(size.x / size.y)) * 0.5f));
 }
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

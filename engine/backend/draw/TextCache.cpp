@@ -1,15 +1,12 @@
-#include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/draw/TextCache.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "engine/core/Saturating.h"
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
 namespace {
 
@@ -26,50 +23,17 @@ void AppendBytes(std::string& key, const T& value) {
 
 }  // namespace
 
-std::unique_ptr<TextCache> TextCache::Open(SDL_Renderer* renderer,
-                                           const std::filesystem::path& font, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(font, ec)) {
-        error = "font file not found: " + font.string() +
-                " (install fonts-dejavu-core or pass --font FILE)";
-        return nullptr;
-    }
-    std::unique_ptr<TextCache> cache(new TextCache(renderer, font));
-    if (!cache->Font(24, false, false)) {
-        error = "cannot open the font " + font.string() + ": " + TTF_GetError();
-        return nullptr;
-    }
-    return cache;
-}
-
-TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
-    : renderer_(renderer), fontFile_(std::move(font)) {}
-
 TextCache::~TextCache() {
     for (auto& [key, layout] : layouts_) {
         for (TextFragment& f : layout.fragments) {
-            SDL_DestroyTexture(f.texture);
+            fonts_.Release(f.texture);
         }
-    }
-    for (auto& [key, font] : fonts_) {
-        TTF_CloseFont(font);
     }
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold, bool italic) {
-    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-    const int key = pixelSize * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) {
-        return it->second;
-    }
-    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-    if (!font) {
-        return nullptr;
-    }
-    TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-    fonts_.emplace(key, font);
-    return font;
+bool TextCache::Font(int pixelSize, bool bold, bool italic, FontKey& out) {
+    out = FontKey{std::clamp(pixelSize, kMinPixels, kMaxPixels), bold, italic};
+    return fonts_.Has(out);
 }
 
 int TextCache::RunPixels(const Request& request, const Ui::TextRun& run, float basePixels) const {
@@ -98,26 +62,23 @@ bool TextCache::Arrange(const Request& request, float basePixels, std::vector<Li
         l.ascent = 0;
         return l;
     };
-    TTF_Font* base =
-        Font(std::clamp(static_cast<int>(std::lround(basePixels)), kMinPixels, kMaxPixels),
-             request.bold, false);
-    if (!base) {
+    FontKey base;
+    if (!Font(std::clamp(static_cast<int>(std::lround(basePixels)), kMinPixels, kMaxPixels),
+              request.bold, false, base)) {
         return true;
     }
     Line* line = &newLine();
     bool wrapped = false;
     bool overflow = false;
     const std::vector<Ui::TextRun>& runs = *request.runs;
-    auto measure = [](TTF_Font* font, const std::string& text) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, text.c_str(), &w, &h);
-        return static_cast<float>(w);
+    auto measure = [this](const FontKey& font, const std::string& text) {
+        return static_cast<float>(fonts_.Width(font, text));
     };
-    auto fontOf = [&](size_t r, int& pixels) {
+    auto fontOf = [&](size_t r, int& pixels, FontKey& font) {
         pixels = RunPixels(request, runs[r], basePixels);
-        return Font(pixels, request.bold || runs[r].bold, runs[r].italic);
+        return Font(pixels, request.bold || runs[r].bold, runs[r].italic, font);
     };
-    auto addPiece = [&](size_t r, const std::string& token, float width, TTF_Font* font,
+    auto addPiece = [&](size_t r, const std::string& token, float width, const FontKey& font,
                         int pixels) {
         if (!line->pieces.empty() && line->pieces.back().run == r) {
             Piece& p = line->pieces.back();
@@ -133,23 +94,23 @@ bool TextCache::Arrange(const Request& request, float basePixels, std::vector<Li
             line->pieces.push_back(std::move(p));
         }
         line->width = line->pieces.back().x + line->pieces.back().width;
-        line->height = std::max(line->height, static_cast<float>(TTF_FontLineSkip(font)));
-        line->ascent = std::max(line->ascent, static_cast<float>(TTF_FontAscent(font)));
+        line->height = std::max(line->height, static_cast<float>(fonts_.LineSkip(font)));
+        line->ascent = std::max(line->ascent, static_cast<float>(fonts_.Ascent(font)));
     };
     std::string token;
     for (size_t r = 0; r < runs.size(); ++r) {
         const std::string& text = runs[r].text;
         int pixels = 0;
-        TTF_Font* font = fontOf(r, pixels);
-        if (!font) {
+        FontKey font;
+        if (!fontOf(r, pixels, font)) {
             continue;
         }
         size_t i = 0;
         while (i < text.size()) {
             if (text[i] == '\n') {
                 if (line->height == 0) {
-                    line->height = static_cast<float>(TTF_FontLineSkip(font));
-                    line->ascent = static_cast<float>(TTF_FontAscent(font));
+                    line->height = static_cast<float>(fonts_.LineSkip(font));
+                    line->ascent = static_cast<float>(fonts_.Ascent(font));
                 }
                 line = &newLine();
                 wrapped = false;
@@ -180,7 +141,9 @@ bool TextCache::Arrange(const Request& request, float basePixels, std::vector<Li
                     if (keep + 1 < last.text.size()) {
                         last.text.resize(keep + 1);
                         int p2 = 0;
-                        last.width = measure(fontOf(last.run, p2), last.text);
+                        FontKey lastFont;
+                        fontOf(last.run, p2, lastFont);
+                        last.width = measure(lastFont, last.text);
                     }
                     break;
                 }
@@ -199,8 +162,8 @@ bool TextCache::Arrange(const Request& request, float basePixels, std::vector<Li
     float total = 0;
     for (Line& l : lines) {
         if (l.height == 0) {
-            l.height = static_cast<float>(TTF_FontLineSkip(base));
-            l.ascent = static_cast<float>(TTF_FontAscent(base));
+            l.height = static_cast<float>(fonts_.LineSkip(base));
+            l.ascent = static_cast<float>(fonts_.Ascent(base));
         }
         total += l.height;
         overflow = overflow || l.width > request.width + 0.5f;
@@ -263,33 +226,28 @@ const TextLayout& TextCache::Layout(const Request& request) {
     }
     const glm::vec2 fraction = Ui::AlignFraction(request.align);
     float y = (request.height - total) * (1.0f - fraction.y);
-    const SDL_Color white{255, 255, 255, 255};
     for (const Line& l : lines_) {
         const float x0 = (request.width - l.width) * fraction.x;
         for (const Piece& p : l.pieces) {
             const Ui::TextRun& run = (*request.runs)[p.run];
-            TTF_Font* font = Font(p.pixelSize, request.bold || run.bold, run.italic);
-            if (!font || p.text.empty()) {
+            FontKey font;
+            if (!Font(p.pixelSize, request.bold || run.bold, run.italic, font) || p.text.empty()) {
                 continue;
             }
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), white);
-            if (!s) {
+            const FontSource::Rendered rendered = fonts_.Render(font, p.text);
+            if (rendered.texture == 0) {
                 continue;
             }
             TextFragment f;
-            f.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            f.texture = rendered.texture;
             f.x = x0 + p.x;
             // Pieces of one line share its baseline.
-            f.y = y + (l.ascent - static_cast<float>(TTF_FontAscent(font)));
-            f.width = static_cast<float>(s->w);
-            f.height = static_cast<float>(s->h);
+            f.y = y + (l.ascent - static_cast<float>(fonts_.Ascent(font)));
+            f.width = static_cast<float>(rendered.width);
+            f.height = static_cast<float>(rendered.height);
             f.color = run.color;
             f.hasColor = run.hasColor;
-            SDL_FreeSurface(s);
-            if (f.texture) {
-                SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
-                layout.fragments.push_back(f);
-            }
+            layout.fragments.push_back(f);
         }
         y += l.height;
     }
@@ -304,7 +262,7 @@ void TextCache::EndFrame() {
     for (auto it = layouts_.begin(); it != layouts_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             for (TextFragment& f : it->second.fragments) {
-                SDL_DestroyTexture(f.texture);
+                fonts_.Release(f.texture);
             }
             it = layouts_.erase(it);
         } else {
@@ -313,4 +271,4 @@ void TextCache::EndFrame() {
     }
 }
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

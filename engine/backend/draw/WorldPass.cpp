@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/WorldPass.h"
+#include "engine/backend/draw/WorldPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
-#include "engine/backend/sdl/FrameFingerprint.h"
-#include "engine/backend/sdl/ImageCache.h"
+#include "engine/backend/draw/ImageSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -19,7 +18,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/TrailRenderer.h"
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
 namespace {
 
@@ -29,12 +28,11 @@ constexpr int64_t kEffectsOrder = int64_t(1) << 40;
 // grows large enough to trouble the rasteriser.
 constexpr float kGuard = 3.0f;
 
-SDL_Color ToSdl(glm::vec4 c) {
-    c = glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
-    return SDL_Color{static_cast<Uint8>(std::lround(c.r * 255.0f)),
-                     static_cast<Uint8>(std::lround(c.g * 255.0f)),
-                     static_cast<Uint8>(std::lround(c.b * 255.0f)),
-                     static_cast<Uint8>(std::lround(c.a * 255.0f))};
+void SetColor(DrawVertex& v, DrawColor c) {
+    v.color[0] = c.r;
+    v.color[1] = c.g;
+    v.color[2] = c.b;
+    v.color[3] = c.a;
 }
 
 // Signed distance of a clip-space point to each cutting plane (inside when >= 0).
@@ -61,14 +59,13 @@ glm::vec3 WorldPass::LightDirection() {
     return light;
 }
 
-void WorldPass::Draw(SDL_Renderer* renderer, const World& world, const Camera& camera,
+void WorldPass::Draw(DrawList& list, const World& world, const Camera& camera,
                      const Projector& projector) {
     vertices_.clear();
     keys_.clear();
-    meshes_.clear();
-    world.FindAll(meshes_);
-    for (const MeshRenderer* m : meshes_) {
-        if (m->IsDrawn() && m->GetMesh() && camera.Sees(m->Object().Layer())) {
+    for (const MeshRenderer* m : MeshRenderer::Enabled()) {
+        if (&m->Object().GetWorld() == &world && m->IsDrawn() && m->GetMesh() &&
+            camera.Sees(m->Object().Layer())) {
             AddMesh(*m, projector);
         }
     }
@@ -77,15 +74,14 @@ void WorldPass::Draw(SDL_Renderer* renderer, const World& world, const Camera& c
             AddParticles(*s, projector);
         }
     }
-    trails_.clear();
-    world.FindAll(trails_);
     const float now = Clock::Time();
-    for (const TrailRenderer* t : trails_) {
-        if (t->IsDrawn() && t->PointCount() > 0 && camera.Sees(t->Object().Layer())) {
+    for (const TrailRenderer* t : TrailRenderer::Enabled()) {
+        if (&t->Object().GetWorld() == &world && t->IsDrawn() && t->PointCount() > 0 &&
+            camera.Sees(t->Object().Layer())) {
             AddTrail(*t, projector, now);
         }
     }
-    Flush(renderer);
+    Flush(list);
 }
 
 void WorldPass::AddMesh(const MeshRenderer& renderer, const Projector& p) {
@@ -119,7 +115,7 @@ void WorldPass::AddMesh(const MeshRenderer& renderer, const Projector& p) {
     const glm::vec4 tint = renderer.ResolvedColor();
     const bool doubleSided = material && material->DoubleSided();
     const bool unlit = material && material->Unlit();
-    SDL_Texture* texture = nullptr;
+    TextureId texture = 0;
     glm::vec4 textureTint(1.0f);
     if (const TextureRef t = renderer.ResolvedTexture()) {
         texture = images_.Get(t->Name()).texture;
@@ -182,7 +178,7 @@ void WorldPass::AddMesh(const MeshRenderer& renderer, const Projector& p) {
 }
 
 void WorldPass::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
-                            int64_t order, float depth, SDL_Texture* texture, const Projector& p) {
+                            int64_t order, float depth, TextureId texture, const Projector& p) {
     ClipVertex* in = polygonA_;
     ClipVertex* out = polygonB_;
     int count = 3;
@@ -221,8 +217,6 @@ void WorldPass::AddTriangle(const ClipVertex& a, const ClipVertex& b, const Clip
     if (count < 3) {
         return;
     }
-    SDL_Vertex first{};
-    first.position = {0, 0};
     for (int i = 1; i + 1 < count; ++i) {
         Key key;
         key.order = order;
@@ -231,10 +225,10 @@ void WorldPass::AddTriangle(const ClipVertex& a, const ClipVertex& b, const Clip
         key.texture = texture;
         for (const ClipVertex* v : {&in[0], &in[i], &in[i + 1]}) {
             const glm::vec2 s = p.ClipToScreen(v->clip);
-            SDL_Vertex sv;
-            sv.position = SDL_FPoint{s.x, s.y};
-            sv.color = ToSdl(v->color);
-            sv.tex_coord = SDL_FPoint{v->uv.x, 1.0f - v->uv.y};
+            DrawVertex sv;
+            sv.position = s;
+            SetColor(sv, ToDrawColor(v->color));
+            sv.uv = glm::vec2(v->uv.x, 1.0f - v->uv.y);
             vertices_.push_back(sv);
         }
         keys_.push_back(key);
@@ -242,9 +236,9 @@ void WorldPass::AddTriangle(const ClipVertex& a, const ClipVertex& b, const Clip
 }
 
 void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order,
-                              float depth, SDL_Texture* texture) {
-    static constexpr SDL_FPoint kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const SDL_Color c = ToSdl(color);
+                              float depth, TextureId texture) {
+    static const glm::vec2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const DrawColor c = ToDrawColor(color);
     if (c.a == 0) {
         return;
     }
@@ -256,10 +250,10 @@ void WorldPass::AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64
         key.texture = texture;
         const int idx[2][3] = {{0, 1, 2}, {0, 2, 3}};
         for (int k : idx[tri]) {
-            SDL_Vertex v;
-            v.position = SDL_FPoint{corners[k].x, corners[k].y};
-            v.color = c;
-            v.tex_coord = texture ? kCorners[k] : SDL_FPoint{0, 0};
+            DrawVertex v;
+            v.position = corners[k];
+            SetColor(v, c);
+            v.uv = texture ? kCorners[k] : glm::vec2(0.0f);
             vertices_.push_back(v);
         }
         keys_.push_back(key);
@@ -270,7 +264,7 @@ void WorldPass::AddParticles(const ParticleSystem& system, const Projector& p) {
     const glm::vec2 limit = p.size * kGuard;
     // A soft round picture where the system names one (a missing picture draws squares).
     const std::string& sprite = system.GetSettings().sprite;
-    SDL_Texture* texture = sprite.empty() ? nullptr : images_.Get(sprite).texture;
+    const TextureId texture = sprite.empty() ? 0 : images_.Get(sprite).texture;
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         glm::vec2 centre;
         float depth;
@@ -342,7 +336,7 @@ void WorldPass::AddTrail(const TrailRenderer& trail, const Projector& p, float n
     }
 }
 
-void WorldPass::Flush(SDL_Renderer* renderer) {
+void WorldPass::Flush(DrawList& list) {
     // Lower orders first; within an order, the farthest first.
     std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
         if (a.order != b.order) {
@@ -350,15 +344,11 @@ void WorldPass::Flush(SDL_Renderer* renderer) {
         }
         return a.depth > b.depth;
     });
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     batch_.clear();
-    SDL_Texture* current = nullptr;
+    TextureId current = 0;
     auto submit = [&] {
         if (!batch_.empty()) {
-            fingerprint_.Add(current);
-            fingerprint_.Add(batch_.data(), batch_.size() * sizeof(SDL_Vertex));
-            SDL_RenderGeometry(renderer, current, batch_.data(), static_cast<int>(batch_.size()),
-                               nullptr, 0);
+            list.Triangles(current, batch_.data(), static_cast<uint32_t>(batch_.size()));
             batch_.clear();
         }
     };
@@ -372,4 +362,4 @@ void WorldPass::Flush(SDL_Renderer* renderer) {
     submit();
 }
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

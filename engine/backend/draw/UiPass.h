@@ -1,20 +1,19 @@
 #pragma once
 #include <vector>
 
-#include <SDL.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/backend/draw/DrawList.h"
 #include "engine/ui/DrawItem.h"
 
 namespace Engine {
 class World;
 }
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
-class FrameFingerprint;
-class ImageCache;
+class ImageSource;
 class TextCache;
 class WorldPass;
 struct Projector;
@@ -25,11 +24,12 @@ struct Projector;
 // World canvases are drawn through the world's camera.
 class UiPass {
   public:
-    UiPass(ImageCache& images, TextCache& text, WorldPass& world, FrameFingerprint& fingerprint)
-        : images_(images), text_(text), world_(world), fingerprint_(fingerprint) {}
+    UiPass(ImageSource& images, TextCache& text, WorldPass& world)
+        : images_(images), text_(text), world_(world) {}
 
-    void Draw(SDL_Renderer* renderer, const World& world, const Projector* worldView,
-              const SDL_Rect& area);
+    // `area` is the canvas in pixels: nothing is drawn outside it.
+    void Draw(DrawList& list, const World& world, const Projector* worldView,
+              const PixelRect& area);
 
   private:
     // Where the element's rectangle lies in pixels: u runs left to right, v top to bottom.
@@ -41,28 +41,26 @@ class UiPass {
             return top + (bottom - top) * v;
         }
     };
-    void DrawImage(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q);
+    void DrawImage(DrawList& r, const Ui::DrawItem& item, const Quad& q);
     // A sliced image: corners at their size, edges and middle stretched.
-    void DrawSliced(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q, SDL_Texture* texture,
+    void DrawSliced(DrawList& r, const Ui::DrawItem& item, const Quad& q, TextureId texture,
                     glm::vec2 textureSize);
-    void DrawLabel(SDL_Renderer* r, const Ui::DrawItem& item, const Quad& q);
-    void DrawRawImage(SDL_Renderer* r, const World& world, const Ui::DrawItem& item, const Quad& q,
-                      const SDL_Rect& clip);
+    void DrawLabel(DrawList& r, const Ui::DrawItem& item, const Quad& q);
+    void DrawRawImage(DrawList& r, const World& world, const Ui::DrawItem& item, const Quad& q,
+                      const PixelRect& clip);
     // Part (u0..u1, v0..v1) of the quad, showing part (s0..s1, t0..t1) of the texture.
-    void SubQuad(SDL_Renderer* r, const Quad& q, glm::vec4 uv, SDL_Texture* texture, glm::vec4 st,
+    void SubQuad(DrawList& r, const Quad& q, glm::vec4 uv, TextureId texture, glm::vec4 st,
                  glm::vec4 color);
     // Pixels (x0, y0, x1, y1) of the screen, showing part (s0..s1, t0..t1) of the texture.
-    void SubRect(SDL_Renderer* r, glm::vec4 pixels, SDL_Texture* texture, glm::vec4 st,
-                 glm::vec4 color);
+    void SubRect(DrawList& r, glm::vec4 pixels, TextureId texture, glm::vec4 st, glm::vec4 color);
     // The textured quad through corners p (top left, top right, bottom right, bottom left).
-    void DrawCorners(SDL_Renderer* r, const glm::vec2 (&p)[4], SDL_Texture* texture, glm::vec4 st,
+    void DrawCorners(DrawList& r, const glm::vec2 (&p)[4], TextureId texture, glm::vec4 st,
                      glm::vec4 color);
 
-    ImageCache& images_;
+    ImageSource& images_;
     TextCache& text_;
     WorldPass& world_;
-    FrameFingerprint& fingerprint_;
     std::vector<Ui::DrawItem> items_;
 };
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

@@ -8,7 +8,7 @@ namespace Engine {
 class Camera;
 }
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
 // A camera's view mapped onto a rectangle of the target in pixels.
 struct Projector {
@@ -40,4 +40,4 @@ struct Projector {
     }
 };
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
 // A hash of everything one frame hands to the renderer (vertices, textures, clips): two frames
 // with the same fingerprint show the same picture, so a window whose picture stands still can
@@ -23,11 +23,10 @@ class FrameFingerprint {
             bytes -= 8;
         }
         uint64_t tail = 0;
-        std::memcpy(&tail, p, bytes);
+        if (bytes > 0) {
+            std::memcpy(&tail, p, bytes);
+        }
         Mix(tail ^ (uint64_t{bytes} << 56));
-    }
-    void Add(const void* pointer) {
-        Mix(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer)));
     }
 
   private:
@@ -40,4 +39,4 @@ class FrameFingerprint {
     uint64_t hash_ = kSeed;
 };
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
-#include <SDL.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/backend/sdl/Projector.h"
+#include "engine/backend/draw/DrawList.h"
+#include "engine/backend/draw/Projector.h"
 
 namespace Engine {
 class Camera;
@@ -16,22 +16,19 @@ class TrailRenderer;
 class World;
 }  // namespace Engine
 
-namespace Engine::SdlDetail {
+namespace Engine::Draw {
 
-class FrameFingerprint;
-class ImageCache;
+class ImageSource;
 
 // The world as a camera sees it: every visible mesh's triangles projected on the CPU, cut at the
-// near plane (and at a guard band around the picture), flat-shaded by a fixed light and drawn
-// with SDL_RenderGeometry from far to near within each draw order; then particles and trails,
-// also far to near, over the meshes.
+// near plane (and at a guard band around the picture), flat-shaded by a fixed light and listed
+// from far to near within each draw order, one run of triangles per texture; then particles and
+// trails, also far to near, over the meshes.
 class WorldPass {
   public:
-    WorldPass(ImageCache& images, FrameFingerprint& fingerprint)
-        : images_(images), fingerprint_(fingerprint) {}
+    explicit WorldPass(ImageSource& images) : images_(images) {}
 
-    void Draw(SDL_Renderer* renderer, const World& world, const Camera& camera,
-              const Projector& projector);
+    void Draw(DrawList& list, const World& world, const Camera& camera, const Projector& projector);
 
     // The light the meshes are shaded by: a direction toward the light, the share of colour
     // that is always there and the share that the light adds.
@@ -49,7 +46,7 @@ class WorldPass {
         int64_t order = 0;
         float depth = 0;
         uint32_t first = 0;  // its three vertices in vertices_
-        SDL_Texture* texture = nullptr;
+        TextureId texture = 0;
     };
 
     void AddMesh(const MeshRenderer& renderer, const Projector& p);
@@ -57,22 +54,19 @@ class WorldPass {
     void AddTrail(const TrailRenderer& trail, const Projector& p, float now);
     // Cuts the triangle by the near plane and the guard band and queues what is left.
     void AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int64_t order,
-                     float depth, SDL_Texture* texture, const Projector& p);
-    // A flat quad already in pixels (particles, trail pieces).
-    // A flat quad facing the screen; with a texture its corners take the picture's corners.
+                     float depth, TextureId texture, const Projector& p);
+    // A flat quad already in pixels (particles, trail pieces), facing the screen; with a texture
+    // its corners take the picture's corners.
     void AddScreenQuad(const glm::vec2 corners[4], glm::vec4 color, int64_t order, float depth,
-                       SDL_Texture* texture = nullptr);
-    void Flush(SDL_Renderer* renderer);
+                       TextureId texture = 0);
+    void Flush(DrawList& list);
 
-    ImageCache& images_;
-    FrameFingerprint& fingerprint_;
-    std::vector<SDL_Vertex> vertices_;
+    ImageSource& images_;
+    std::vector<DrawVertex> vertices_;
     std::vector<Key> keys_;
-    std::vector<SDL_Vertex> batch_;
+    std::vector<DrawVertex> batch_;
     std::vector<glm::vec3> worldPositions_;
     std::vector<glm::vec4> clipPositions_;
-    std::vector<MeshRenderer*> meshes_;
-    std::vector<TrailRenderer*> trails_;
     std::vector<glm::vec2> trailPoints_;
     std::vector<float> trailWidths_;
     std::vector<float> trailAges_;
@@ -81,4 +75,4 @@ class WorldPass {
     ClipVertex polygonB_[12];
 };
 
-}  // namespace Engine::SdlDetail
+}  // namespace Engine::Draw

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine {
+
+class MainLoop;
+
+struct PageRunOptions {
+    // > 0: the game stops after this many frames and the picture of the last one stays.
+    int frames = 0;
+    // The data directory is in the browser's storage (IndexedDB): written back after each
+    // commit of the store.
+    bool persistent = true;
+};
+
+// Hands the loop's frames to the browser's animation frames and returns at once. The loop (and
+// the run it belongs to) must live on: the page's frames use it after the caller returns.
+void RunInPage(MainLoop& loop, const PageRunOptions& options);
+
+}  // namespace Engine
