@@ -7,24 +7,13 @@
 
 namespace Lanehold {
 
-namespace {
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = Engine::FromChars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
-}  // namespace
-
 std::optional<std::string> ArgumentChecks::Size(std::string_view text, int& width, int& height) {
     const std::string usage = "--size needs WIDTHxHEIGHT, e.g. 540x960";
     const size_t x = text.find('x');
     int w = 0;
     int h = 0;
-    if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), w) ||
-        !ParseNumber(text.substr(x + 1), h) || w < 1 || h < 1) {
+    if (x == std::string_view::npos || !Engine::ParseWhole(text.substr(0, x), w) ||
+        !Engine::ParseWhole(text.substr(x + 1), h) || w < 1 || h < 1) {
         return usage;
     }
     if (w > kLargestSide || h > kLargestSide) {
@@ -38,7 +27,7 @@ std::optional<std::string> ArgumentChecks::Size(std::string_view text, int& widt
 
 std::optional<std::string> ArgumentChecks::Seconds(std::string_view text, double& seconds) {
     double value = 0.0;
-    if (!ParseNumber(text, value) || !std::isfinite(value) || value < 0.0) {
+    if (!Engine::ParseWhole(text, value) || !std::isfinite(value) || value < 0.0) {
         return "--seconds needs a number of seconds";
     }
     if (value > kLongestRun) {
@@ -51,7 +40,7 @@ std::optional<std::string> ArgumentChecks::Seconds(std::string_view text, double
 
 std::optional<std::string> ArgumentChecks::Frames(std::string_view text, int& frames) {
     long long value = 0;
-    if (!ParseNumber(text, value) || value < 1) {
+    if (!Engine::ParseWhole(text, value) || value < 1) {
         return "--frames needs a whole number of frames from 1, not \"" + std::string(text) + "\"";
     }
     if (value > kMostFrames) {

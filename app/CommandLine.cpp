@@ -14,13 +14,6 @@ using Result = std::optional<std::string>;
 using Section = CommandLine::Section;
 using SceneStateDirector = Lanehold::SceneStateDirector;
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = Engine::FromChars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
 Result SetMode(CommandLineRequest& r, std::string_view flag, Mode mode) {
     if (Result problem = ArgumentChecks::Mode(r.mode, flag)) {
         return problem;
@@ -136,7 +129,7 @@ constexpr CommandLine::Option kOptions[] = {
      "the autoplayer's taps, from 0 to 1000 (default 5)",
      [](CommandLineRequest& r, std::string_view v) -> Result {
          double rate = 0;
-         if (!ParseNumber(v, rate) || !(rate >= 0 && rate <= 1000)) {
+         if (!Engine::ParseWhole(v, rate) || !(rate >= 0 && rate <= 1000)) {
              return "--taps-per-second needs a number from 0 to 1000, not \"" + std::string(v) +
                     "\"";
          }
@@ -173,7 +166,7 @@ constexpr CommandLine::Option kOptions[] = {
 
     {"--seed", "", "N", Section::Common, "seed of the random source (default 0)",
      [](CommandLineRequest& r, std::string_view v) -> Result {
-         if (!ParseNumber(v, r.options.seed)) {
+         if (!Engine::ParseWhole(v, r.options.seed)) {
              return "--seed needs a whole number from 0 to 18446744073709551615, not \"" +
                     std::string(v) + "\"";
          }

@@ -23,17 +23,6 @@
 #include "game/gameplay/core/PlayerStatsManager.h"
 #include "game/template/core/PlayerPrefsManager.h"
 
-namespace {
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = Engine::FromChars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
-}  // namespace
-
 // Asked by the page's tests.
 extern "C" {
 int lanehold_frame() {
@@ -65,8 +54,8 @@ int main(int argc, char** argv) {
             page.persistent = false;
         } else if ((arg == "--frames" || arg == "--seed") && i + 1 < argc) {
             const bool ok = arg == "--frames"
-                                ? ParseNumber(argv[++i], page.frames) && page.frames > 0
-                                : ParseNumber(argv[++i], seed);
+                                ? Engine::ParseWhole(argv[++i], page.frames) && page.frames > 0
+                                : Engine::ParseWhole(argv[++i], seed);
             if (!ok) {
                 std::fprintf(stderr, "lanehold: %s needs a number, not \"%s\"\n", arg.data(),
                              argv[i]);

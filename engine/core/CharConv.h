@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 
@@ -51,6 +52,14 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
 template <class T>
 std::from_chars_result FromChars(const char* first, const char* last, T& value, int base) {
     return std::from_chars(first, last, value, base);
+}
+
+// The whole of `text` as a number: false on anything before, after or instead of one.
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = FromChars(text.data(), end, out);
+    return ec == std::errc() && p == end;
 }
 
 }  // namespace Engine

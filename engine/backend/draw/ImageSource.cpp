@@ -1,6 +1,10 @@
 #include "engine/backend/draw/ImageSource.h"
 
 #include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
 
 namespace Engine::Draw {
 
@@ -15,6 +19,20 @@ bool SafeAssetAddress(std::string_view address) {
         }
     }
     return true;
+}
+
+std::optional<std::filesystem::path> AssetImageFile(std::string_view address) {
+    if (!SafeAssetAddress(address)) {
+        Log::Warning("[Images] refused the address \"" + std::string(address) +
+                     "\": it is not inside the asset folder");
+        return std::nullopt;
+    }
+    std::filesystem::path file = DataPaths::AssetDir() / std::filesystem::path(address);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    return file;
 }
 
 }  // namespace Engine::Draw

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "engine/backend/draw/DrawList.h"
@@ -20,5 +22,10 @@ class ImageSource {
 
 // Only relative addresses that stay inside the asset folder.
 bool SafeAssetAddress(std::string_view address);
+
+// The file of a picture's address under the asset folder, when there is one to load. An address
+// that climbs out is refused with a warning; a missing file is no error (drawn as a flat
+// colour: the generated assets may simply not be built).
+std::optional<std::filesystem::path> AssetImageFile(std::string_view address);
 
 }  // namespace Engine::Draw
