@@ -319,7 +319,7 @@ std::string CommandLine::Help() {
                 head += ", " + std::string(option.alias);
             }
             if (!option.value.empty()) {
-                head += " " + std::string(option.value);
+                head.append(" ").append(option.value);
             }
             head += head.size() + 1 > kTextColumn ? "\n" + std::string(kTextColumn, ' ')
                                                   : std::string(kTextColumn - head.size(), ' ');

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Concat.h"
+
 namespace Engine::CharConvDetail {
 
 namespace {
@@ -40,7 +42,7 @@ void Split(const std::string& scientific, std::string& digits, int& exponent) {
 std::string Fixed(double magnitude, const std::string& digits, int exponent) {
     const int n = static_cast<int>(digits.size());
     if (exponent < 0) {
-        return "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        return Concat("0.", std::string(static_cast<size_t>(-exponent - 1), '0')) + digits;
     }
     if (exponent + 1 >= n) {
         char buffer[400];
@@ -54,7 +56,7 @@ std::string Fixed(double magnitude, const std::string& digits, int exponent) {
 std::string Sci(const std::string& digits, int exponent) {
     std::string text = digits.substr(0, 1);
     if (digits.size() > 1) {
-        text += "." + digits.substr(1);
+        text += Concat(".", digits.substr(1));
     }
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "e%c%02d", exponent < 0 ? '-' : '+',

@@ -1,6 +1,7 @@
 #include "game/gameplay/utils/NumberText.h"
 
 #include "engine/core/CharConv.h"
+#include "engine/core/Concat.h"
 
 #include <charconv>
 
@@ -71,7 +72,7 @@ std::string PeopleText(int64_t value) {
 std::string GroupedText(int64_t value) {
     const uint64_t magnitude =
         value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    return (value < 0 ? "-" : "") + Grouped(magnitude);
+    return Engine::Concat(value < 0 ? "-" : "", Grouped(magnitude));
 }
 
 }  // namespace Korvex

@@ -57,10 +57,11 @@ void EquipmentUI::UpdateHeroDisplay() {
         heroNameText->SetText(row ? row->Name : currentHeroId);
     }
     if (hpText) {
-        hpText->SetText(" " + Korvex::GroupedText(store->GetHeroHP(currentHeroId)));
+        hpText->SetText(Engine::Concat(" ", Korvex::GroupedText(store->GetHeroHP(currentHeroId))));
     }
     if (attackText) {
-        attackText->SetText(" " + Korvex::GroupedText(store->GetHeroAttack(currentHeroId)));
+        attackText->SetText(
+            Engine::Concat(" ", Korvex::GroupedText(store->GetHeroAttack(currentHeroId))));
     }
     if (UISystems::UIManager* screens = Screens()) {
         screens->UpdateCoins();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/gameplay/data/GameContent.h"
@@ -43,9 +44,10 @@ TEST_F(Teaching, TheElementGuideChartsTheCycleWithTheConfiguredFactors) {
     EXPECT_EQ(icons, (std::vector<std::string>{"Fire", "Ice", "Electric", "Wind", "Fire"}));
     ASSERT_NE(factors, nullptr);
     const auto& config = Korvex::GameContent::Current().gameConfig;
-    EXPECT_NE(factors->Text().find("+" + Korvex::ShortestText(config.weaknessFactor * 100.0f) +
-                                   "% damage"),
-              std::string::npos)
+    EXPECT_NE(
+        factors->Text().find(
+            Engine::Concat("+", Korvex::ShortestText(config.weaknessFactor * 100.0f)) + "% damage"),
+        std::string::npos)
         << factors->Text();
     EXPECT_NE(
         factors->Text().find(Korvex::ShortestText(config.resistanceFactor * 100.0f) + "% damage"),
