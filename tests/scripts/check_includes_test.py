@@ -4,6 +4,7 @@
 import importlib.machinery
 import importlib.util
 import os
+import shutil
 import tempfile
 import unittest
 
@@ -32,6 +33,7 @@ class CheckIncludes(unittest.TestCase):
         # The files LAYERS names, empty unless given.
         files = {"game/high/Record.h": [], "game/high/deep/Top.h": [], **files}
         root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root, ignore_errors=True)
         for path, includes in files.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)

@@ -102,6 +102,11 @@ struct ShopCase {
     std::function<void(CharacterBehaviour& main)> check;
 };
 
+// Named from the fields: gtest would otherwise print the raw bytes, pointers included.
+void PrintTo(const ShopCase& c, std::ostream* os) {
+    *os << ToString(c.type);
+}
+
 class ShopLevelInPlay : public PurchasesFixture, public ::testing::WithParamInterface<ShopCase> {};
 
 TEST_P(ShopLevelInPlay, ThreeLevelsBoughtActInTheNextLevel) {
@@ -164,6 +169,10 @@ struct BonusCase {
     std::vector<std::pair<TypeBonus, float>> bonuses;
     std::function<void(CharacterBehaviour& main)> check;
 };
+
+void PrintTo(const BonusCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ItemBonusInPlay : public PurchasesFixture, public ::testing::WithParamInterface<BonusCase> {};
 
