@@ -14,8 +14,8 @@ SCRIPT = os.path.join(HERE, "..", "..", "scripts", "check-includes")
 
 def load_script():
     loader = importlib.machinery.SourceFileLoader("check_includes", SCRIPT)
-    spec = importlib.util.spec_from_loader("check_includes", loader)
-    module = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_loader("check_includes", loader)
+    module = importlib.util.module_from_spec(module_spec)
     loader.exec_module(module)
     return module
 
