@@ -178,10 +178,10 @@ TEST_F(GameSceneFixture, TheFirstLaunchOpensOnTheGameScreen) {
     EXPECT_EQ(visible[0]->Name(), "GAME");
     const Engine::RgbaImage picture = Picture(world);
     EXPECT_EQ(TitleOf(*visible[0], picture).text, "");
-    // The HUD's timer counts down the first chapter's planned six minutes, and is drawn.
+    // The HUD's timer counts down the first chapter's planned five minutes, and is drawn.
     const auto* timer = world.FindObject("Timer")->GetComponent<Engine::Ui::Label>();
-    EXPECT_EQ(timer->Text(), "05:59");
-    EXPECT_NEAR(UISystems::UIManager::instance->UIGameplayCtr->GetRemainingTime(), 360.0f - 0.72f,
+    EXPECT_EQ(timer->Text(), "04:59");
+    EXPECT_NEAR(UISystems::UIManager::instance->UIGameplayCtr->GetRemainingTime(), 300.0f - 0.72f,
                 0.05f);
     const Engine::Ui::Bounds box = timer->Rect()->ScreenBounds();
     int white = 0;
