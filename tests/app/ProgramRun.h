@@ -23,14 +23,9 @@ struct ProgramRun {
 enum class Stderr { Captured, Dropped };
 enum class Display { Inherited, Removed };
 
-// Runs build/lanehold with `args` (a shell word list) and collects its standard output, and its
-// error output too when `stderr` is Captured. `env` goes before the program, e.g. "A=1 ".
-inline ProgramRun RunProgram(const std::string& args, Stderr stderr = Stderr::Captured,
-                             Display display = Display::Inherited, const std::string& env = "") {
+// Runs a shell command and collects what it prints on standard output.
+inline ProgramRun RunCommand(const std::string& command) {
     ProgramRun run;
-    std::string command = display == Display::Removed ? "env -u DISPLAY -u WAYLAND_DISPLAY " : "";
-    command += env + std::string(LANEHOLD_BINARY) + " " + args;
-    command += stderr == Stderr::Captured ? " 2>&1" : " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         return run;
@@ -43,6 +38,16 @@ inline ProgramRun RunProgram(const std::string& args, Stderr stderr = Stderr::Ca
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// Runs build/lanehold with `args` (a shell word list) and collects its standard output, and its
+// error output too when `stderr` is Captured. `env` goes before the program, e.g. "A=1 ".
+inline ProgramRun RunProgram(const std::string& args, Stderr stderr = Stderr::Captured,
+                             Display display = Display::Inherited, const std::string& env = "") {
+    std::string command = display == Display::Removed ? "env -u DISPLAY -u WAYLAND_DISPLAY " : "";
+    command += env + std::string(LANEHOLD_BINARY) + " " + args;
+    command += stderr == Stderr::Captured ? " 2>&1" : " 2>/dev/null";
+    return RunCommand(command);
 }
 
 // A run that opens a real window. Under the sanitizers, the X and session-bus libraries behind

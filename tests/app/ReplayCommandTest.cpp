@@ -18,10 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/BackgroundGame.h"
 #include "app/ProgramRun.h"
 #include "engine/io/TempDirectory.h"
-
-extern char** environ;
 
 namespace {
 
@@ -216,43 +215,18 @@ TEST(ReplayCommand, ACutRecordingPlaysToItsEndAndSaysSo) {
 TEST(ReplayCommand, ARecordingKilledMidRunReplaysUpToWhereItStopped) {
     Engine::Testing::TempDirectory dir;
     const fs::path file = dir / "killed.rep";
-    std::string program = LANEHOLD_BINARY;
     // Its own data folder: a killed run cannot remove a temporary one of its own.
-    std::vector<std::string> args = {program,
-                                     "--headless",
-                                     "--autoplay",
-                                     "--seconds",
-                                     "604800",
-                                     "--seed",
-                                     "4",
-                                     "--report",
-                                     "/dev/null",
-                                     "--record",
-                                     file.string(),
-                                     "--data-dir",
-                                     (dir / "data").string()};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    Lanehold::Testing::BackgroundGame game({"--headless", "--autoplay", "--seconds", "604800",
+                                            "--seed", "4", "--report", "/dev/null", "--record",
+                                            file.string(), "--data-dir", (dir / "data").string()});
+    ASSERT_TRUE(game.Started());
     // Killed once it has recorded a minute of play, however long the machine takes to get there.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (ReadAll(file).find("\n3600 h ") == std::string::npos &&
            std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the session stopped by itself, status " << status;
+    ASSERT_TRUE(game.Kill()) << "the session stopped by itself";
 
     const std::string text = ReadAll(file);
     ASSERT_NE(text.find("\n3600 h "), std::string::npos);

@@ -1,10 +1,5 @@
 // Real game processes on saves that another run holds, that are full, frozen or not a file.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,12 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/BackgroundGame.h"
 #include "app/ProgramRun.h"
 #include "engine/io/DataLock.h"
 #include "engine/io/HostilePlaces.h"
 #include "engine/io/TempDirectory.h"
-
-extern char** environ;
 
 namespace {
 
@@ -31,52 +25,20 @@ using Lanehold::Testing::Stderr;
 
 constexpr std::string_view kHeld = "Lanehold is already running on this save";
 
-// A game started in the background and killed when this goes.
-class BackgroundGame {
-  public:
-    explicit BackgroundGame(std::vector<std::string> args) {
-        const std::string program = LANEHOLD_BINARY;
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~BackgroundGame() { Kill(); }
-    BackgroundGame(const BackgroundGame&) = delete;
-    BackgroundGame& operator=(const BackgroundGame&) = delete;
+using Lanehold::Testing::BackgroundGame;
 
-    void Kill() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
+// Waits (up to a while) until `game` holds the lock of `dir`.
+bool Holds(const BackgroundGame& game, const fs::path& dir) {
+    for (int i = 0; i < 400 && game.Started(); ++i) {
+        Engine::DataLock probe;
+        std::string error;
+        if (probe.Acquire(dir, error) == Engine::DataLock::State::Busy) {
+            return true;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    // Waits (up to a while) until the game holds the lock of `dir`.
-    bool Holds(const fs::path& dir) const {
-        for (int i = 0; i < 400 && pid_ > 0; ++i) {
-            Engine::DataLock probe;
-            std::string error;
-            if (probe.Acquire(dir, error) == Engine::DataLock::State::Busy) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
-    }
-
-  private:
-    pid_t pid_ = -1;
-};
+    return false;
+}
 
 void WriteAll(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
@@ -88,7 +50,7 @@ TEST(SaveSafety, ASecondGameOnAHeldSaveRefusesAndTouchesNothing) {
     Engine::Testing::TempDirectory dir;
     const fs::path save = dir / "save";
     BackgroundGame first({"--headless", "--seconds", "604800", "--data-dir", save.string()});
-    ASSERT_TRUE(first.Holds(save));
+    ASSERT_TRUE(Holds(first, save));
     const fs::path inFlight = save / "prefs.json.tmp-Zz9Yy8";
     WriteAll(inFlight, "the first game's save, half written");
 

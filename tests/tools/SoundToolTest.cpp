@@ -11,33 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramRun.h"
 #include "engine/io/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
+using ToolRun = Lanehold::Testing::ProgramRun;
 
 ToolRun SoundTool(const fs::path& table, const fs::path& out) {
-    const std::string command =
-        std::string(LANEHOLD_SOUND_TOOL) + " '" + table.string() + "' '" + out.string() + "' 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 1024> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.output.append(buffer.data(), n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return Lanehold::Testing::RunCommand(std::string(LANEHOLD_SOUND_TOOL) + " '" + table.string() +
+                                         "' '" + out.string() + "' 2>&1");
 }
 
 TEST(SoundTool, MakesEveryClipTheTableNamesAndOnlyThose) {
