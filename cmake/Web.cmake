@@ -44,7 +44,11 @@ target_link_libraries(lanehold_game PUBLIC lanehold_engine)
 target_compile_definitions(lanehold_game PUBLIC LANEHOLD_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
                                                  LANEHOLD_ASSET_DIR="${LANEHOLD_HOST_ASSETS}")
 
-add_executable(lanehold ${WEB_APP_SOURCES})
+# The page holds the combat frame benchmark for its ?bench= mode, on a small stand-in for Google
+# Benchmark (app/web/bench).
+add_executable(lanehold ${WEB_APP_SOURCES} app/web/bench/Benchmark.cpp
+                        app/web/bench/PageAllocCounter.cpp bench/CombatFrameBench.cpp)
+target_include_directories(lanehold PRIVATE ${CMAKE_SOURCE_DIR}/app/web/bench)
 target_link_libraries(lanehold PRIVATE lanehold_game)
 set_target_properties(lanehold PROPERTIES SUFFIX ".js")
 # The music (5.6 MB of WAVE) goes in as Ogg Vorbis (some 190 KB, vorbis-tools' oggenc): the page
@@ -80,7 +84,7 @@ endforeach()
 target_link_options(
   lanehold PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=1
   -sMAX_WEBGL_VERSION=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js
-  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_lanehold_frame','_lanehold_in_game','_lanehold_experience','_lanehold_tutorial_done']"
+  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_lanehold_frame','_lanehold_in_game','_lanehold_experience','_lanehold_tutorial_done','_lanehold_stopped']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${LANEHOLD_FONT}@/fonts/DejaVuSans.ttf" ${LANEHOLD_WEB_PACK})
 add_dependencies(lanehold lanehold_web_music)
@@ -98,26 +102,13 @@ target_link_options(lanehold_replay PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY
                     -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     -sWASM_ASYNC_COMPILATION=0)
 
-# The combat frame benchmark in WebAssembly under node, against a small stand-in for Google
-# Benchmark (app/web/bench): `node build-web/lanehold_web_bench.js BM_CombatFrame/300`.
-add_executable(lanehold_web_bench app/web/bench/WebBenchMain.cpp bench/CombatFrameBench.cpp
-                                  bench/AllocCounter.cpp)
+# The combat frame benchmark in WebAssembly under node, against the same stand-in:
+# `node build-web/lanehold_web_bench.js BM_CombatFrame/300`.
+add_executable(lanehold_web_bench app/web/bench/WebBenchMain.cpp app/web/bench/Benchmark.cpp
+                                  bench/CombatFrameBench.cpp bench/AllocCounter.cpp)
 target_include_directories(lanehold_web_bench PRIVATE ${CMAKE_SOURCE_DIR}/app/web/bench)
 target_link_libraries(lanehold_web_bench PRIVATE lanehold_game)
 set_target_properties(lanehold_web_bench PROPERTIES SUFFIX ".js")
 target_link_options(lanehold_web_bench PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
                     -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     -sWASM_ASYNC_COMPILATION=0)
-
-# The same benchmark in the browser: bench.html runs it in the page (the figures go to the
-# console, and to Module.benchLines for a test).
-add_executable(lanehold_bench_page app/web/bench/WebBenchMain.cpp bench/CombatFrameBench.cpp
-                                   bench/AllocCounter.cpp)
-target_include_directories(lanehold_bench_page PRIVATE ${CMAKE_SOURCE_DIR}/app/web/bench)
-target_link_libraries(lanehold_bench_page PRIVATE lanehold_game)
-set_target_properties(lanehold_bench_page PROPERTIES SUFFIX ".js")
-target_link_options(lanehold_bench_page PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
-                    -sENVIRONMENT=web
-                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@${CMAKE_SOURCE_DIR}/content")
-configure_file(${CMAKE_SOURCE_DIR}/engine/backend/web/bench.html ${CMAKE_BINARY_DIR}/bench.html
-               COPYONLY)

@@ -90,6 +90,18 @@ class PageTest(unittest.TestCase):
             f.write(data)
         return data
 
+    def native_shot(self, name, *args):
+        path = os.path.join(self.shots, name)
+        subprocess.run([NATIVE, "--screenshot", path, "--size", f"{WIDTH}x{HEIGHT}", *args],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(path, "rb") as f:
+            return png.decode(f.read())
+
+    def assert_matches(self, page, native, what):
+        share = differing_share(page, native)
+        self.assertLessEqual(share, PIXEL_SHARE,
+                             f"{share:.2%} of the pixels differ from the native {what}")
+
     def test_loading_gives_way_to_the_game_and_matches_the_native_frame(self):
         frames = 400
         self.load(f"fixed&fresh&frames={frames}")
@@ -103,16 +115,25 @@ class PageTest(unittest.TestCase):
         self.assertEqual(b.evaluate("Module._lanehold_in_game()"), 1,
                          "the loading scene never gave way to the game scene")
         page = png.decode(self.save_shot("game_400.png"))
-        native_file = os.path.join(self.shots, "native_400.png")
-        subprocess.run([NATIVE, "--screenshot", native_file, "--frames", str(frames), "--size",
-                        f"{WIDTH}x{HEIGHT}"], check=True, stdout=subprocess.DEVNULL)
-        with open(native_file, "rb") as f:
-            native = png.decode(f.read())
-        share = differing_share(page, native)
-        self.assertLessEqual(share, PIXEL_SHARE,
-                             f"{share:.2%} of the pixels differ from the native frame")
+        self.assert_matches(page, self.native_shot("native_400.png", "--frames", str(frames)),
+                            f"frame {frames}")
 
-    def test_tapping_the_tap_button_fills_the_experience_bar(self):
+    def test_the_autoplayer_fights_as_it_does_natively(self):
+        # Fifteen seconds in: the tutorial's first steps taken, three heroes firing at the first
+        # zombies, damage numbers over the lane.
+        frames = 900
+        self.load(f"fixed&fresh&autoplay&frames={frames}")
+        b = self.browser
+        self.assertTrue(b.wait_for("Module._lanehold_stopped() === 1", 60),
+                        f"the page stopped at frame {self.frame()}")
+        self.assertEqual(self.frame(), frames)
+        self.assertGreater(b.evaluate("Module._lanehold_experience()"), 0,
+                           "the autoplayer earned no experience")
+        page = png.decode(self.save_shot("fight_900.png"))
+        native = self.native_shot("native_fight_900.png", "--frames", str(frames), "--autoplay")
+        self.assert_matches(page, native, f"fight at frame {frames}")
+
+    def test_the_first_touch_starts_the_sound_and_taps_fill_the_experience_bar(self):
         b = self.browser
         start = time.time()
         self.load("fresh")
@@ -122,6 +143,12 @@ class PageTest(unittest.TestCase):
         # Figures, not checks: the loading scene lasts two seconds at least by design.
         print(f"\n  first frame after {first:.2f} s, game scene after {time.time() - start:.2f} s",
               file=sys.stderr)
+        # Browsers hold sound back until the page is touched: the music waits for the touch and
+        # the one-shots asked for before it (the tutorial's popup) are dropped.
+        audio = "Module.laneholdAudio"
+        self.assertEqual(b.evaluate(f"{audio}.context.state"), "suspended")
+        self.assertEqual(b.evaluate(f"Object.keys({audio}.started)"
+                                    ".filter(k => k !== 'sounds/music_calm.ogg').join()"), "")
         # The loading scene fades out over the game; then the tutorial asks for a tap.
         before = b.evaluate("Module._lanehold_experience()")
         after = None
@@ -133,6 +160,42 @@ class PageTest(unittest.TestCase):
                 break
         self.save_shot("tapped.png")
         self.assertTrue(after, f"the experience stayed at {before} through the taps")
+
+        self.assertEqual(b.evaluate(f"{audio}.context.state"), "running")
+        started = b.wait_for(f"{audio}.started['sounds/coin.wav'] > 0 && "
+                             f"{audio}.started['sounds/music_calm.ogg'] > 0 && {audio}.started", 5)
+        self.assertTrue(started, "the tap's sound and the music did not both start: "
+                        + str(b.evaluate(f"JSON.stringify({audio}.started)")))
+        # The music plays on from its compressed file, decoded by the browser, as time passes.
+        music = (f"Object.values({audio}.voices).filter(v => v.name === 'sounds/music_calm.ogg'"
+                 " && v.node && !v.ended && v.node.buffer.duration > 10).length")
+        self.assertEqual(b.evaluate(music), 1, "the music is not playing")
+        t0 = b.evaluate(f"{audio}.context.currentTime")
+        time.sleep(0.3)
+        self.assertGreater(b.evaluate(f"{audio}.context.currentTime"), t0,
+                           "the audio context's clock stands still")
+        self.assertEqual(b.evaluate(music), 1, "the music stopped")
+
+    def test_the_bench_mode_measures_the_combat_frame_in_the_page(self):
+        # One of the three hero mixes, to keep the test short (?bench=combat300 runs all three).
+        b = self.browser
+        self.load("bench=combat300/0")
+        results = b.wait_for("Module.benchDone === true && Module.benchResults", 90)
+        self.assertTrue(results, "the benchmark did not finish: " + "; ".join(b.console[-5:]))
+        self.assertEqual([r["name"] for r in results], ["BM_CombatFrame/300/0"])
+        self.assertGreater(results[0]["iterations"], 100)
+        self.assertGreater(results[0]["ms"], 0)
+        self.assertTrue(any(line.startswith("BM_CombatFrame/300/0 ") and "ms/frame" in line
+                            for line in b.console), "no figure on the console")
+        self.assertIn("BM_CombatFrame/300/0: ", b.evaluate(
+            "document.getElementById('note').textContent"))
+        print(f"\n  BM_CombatFrame/300/0 in the page: {results[0]['ms']:.3f} ms/frame",
+              file=sys.stderr)
+
+        self.load("bench=zombies")
+        self.assertTrue(b.wait_for("Module.benchDone === true", 10))
+        self.assertEqual(b.evaluate("Module.benchResults === undefined"), True)
+        self.assertTrue(any("unknown benchmark \"zombies\"" in line for line in b.console))
 
 
     def test_a_reload_keeps_the_progress_and_a_second_tab_is_turned_away(self):

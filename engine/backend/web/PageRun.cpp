@@ -31,7 +31,8 @@ void Frame() {
         return;
     }
     if (!run.loop->RunFrame() ||
-        (run.options.frames > 0 && Clock::FrameCount() >= run.options.frames)) {
+        (run.options.frames > 0 && Clock::FrameCount() >= run.options.frames) ||
+        (run.options.until && run.options.until())) {
         run.stopped = true;
     }
     // Each commit of the store goes to the browser's storage at once: a closed tab keeps it.
@@ -55,6 +56,10 @@ void RunInPage(MainLoop& loop, const PageRunOptions& options) {
     run.options = options;
     run.commits = Prefs::Commits();
     emscripten_set_main_loop(Frame, 0, 0);
+}
+
+bool PageRunStopped() {
+    return Run().stopped;
 }
 
 }  // namespace Engine

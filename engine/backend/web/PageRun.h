@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace Engine {
 
@@ -7,6 +8,8 @@ class MainLoop;
 struct PageRunOptions {
     // > 0: the game stops after this many frames and the picture of the last one stays.
     int frames = 0;
+    // Asked after each frame: true stops the game there, as `frames` does.
+    std::function<bool()> until;
     // The data directory is in the browser's storage (IndexedDB): written back after each
     // commit of the store.
     bool persistent = true;
@@ -15,5 +18,7 @@ struct PageRunOptions {
 // Hands the loop's frames to the browser's animation frames and returns at once. The loop (and
 // the run it belongs to) must live on: the page's frames use it after the caller returns.
 void RunInPage(MainLoop& loop, const PageRunOptions& options);
+// The page's frames have stopped (the frames were played, `until` held or the run ended).
+bool PageRunStopped();
 
 }  // namespace Engine

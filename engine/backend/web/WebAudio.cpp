@@ -18,14 +18,16 @@ constexpr size_t kVoices = 24;
 
 // clang-format off
 // (JavaScript inside: the formatter would split its operators.)
-// The page's side: one AudioContext, decoded clips by path, voices by id.
+// The page's side: one AudioContext, decoded clips by path, voices by id, and how many times
+// each clip really started (by its address in the asset folder, e.g. "sounds/click.wav"; the
+// music's is its compressed file), for the page's tests.
 EM_JS(void, lanehold_audio_init, (), {
     if (Module.laneholdAudio)
         return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context)
         return;
-    const audio = {context : new Context(), clips : {}, voices : {}};
+    const audio = {context : new Context(), clips : {}, voices : {}, started : {}};
     Module.laneholdAudio = audio;
     const wake = function() {
         if (audio.context.state != "running")
@@ -36,17 +38,23 @@ EM_JS(void, lanehold_audio_init, (), {
     }
 });
 
-EM_JS(void, lanehold_audio_play, (int id, const char* path, float offset, int loop, float volume), {
+EM_JS(void, lanehold_audio_play,
+      (int id, const char* path, const char* address, float offset, int loop, float volume), {
     const audio = Module.laneholdAudio;
     if (!audio)
         return;
     const file = UTF8ToString(path);
-    const voice = {gain : audio.context.createGain(), node : null, ended : false, stopped : false};
+    const name = UTF8ToString(address);
+    const voice = {gain : audio.context.createGain(), node : null, ended : false, stopped : false,
+                   name : name};
     voice.gain.gain.value = volume;
     voice.gain.connect(audio.context.destination);
     audio.voices[id] = voice;
     const start = function(buffer) {
-        if (voice.stopped || !buffer) {
+        // Before the first touch the browser holds sound back: a one-shot asked for then would
+        // sound late, at the touch, so it is dropped; a loop (the music) waits for the touch.
+        const held = audio.context.state != "running" && loop == 0;
+        if (voice.stopped || !buffer || held) {
             voice.ended = true;
             return;
         }
@@ -59,6 +67,7 @@ EM_JS(void, lanehold_audio_play, (int id, const char* path, float offset, int lo
         };
         node.start(0, Math.min(offset, buffer.duration));
         voice.node = node;
+        audio.started[name] = (audio.started[name] || 0) + 1;
     };
     let clip = audio.clips[file];
     if (!clip) {
@@ -160,7 +169,9 @@ void WebAudio::Update() {
             file.replace_extension(".ogg");  // packed compressed (the music)
         }
         const std::string path = file.string();
-        lanehold_audio_play(v.id, path.c_str(), std::max(0.0f, cmd.offset), cmd.loop ? 1 : 0, 0.0f);
+        const std::string address = file.lexically_relative(DataPaths::AssetDir()).string();
+        lanehold_audio_play(v.id, path.c_str(), address.c_str(), std::max(0.0f, cmd.offset),
+                            cmd.loop ? 1 : 0, 0.0f);
         voices_.push_back(v);
     });
     // Every voice follows its source's volume; one whose source is gone, or that has ended, is

@@ -9,7 +9,9 @@ namespace Engine::WebDetail {
 // Clips are read from the page's packed asset folder and decoded by the browser on first use
 // (a play asked for before its clip is decoded starts when it is, unless stopped meanwhile).
 // Browsers hold sound back until the player touches the page: the first touch, click or key
-// starts it.
+// starts it (the music waits for it; a one-shot asked for before it is dropped). The page sees
+// Module.laneholdAudio: its context, and `started`, the times each clip really started, by its
+// address in the asset folder.
 class WebAudio {
   public:
     WebAudio();

@@ -230,6 +230,9 @@ double WebBackend::FrameDelta() {
 void WebBackend::Present(World& world) {
     impl_->renderer->Submit(impl_->painter->Paint(world, impl_->width, impl_->height), impl_->width,
                             impl_->height);
+    if (impl_->audio) {
+        impl_->audio->Update();
+    }
 }
 
 int WebBackend::Width() const {

@@ -51,6 +51,17 @@ struct Case {
 };
 
 Case* Register(const char* name, void (*run)(State&));
+
+// One case with its arguments, as measured: "BM_CombatFrame/300/0".
+struct Result {
+    std::string name;
+    double msPerIteration = 0;
+    int64_t iterations = 0;
+};
+// Runs every registered case whose name starts with `prefix` (all when empty) for `seconds` of
+// iterations each, handing each one's result to `each` as it finishes.
+void RunMatching(const std::string& prefix, double seconds,
+                 const std::function<void(const Result&)>& each);
 void DoNotOptimize(const void*);
 template <class T>
 void DoNotOptimize(T& value) {
