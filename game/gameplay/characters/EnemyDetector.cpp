@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -74,6 +75,7 @@ void EnemyDetector::Append(BaseEnemyBehavior* enemy) {
     detectedEnemies.push_back(Engine::LifeRef(enemy));
     detectedAddresses.push_back(enemy);
     detectedEnemiesCount += 1;
+    seekPending = true;
 }
 
 void EnemyDetector::OnTriggerEntered(Engine::Collider& other) {
@@ -116,6 +118,8 @@ void EnemyDetector::RemoveEnemy(BaseEnemyBehavior* enemy) {
     // Losing the target cannot wait for the frame pass: the weapons would fire at it.
     if (closestAddress == enemy) {
         SeekNearest();
+    } else {
+        seekPending = true;
     }
 }
 
@@ -155,7 +159,23 @@ BaseEnemyBehavior* EnemyDetector::NearestListed() const {
     return best;
 }
 
+void EnemyDetector::OnLaneFrame() {
+    // With two or more listed the nearest changes as they walk: looked at again every
+    // checkDelay seconds besides the frame after each entry and exit.
+    if (detectedEnemiesCount >= 2) {
+        const float now = Engine::Clock::Time();
+        if (now > nextClosestCheckTime) {
+            nextClosestCheckTime = now + checkDelay;
+            seekPending = true;
+        }
+    }
+    if (seekPending) {
+        SeekNearest();
+    }
+}
+
 void EnemyDetector::SeekNearest() {
+    seekPending = false;
     if (detectedEnemiesCount == 0) {
         if (closestEnemy) {
             TellOwner(nullptr);
@@ -202,6 +222,7 @@ void EnemyDetector::Reload() {
     ClearList();
     closestEnemy = nullptr;
     closestAddress = nullptr;
+    seekPending = false;
 }
 
 std::vector<BaseEnemyBehavior*> EnemyDetector::GetRandomTargets(int count) const {

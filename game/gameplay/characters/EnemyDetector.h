@@ -14,12 +14,16 @@ class EnemyLane;
 
 // A hero's range sensor: a trigger sphere on a child of the hero that lists the enemies inside
 // it in order of entry and keeps the nearest living one, telling its owner when that changes.
-// The nearest is sought once a frame, for every sensor at once, by the world's EnemyLane;
-// losing the current one (it leaves or dies) seeks again at once, so a dead or pooled enemy is
-// never kept as the target. Entries hold the enemy's current life only.
+// The world's EnemyLane seeks the nearest for every sensor at once in its frame pass: in the
+// frame after an entry or an exit, and every checkDelay seconds while two or more are listed
+// (they overtake one another). Losing the current one (it leaves or dies) seeks again at once,
+// so a dead or pooled enemy is never kept as the target. Entries hold the enemy's current
+// life only.
 class EnemyDetector : public Engine::Component {
   public:
     static constexpr const char* ENEMY_TAG = "Enemy";
+
+    float checkDelay = 1.0f;
 
     Engine::SphereCollider* DetectorCollider() const { return detectorCollider.Get(); }
     const std::vector<Engine::Ref<BaseEnemyBehavior>>& DetectedEnemies() const {
@@ -37,8 +41,10 @@ class EnemyDetector : public Engine::Component {
     void OnEnemyDied(BaseEnemyBehavior* enemy);
     // Re-reads where the listed enemies are and takes the nearest now.
     void UpdateClosestEnemy();
-    // Takes the nearest by the lane's last reading (the lane's frame pass calls it).
+    // Takes the nearest by the lane's last reading.
     void SeekNearest();
+    // The lane's frame pass: seeks when the list changed since, or when the check is due.
+    void OnLaneFrame();
     // Lists a living enemy within the radius that is not listed yet, then seeks the nearest.
     void TryAddClosestEnemy(BaseEnemyBehavior* enemy);
     // Empty list, no nearest enemy; the owner is not told.
@@ -71,6 +77,9 @@ class EnemyDetector : public Engine::Component {
     std::vector<const BaseEnemyBehavior*> detectedAddresses;
     Engine::Ref<BaseEnemyBehavior> closestEnemy;
     const BaseEnemyBehavior* closestAddress = nullptr;
+    float nextClosestCheckTime = 0.0f;
+    // The list changed since the last seek.
+    bool seekPending = false;
     Engine::Ref<EnemyLane> lane;
     int laneBit = -1;
     IEnemyDetector* enemyDetector = nullptr;

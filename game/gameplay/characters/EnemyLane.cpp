@@ -234,7 +234,7 @@ void EnemyLane::OnFrame() {
     Refresh();
     for (const auto& sensor : sensors_) {
         if (EnemyDetector* detector = sensor.Get()) {
-            detector->SeekNearest();
+            detector->OnLaneFrame();
         }
     }
 }

@@ -18,12 +18,12 @@ class EnemyDetector;
 
 // The heroes' sensors' shared index of the enemies inside any of their ranges, kept sorted
 // along the lane (z). Once a frame it re-reads their positions, restores the order (they move
-// little between frames, so an insertion sort does it in about one pass) and has every sensor
-// seek its nearest enemy by walking outward from its own z, so a sensor with a thousand enemies
-// in range looks at a handful of them. Which sensors list an enemy is a bit per sensor on the
-// enemy's entry. Entries hold the enemy's current life: a pooled enemy gone back to its pool
-// is never found again, even before its leave arrives. Nothing is allocated once the storage
-// has grown to the crowd.
+// little between frames, so an insertion sort does it in about one pass) and lets every sensor
+// whose seek is due (EnemyDetector::OnLaneFrame) find its nearest enemy by walking outward from
+// its own z, so a sensor with a thousand enemies in range looks at a handful of them. Which sensors
+// list an enemy is a bit per sensor on the enemy's entry. Entries hold the enemy's current life: a
+// pooled enemy gone back to its pool is never found again, even before its leave arrives. Nothing
+// is allocated once the storage has grown to the crowd.
 class EnemyLane : public Engine::Component {
   public:
     // At most this many sensors share one lane (a base has far fewer heroes).

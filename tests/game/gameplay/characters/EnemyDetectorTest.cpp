@@ -169,9 +169,28 @@ TEST_F(EnemyDetectorTest, AnEnemyBackInItsPoolIsNoTargetAndItsNextLifeIsListedAf
     EXPECT_EQ(sensor->ClosestEnemy(), &first);
 }
 
-// Crowds of every size inside the range, then moved about (the lane's order must follow): the
-// sensor's choice is always the nearest living one by plain search, the earliest on ties.
+// Two walking past each other: the sensor keeps its choice until its periodic check, then takes
+// the one now nearer.
+TEST_F(EnemyDetectorTest, AnOvertakingEnemyBecomesTheTargetAtTheNextPeriodicCheck) {
+    BaseEnemyBehavior& first = Zombie({0.0f, 0.0f, 2.0f});
+    Frames(1);
+    BaseEnemyBehavior& second = Zombie({0.0f, 0.0f, 4.0f});
+    Frames(2);
+    ASSERT_EQ(sensor->ClosestEnemy(), &first);
+    sensor->checkDelay = 1.0f;
+    Frames(70);  // the check after the entries is behind
+    second.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
+    Frames(20);
+    EXPECT_EQ(sensor->ClosestEnemy(), &first) << "not before the check is due";
+    Frames(45);
+    EXPECT_EQ(sensor->ClosestEnemy(), &second);
+}
+
+// Crowds of every size inside the range, then moved about (the lane's order must follow): with
+// the check every frame the sensor's choice is always the nearest living one by plain search,
+// the earliest on ties.
 TEST_F(EnemyDetectorTest, InACrowdTheNearestLivingEnemyIsChosenEveryFrame) {
+    sensor->checkDelay = 0.0f;
     struct Case {
         int count;
         int dead;      // the first `dead` of them are killed
