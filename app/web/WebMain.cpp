@@ -8,6 +8,8 @@
 //                    levels, heroes first)
 //   --scene-state S  driven to one screen or moment, as the look book's pictures, and stopped
 //                    there once it has settled (on a first launch in memory)
+//   --speed N        N frames in each of the browser's animation frames (with --fixed: the same
+//                    frames, sooner)
 //   --bench NAME     the combat frame benchmark instead of the game (combat300:
 //   app/web/PageBench.h)
 #include <cstdio>
@@ -77,6 +79,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             page.persistent = false;  // it plays on a save of its own
+        } else if (arg == "--speed" && i + 1 < argc) {
+            if (!Engine::ParseWhole(argv[++i], page.framesPerPaint) || page.framesPerPaint < 1 ||
+                page.framesPerPaint > 100) {
+                std::fprintf(stderr, "lanehold: --speed needs a number from 1 to 100, not \"%s\"\n",
+                             argv[i]);
+                return 2;
+            }
         } else if (arg == "--bench" && i + 1 < argc) {
             return Lanehold::PageBench::Run(argv[++i]);
         } else if ((arg == "--frames" || arg == "--seed") && i + 1 < argc) {

@@ -104,7 +104,8 @@ class PageTest(unittest.TestCase):
 
     def test_loading_gives_way_to_the_game_and_matches_the_native_frame(self):
         frames = 400
-        self.load(f"fixed&fresh&frames={frames}")
+        # Four fixed frames to each of the browser's: the same frames, sooner.
+        self.load(f"fixed&fresh&frames={frames}&speed=4")
         b = self.browser
         self.assertTrue(b.wait_for("Module._lanehold_frame() >= 30", 30), "no frames drawn")
         self.assertEqual(b.evaluate("Module._lanehold_in_game()"), 0,
@@ -122,7 +123,7 @@ class PageTest(unittest.TestCase):
         # Fifteen seconds in: the tutorial's first steps taken, three heroes firing at the first
         # zombies, damage numbers over the lane.
         frames = 900
-        self.load(f"fixed&fresh&autoplay&frames={frames}")
+        self.load(f"fixed&fresh&autoplay&frames={frames}&speed=4")
         b = self.browser
         self.assertTrue(b.wait_for("Module._lanehold_stopped() === 1", 60),
                         f"the page stopped at frame {self.frame()}")

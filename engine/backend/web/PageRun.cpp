@@ -27,13 +27,12 @@ PageRun& Run() {
 
 void Frame() {
     PageRun& run = Run();
-    if (run.stopped) {
-        return;
-    }
-    if (!run.loop->RunFrame() ||
-        (run.options.frames > 0 && Clock::FrameCount() >= run.options.frames) ||
-        (run.options.until && run.options.until())) {
-        run.stopped = true;
+    for (int i = 0; i < run.options.framesPerPaint && !run.stopped; ++i) {
+        if (!run.loop->RunFrame() ||
+            (run.options.frames > 0 && Clock::FrameCount() >= run.options.frames) ||
+            (run.options.until && run.options.until())) {
+            run.stopped = true;
+        }
     }
     // Each commit of the store goes to the browser's storage at once: a closed tab keeps it.
     if (run.options.persistent && Prefs::Commits() != run.commits) {

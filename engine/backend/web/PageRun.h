@@ -8,6 +8,9 @@ class MainLoop;
 struct PageRunOptions {
     // > 0: the game stops after this many frames and the picture of the last one stays.
     int frames = 0;
+    // Frames played in each of the browser's animation frames: more than one plays a fixed-step
+    // page faster than the display (the same frames, only sooner).
+    int framesPerPaint = 1;
     // Asked after each frame: true stops the game there, as `frames` does.
     std::function<bool()> until;
     // The data directory is in the browser's storage (IndexedDB): written back after each
