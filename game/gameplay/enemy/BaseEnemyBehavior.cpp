@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/StableRotation.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Material.h"
@@ -158,7 +159,8 @@ void BaseEnemyBehavior::OnPhysicsStep() {
     }
     if (dz * dz > 0.01f) {
         const glm::quat look = Engine::Transform::LookRotation(glm::vec3(0.0f, 0.0f, dz));
-        own.SetRotation(glm::slerp(own.Rotation(), look, std::min(1.0f, ROTATION_SPEED * step)));
+        own.SetRotation(Engine::StableRotation::Slerp(own.Rotation(), look,
+                                                      std::min(1.0f, ROTATION_SPEED * step)));
     }
 }
 
