@@ -74,8 +74,14 @@ else()
   message(WARNING "oggenc (vorbis-tools) not found: the page will have no music")
 endif()
 add_custom_target(lanehold_web_music DEPENDS ${LANEHOLD_WEB_OGGS})
-foreach(dir app backgrounds equipments icons shop ui)
-  list(APPEND LANEHOLD_WEB_PACK "SHELL:--preload-file ${LANEHOLD_HOST_ASSETS}/${dir}@/assets/${dir}")
+# Every picture folder the art tool made (the sounds are packed one by one, below).
+file(GLOB LANEHOLD_PICTURE_DIRS LIST_DIRECTORIES true RELATIVE ${LANEHOLD_HOST_ASSETS}
+     ${LANEHOLD_HOST_ASSETS}/*)
+foreach(dir IN LISTS LANEHOLD_PICTURE_DIRS)
+  if(IS_DIRECTORY ${LANEHOLD_HOST_ASSETS}/${dir} AND NOT dir STREQUAL "sounds")
+    list(APPEND LANEHOLD_WEB_PACK
+         "SHELL:--preload-file ${LANEHOLD_HOST_ASSETS}/${dir}@/assets/${dir}")
+  endif()
 endforeach()
 foreach(sound IN LISTS LANEHOLD_WEB_SOUNDS)
   get_filename_component(name ${sound} NAME)

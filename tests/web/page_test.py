@@ -130,6 +130,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.frame(), frames)
         self.assertGreater(b.evaluate("Module._lanehold_experience()"), 0,
                            "the autoplayer earned no experience")
+        # Every picture the fight draws is in the page (a missing one draws as a square).
+        missing = [line for line in b.console if "[Images]" in line]
+        self.assertEqual(missing, [], "pictures the page lacks")
         page = png.decode(self.save_shot("fight_900.png"))
         native = self.native_shot("native_fight_900.png", "--frames", str(frames), "--autoplay")
         self.assert_matches(page, native, f"fight at frame {frames}")

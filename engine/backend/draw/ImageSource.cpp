@@ -30,6 +30,9 @@ std::optional<std::filesystem::path> AssetImageFile(std::string_view address) {
     std::filesystem::path file = DataPaths::AssetDir() / std::filesystem::path(address);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
+        // Said once: the backends keep what they found for each address.
+        Log::Warning("[Images] no picture at " + file.string() + " (\"" + std::string(address) +
+                     "\"): drawn without it");
         return std::nullopt;
     }
     return file;
