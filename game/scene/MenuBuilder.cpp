@@ -51,6 +51,20 @@ constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr float kTabBarHeight = 210.0f;
 constexpr float kTopBarHeight = 150.0f;
 
+// The coin balance in a screen's top corner, one of the counters the screen manager keeps up
+// to date. A long balance takes a smaller size rather than running out of the pill.
+void CoinPill(Engine::Component& parent, UIManager& manager) {
+    Image& pill = UiKit::Panel("Coins", parent, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
+                               {330.0f, 100.0f});
+    pill.SetCatchesTouches(false);
+    UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
+    Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
+                               {210.0f, 80.0f}, true, Engine::Ui::Align::Left);
+    coins.SetBestFit(true, UiKit::kSmall - 10.0f, UiKit::kBody);
+    coins.SetColor(UiKit::kGold);
+    manager.coinsTexts.emplace_back(&coins);
+}
+
 // Calls a member of a component while it lives.
 template <class T>
 std::function<void()> Call(T& target, void (T::*method)()) {
@@ -425,14 +439,7 @@ void MenuBuilder::Build(Engine::Ui::CanvasGroup& menu, UIManager& manager) {
     // The pages and the tab bar keep to the edges; scaled whole on a short (landscape) canvas.
     Rectangle& content = UiKit::Frame(menu);
     // The coin balance in the top corner.
-    Image& pill = UiKit::Panel("Coins", content, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
-                               {330.0f, 100.0f});
-    pill.SetCatchesTouches(false);
-    UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
-    Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
-                               {210.0f, 80.0f}, true, Engine::Ui::Align::Left);
-    coins.SetColor(UiKit::kGold);
-    manager.coinsTexts.emplace_back(&coins);
+    CoinPill(content, manager);
 
     // The pages' window between the top bar and the tab bar, and the strip that slides in it.
     Rectangle& window = Engine::Ui::CreateElement(SceneNames::kPages, content);
@@ -523,14 +530,7 @@ Engine::Ui::Button& MenuBuilder::BuildShop(Rectangle& shop, UIManager& manager) 
     const ShopContent& content = ShopContent::Current();
     UiKit::Text("Title", frame, "Shop", UiKit::kTitle, kTop, {0.0f, -40.0f}, {800.0f, 130.0f},
                 true);
-    Image& pill = UiKit::Panel("Coins", frame, Style::Panel, {1.0f, 1.0f}, {-30.0f, -30.0f},
-                               {330.0f, 100.0f});
-    pill.SetCatchesTouches(false);
-    UiKit::Picture("Coin", pill, "icons/1.png", {0.0f, 0.5f}, {16.0f, 0.0f}, {76.0f, 76.0f});
-    Label& coins = UiKit::Text("Coins", pill, "0", UiKit::kBody, {0.0f, 0.5f}, {104.0f, 0.0f},
-                               {210.0f, 80.0f}, true, Engine::Ui::Align::Left);
-    coins.SetColor(UiKit::kGold);
-    manager.coinsTexts.emplace_back(&coins);
+    CoinPill(frame, manager);
 
     // Stat levels.
     auto& stats = shop.Object().AddComponent<ShopCtr>();
