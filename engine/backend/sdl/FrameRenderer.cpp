@@ -57,7 +57,10 @@ void FrameRenderer::Submit(const Draw::DrawList& list) {
                 break;
             }
             case Draw::DrawCommand::Kind::Triangles:
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                // SDL's software renderer fills a blended untextured triangle through a
+                // temporary picture of its bounds; opaque ones it fills in place.
+                SDL_SetRenderDrawBlendMode(renderer_,
+                                           c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 SDL_RenderGeometry(
                     renderer_, textures_.Get(c.texture), vertices_.data() + c.firstVertex,
                     static_cast<int>(c.vertexCount),
