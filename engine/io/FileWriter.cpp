@@ -113,6 +113,17 @@ bool FileWriter::Replace(const fs::path& file, std::string_view bytes, std::stri
     if (!WriteUnique(file, ".tmp-", bytes, temporary, error)) {
         return false;
     }
+    // The temporary file is private; the file it becomes is readable as any file its owner
+    // makes (a report or a picture meant to be opened): the old file's permissions where it
+    // stood, else the usual ones under the process's umask.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = exists ? (info.st_mode & 07777) : (0666 & ~mask);
+    if (::chmod(temporary.c_str(), mode) != 0) {
+        error = SystemError("cannot set the permissions of", temporary);
+        ::unlink(temporary.c_str());
+        return false;
+    }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         error = SystemError("cannot rename over", file);
         ::unlink(temporary.c_str());

@@ -13,7 +13,8 @@ class FileWriter {
     // Makes `bytes` the whole content of `file`: written to a new temporary file beside it,
     // flushed, then renamed over it. On failure `error` says what and where, the temporary file
     // is gone and `file` is as it was. A target that exists and is not a regular file (a device
-    // such as /dev/null or /dev/full, a pipe) is written directly, every write checked.
+    // such as /dev/null or /dev/full, a pipe) is written directly, every write checked. The file
+    // keeps the permissions it had; a new one gets the usual ones under the umask.
     static bool Replace(const std::filesystem::path& file, std::string_view bytes,
                         std::string& error);
 

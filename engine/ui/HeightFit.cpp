@@ -24,7 +24,10 @@ void HeightFit::Fit() {
     fitted_ = true;
     lastRoom_ = room;
     const float scale = room.y > 0.0f ? std::min(1.0f, room.y / height_) : 1.0f;
-    const glm::vec2 size{width_, std::max(height_, stretches_ ? room.y : height_)};
+    // A stretching frame fills its parent at that scale across too, so what is laid out against
+    // its sides stays against the parent's sides on a short, wide parent.
+    const glm::vec2 size{stretches_ ? std::max(width_, room.x / scale) : width_,
+                         std::max(height_, stretches_ ? room.y : height_)};
     if (rect->Size() != size || rect->Pivot() != glm::vec2(0.5f) ||
         rect->MinAnchor() != glm::vec2(0.5f) || rect->MaxAnchor() != glm::vec2(0.5f)) {
         rect->Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);

@@ -8,7 +8,8 @@ namespace Engine::Ui {
 // Keeps a frame laid out for a design height within its parent, at any parent height: where
 // the parent is shorter, the frame keeps the design size and is scaled down as a whole to fit
 // (nothing in it runs into anything else); where it is taller, the frame stretches over it
-// (`stretches`) or stays at the design size in its middle. Put on an object with a Rectangle;
+// (`stretches`) or stays at the design size in its middle. A stretching frame also reaches
+// across the whole parent at its scale. Put on an object with a Rectangle;
 // its anchors and pivot are taken as the middle of the parent.
 class HeightFit : public Component {
   public:

@@ -76,12 +76,14 @@ Engine::Ui::Button& PauseButton(Engine::Component& band, UISystems::UIManager& m
     return button;
 }
 
-// Red, over the centre of the band, hidden until a boss comes.
-Engine::SceneObject& BossBanner(Engine::Component& band) {
-    Image& banner = Decoration(UiKit::Panel("Boss Warning", band, UiKit::Style::Danger, kTop,
-                                            {0.0f, -150.0f}, {560.0f, 116.0f}));
-    UiKit::Text("Text", banner, "BOSS INCOMING!", 56.0f, {0.5f, 0.5f}, {0.0f, 2.0f},
-                {540.0f, 100.0f}, true);
+// Red, between the boss's bar and where zombies walk in (clear of the counters and the timer in
+// the band), hidden until a boss comes.
+Engine::SceneObject& BossBanner(Engine::Component& gameScreen) {
+    Image& banner =
+        Decoration(UiKit::Panel("Boss Warning", gameScreen, UiKit::Style::Danger, kTop,
+                                {0.0f, -(HudBuilder::kBandBottom + 156.0f)}, {540.0f, 100.0f}));
+    UiKit::Text("Text", banner, "BOSS INCOMING!", 52.0f, {0.5f, 0.5f}, {0.0f, 2.0f},
+                {520.0f, 90.0f}, true);
     banner.Object().SetActive(false);
     return banner.Object();
 }
@@ -200,7 +202,7 @@ UIGameCtr& HudBuilder::Build(Engine::Ui::CanvasGroup& gameScreen, UISystems::UIM
     hud._textResourcePerSecond = &income;
 
     PauseButton(band, manager);
-    hud.UIWarningBoss = &BossBanner(band);
+    hud.UIWarningBoss = &BossBanner(gameScreen);
     hud.listViewSkills = &SkillStrip(gameScreen);
     return hud;
 }

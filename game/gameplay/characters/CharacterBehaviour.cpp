@@ -246,7 +246,7 @@ void CharacterBehaviour::OnCloseEnemyChanged(BaseEnemyBehavior* enemyBehavior) {
         Engine::Transform& own = GetTransform();
         playerTarget->GetTransform().SetPosition(own.Position() + own.Forward() * 5.0f);
     }
-    closestEnemyBehaviour = enemyBehavior;
+    closestEnemyBehaviour = Engine::LifeRef(enemyBehavior);
 }
 
 void CharacterBehaviour::TryAddClosestEnemy(BaseEnemyBehavior* enemy) {

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/gameplay/characters/EnemyLane.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
 
 namespace Korvex::Combat {
@@ -32,8 +33,11 @@ void EnemyDetector::Initialise(IEnemyDetector* owner) {
     enemyDetector = owner;
     ownerLife = owner ? owner->Life() : nullptr;
     detectorCollider = Object().GetComponent<Engine::SphereCollider>();
-    detectedEnemies.clear();
-    detectedEnemiesCount = 0;
+    if (!lane) {
+        lane = &EnemyLane::For(Object().GetWorld());
+        laneBit = lane->Join(*this);
+    }
+    ClearList();
 }
 
 void EnemyDetector::SetRadius(float radius) {
@@ -42,9 +46,22 @@ void EnemyDetector::SetRadius(float radius) {
     }
 }
 
+void EnemyDetector::ClearList() {
+    if (EnemyLane* shared = lane.Get(); shared && laneBit >= 0) {
+        shared->Leave(laneBit);
+        laneBit = shared->Join(*this);
+    }
+    detectedEnemies.clear();
+    detectedAddresses.clear();
+    detectedEnemiesCount = 0;
+}
+
 bool EnemyDetector::IsListed(const BaseEnemyBehavior* enemy) const {
-    for (const auto& entry : detectedEnemies) {
-        if (entry == enemy) {
+    if (EnemyLane* shared = lane.Get(); shared && laneBit >= 0) {
+        return shared->Holds(laneBit, *enemy);
+    }
+    for (size_t i = 0; i < detectedAddresses.size(); ++i) {
+        if (detectedAddresses[i] == enemy && detectedEnemies[i] == enemy) {
             return true;
         }
     }
@@ -52,9 +69,13 @@ bool EnemyDetector::IsListed(const BaseEnemyBehavior* enemy) const {
 }
 
 void EnemyDetector::Append(BaseEnemyBehavior* enemy) {
-    detectedEnemies.emplace_back(enemy);
+    if (EnemyLane* shared = lane.Get(); shared && laneBit >= 0) {
+        shared->Add(laneBit, *enemy);
+    }
+    detectedEnemies.push_back(Engine::LifeRef(enemy));
+    detectedAddresses.push_back(enemy);
     detectedEnemiesCount += 1;
-    UpdateClosestEnemy();
+    seekPending = true;
 }
 
 void EnemyDetector::OnTriggerEntered(Engine::Collider& other) {
@@ -64,6 +85,7 @@ void EnemyDetector::OnTriggerEntered(Engine::Collider& other) {
     if (!enemy || enemy->IsDead() || IsListed(enemy)) {
         return;
     }
+    // The lane's frame pass, later in this frame, weighs it against the others.
     Append(enemy);
 }
 
@@ -78,26 +100,34 @@ void EnemyDetector::OnEnemyDied(BaseEnemyBehavior* enemy) {
 }
 
 void EnemyDetector::RemoveEnemy(BaseEnemyBehavior* enemy) {
-    // A destroyed entry reads as none, so a report of a destroyed enemy removes it too.
-    for (size_t i = 0; i < detectedEnemies.size(); ++i) {
-        if (detectedEnemies[i] == enemy) {
-            detectedEnemies.erase(detectedEnemies.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!enemy) {
+        return;
+    }
+    if (EnemyLane* shared = lane.Get(); shared && laneBit >= 0) {
+        shared->Remove(laneBit, *enemy);
+    }
+    for (size_t i = 0; i < detectedAddresses.size(); ++i) {
+        if (detectedAddresses[i] == enemy) {
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            detectedEnemies.erase(detectedEnemies.begin() + at);
+            detectedAddresses.erase(detectedAddresses.begin() + at);
             detectedEnemiesCount -= 1;
-            UpdateClosestEnemy();
-            return;
+            break;
         }
+    }
+    // Losing the target cannot wait for the frame pass: the weapons would fire at it.
+    if (closestAddress == enemy) {
+        SeekNearest();
+    } else {
+        seekPending = true;
     }
 }
 
-void EnemyDetector::OnFrame() {
-    if (detectedEnemiesCount < 2) {
-        return;
+void EnemyDetector::OnDestroyed() {
+    if (EnemyLane* shared = lane.Get(); shared && laneBit >= 0) {
+        shared->Leave(laneBit);
     }
-    const float now = Engine::Clock::Time();
-    if (now > nextClosestCheckTime) {
-        nextClosestCheckTime = now + checkDelay;
-        UpdateClosestEnemy();
-    }
+    laneBit = -1;
 }
 
 void EnemyDetector::TellOwner(BaseEnemyBehavior* enemy) {
@@ -106,34 +136,67 @@ void EnemyDetector::TellOwner(BaseEnemyBehavior* enemy) {
     }
 }
 
-void EnemyDetector::UpdateClosestEnemy() {
+BaseEnemyBehavior* EnemyDetector::NearestListed() const {
+    if (EnemyLane* shared = lane.Get(); shared && laneBit >= 0) {
+        return shared->Nearest(laneBit, GetTransform().Position());
+    }
+    // Without a lane (more sensors than it serves): the list itself, in order of entry.
+    const glm::vec3 own = GetTransform().Position();
+    BaseEnemyBehavior* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& entry : detectedEnemies) {
+        BaseEnemyBehavior* enemy = entry.Get();
+        if (!enemy || enemy->IsDead()) {
+            continue;
+        }
+        const glm::vec3 d = enemy->GetTransform().Position() - own;
+        const float distance = glm::dot(d, d);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = enemy;
+        }
+    }
+    return best;
+}
+
+void EnemyDetector::OnLaneFrame() {
+    // With two or more listed the nearest changes as they walk: looked at again every
+    // checkDelay seconds besides the frame after each entry and exit.
+    if (detectedEnemiesCount >= 2) {
+        const float now = Engine::Clock::Time();
+        if (now > nextClosestCheckTime) {
+            nextClosestCheckTime = now + checkDelay;
+            seekPending = true;
+        }
+    }
+    if (seekPending) {
+        SeekNearest();
+    }
+}
+
+void EnemyDetector::SeekNearest() {
+    seekPending = false;
     if (detectedEnemiesCount == 0) {
         if (closestEnemy) {
             TellOwner(nullptr);
         }
         closestEnemy = nullptr;
+        closestAddress = nullptr;
         return;
     }
-    const glm::vec3 own = GetTransform().Position();
-    BaseEnemyBehavior* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (int i = 0; i < detectedEnemiesCount && i < static_cast<int>(detectedEnemies.size()); ++i) {
-        BaseEnemyBehavior* entry = detectedEnemies[static_cast<size_t>(i)].Get();
-        if (!entry || entry->Object().IsDestroyed() || entry->IsDead()) {
-            continue;
-        }
-        const glm::vec3 d = entry->GetTransform().Position() - own;
-        const float distance = glm::dot(d, d);
-        // Strictly smaller: of two at the same distance the earlier entry stays.
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = entry;
-        }
-    }
+    BaseEnemyBehavior* best = NearestListed();
     if (closestEnemy.Get() != best) {
         TellOwner(best);
     }
-    closestEnemy = best;
+    closestEnemy = Engine::LifeRef(best);
+    closestAddress = best;
+}
+
+void EnemyDetector::UpdateClosestEnemy() {
+    if (EnemyLane* shared = lane.Get()) {
+        shared->Refresh();
+    }
+    SeekNearest();
 }
 
 void EnemyDetector::TryAddClosestEnemy(BaseEnemyBehavior* enemy) {
@@ -151,13 +214,15 @@ void EnemyDetector::TryAddClosestEnemy(BaseEnemyBehavior* enemy) {
         glm::distance(enemy->GetTransform().Position(), GetTransform().Position());
     if (distance <= DetectorRadius()) {
         Append(enemy);
+        UpdateClosestEnemy();
     }
 }
 
 void EnemyDetector::Reload() {
-    detectedEnemies.clear();
-    detectedEnemiesCount = 0;
+    ClearList();
     closestEnemy = nullptr;
+    closestAddress = nullptr;
+    seekPending = false;
 }
 
 std::vector<BaseEnemyBehavior*> EnemyDetector::GetRandomTargets(int count) const {

@@ -117,8 +117,12 @@ class BaseEnemyBehavior : public Engine::Component, public IHealth {
     ::ElementType elementType = ::ElementType::None;
 
   private:
+    friend class EnemyLane;
+
     // Game time at which the body's hit flash ends; 0 when it is not lit.
     float hitFlashEnd = 0.0f;
+    // Where the heroes' sensors' lane keeps this enemy (checked there before use).
+    int laneEntry = -1;
 };
 
 }  // namespace Korvex::Combat

@@ -2,11 +2,19 @@
 
 #include "engine/core/World.h"
 
+namespace {
+
+void Remove(ItemEquipmentUI& cell) {
+    cell.Object().SetActive(false);
+    cell.Object().GetWorld().Destroy(cell.Object());
+}
+
+}  // namespace
+
 void ItemCellList::Clear(Cells& cells) {
     for (const auto& cell : cells) {
         if (cell) {
-            cell->Object().SetActive(false);
-            cell->Object().GetWorld().Destroy(cell->Object());
+            Remove(*cell);
         }
     }
     cells.clear();
@@ -15,21 +23,47 @@ void ItemCellList::Clear(Cells& cells) {
 void ItemCellList::Fill(Cells& cells, Engine::World& world, const Engine::ObjectTemplate& cell,
                         const Engine::Ref<Engine::Ui::Rectangle>& content, const Items& items,
                         const ItemEquipmentUI::OnClick& onTap, const Shown& shown) {
-    Clear(cells);
     if (!content || !cell.Valid()) {
+        Clear(cells);
         return;
     }
+    // The cells already made are set again, in their order, and only the missing ones are
+    // made: a bag of a thousand items is refilled at every tap of the merge screen.
+    Cells filled;
+    filled.reserve(cells.size());
+    std::size_t reuse = 0;
+    const auto nextKept = [&]() -> ItemEquipmentUI* {
+        while (reuse < cells.size()) {
+            ItemEquipmentUI* kept = cells[reuse++].Get();
+            if (kept && kept->Object().Parent() == &content->Object()) {
+                return kept;
+            }
+            if (kept) {
+                Remove(*kept);
+            }
+        }
+        return nullptr;
+    };
     for (const TemplateSystems::EquipmentItemRef& item : items) {
         if (shown && !shown(item)) {
             continue;
         }
-        Engine::SceneObject& copy = world.Instantiate(cell, &content->GetTransform());
-        copy.SetActive(true);
-        auto* view = copy.GetComponent<ItemEquipmentUI>();
+        ItemEquipmentUI* view = nextKept();
         if (!view) {
-            continue;
+            Engine::SceneObject& copy = world.Instantiate(cell, &content->GetTransform());
+            copy.SetActive(true);
+            view = copy.GetComponent<ItemEquipmentUI>();
+            if (!view) {
+                continue;
+            }
         }
         view->SetItem(item, false, onTap);
-        cells.emplace_back(view);
+        filled.emplace_back(view);
     }
+    while (reuse < cells.size()) {
+        if (ItemEquipmentUI* extra = cells[reuse++].Get()) {
+            Remove(*extra);
+        }
+    }
+    cells = std::move(filled);
 }

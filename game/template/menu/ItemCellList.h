@@ -22,8 +22,9 @@ class ItemCellList {
 
     // Takes the cells off the screen at once; their objects go at the end of the frame.
     static void Clear(Cells& cells);
-    // Clears `cells`, then makes a cell for each item `shown` accepts (every item without one),
-    // in the order given. Without a content or a template the list stays empty.
+    // Shows a cell for each item `shown` accepts (every item without one), in the order given:
+    // the cells in `cells` are set again first, more are made from the template as needed and
+    // the rest removed. Without a content or a template the list is cleared.
     static void Fill(Cells& cells, Engine::World& world, const Engine::ObjectTemplate& cell,
                      const Engine::Ref<Engine::Ui::Rectangle>& content, const Items& items,
                      const ItemEquipmentUI::OnClick& onTap, const Shown& shown = {});

@@ -34,6 +34,28 @@ TEST(FileWriter, ReplacesARegularFileWhole) {
         << "no temporary file is left beside it";
 }
 
+mode_t ModeOf(const fs::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// A report or a picture is a file for its owner to open and share: not left as private as the
+// temporary file it was written to.
+TEST(FileWriter, ANewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn) {
+    Engine::Testing::TempDirectory dir;
+    const mode_t before = ::umask(022);
+    std::string error;
+    const fs::path fresh = dir / "shot.png";
+    EXPECT_TRUE(Engine::FileWriter::Replace(fresh, "png", error)) << error;
+    EXPECT_EQ(ModeOf(fresh), 0644u);
+    const fs::path kept = dir / "report.json";
+    std::ofstream(kept) << "old";
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(Engine::FileWriter::Replace(kept, "new", error)) << error;
+    EXPECT_EQ(ModeOf(kept), 0640u);
+    ::umask(before);
+}
+
 // A null device of our own (made as root, the way CI runs): writing a report to it must leave it
 // a device, never turn it into a regular file.
 TEST(FileWriter, WritesADeviceAndLeavesItADevice) {

@@ -169,7 +169,7 @@ TEST_F(UiFixture, AFittedFrameKeepsItsDesignHeightScalingDownWholeOnAShortCanvas
     };
     for (const Case& c :
          {Case{540, 960, false, {1080, 1920}, 1.0f}, Case{720, 1600, false, {1080, 1920}, 1.0f},
-          Case{720, 1600, true, {1080, 2400}, 1.0f}, Case{1280, 720, true, {1080, 1920}, 0.8333f},
+          Case{720, 1600, true, {1080, 2400}, 1.0f}, Case{1280, 720, true, {1296, 1920}, 0.8333f},
           Case{1280, 720, false, {1080, 1920}, 0.8333f}}) {
         Display::SetSize(c.w, c.h);
         System::UpdateLayout();
@@ -186,6 +186,15 @@ TEST_F(UiFixture, AFittedFrameKeepsItsDesignHeightScalingDownWholeOnAShortCanvas
         EXPECT_GE(b.min.y, 0.0f) << c.w << "x" << c.h;
         EXPECT_LE(b.max.y, static_cast<float>(c.h) + 0.5f) << c.w << "x" << c.h;
         EXPECT_EQ(System::HitTest(b.Center()), &button) << c.w << "x" << c.h;
+        // A stretching frame's left side is the canvas's: what is laid out against it does not
+        // slide towards the middle on a short canvas.
+        Image& corner = Panel("Corner", frame, glm::vec2(0.0f), glm::vec2(100.0f));
+        corner.Rect()->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+        System::UpdateLayout();
+        if (c.stretches) {
+            EXPECT_NEAR(corner.Rect()->ScreenBounds().min.x, Canvas::ScreenArea().min.x, 0.5f)
+                << c.w << "x" << c.h;
+        }
         frame.Object().SetActive(false);
     }
 }
