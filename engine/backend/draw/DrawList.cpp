@@ -1,6 +1,5 @@
 #include "engine/backend/draw/DrawList.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -59,51 +58,13 @@ void DrawList::Fill(const PixelRect& rect, DrawColor color, bool blend) {
     commands_.push_back(c);
 }
 
-namespace {
-
-bool Opaque(const DrawVertex* vertices, uint32_t count) {
-    for (uint32_t i = 0; i < count; ++i) {
-        if (vertices[i].color[3] != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 void DrawList::Triangles(TextureId texture, const DrawVertex* vertices, uint32_t vertexCount,
                          const int* indices, uint32_t indexCount) {
     if (vertexCount == 0) {
         return;
     }
-    // A picture may hold transparent pixels whatever the vertices say; indexed triangles share
-    // corners, so they are taken as a whole.
-    if (texture != 0 || indices) {
-        AddTriangles(texture, texture != 0 || !Opaque(vertices, vertexCount), vertices, vertexCount,
-                     indices, indexCount);
-        return;
-    }
-    // A list of separate triangles (the world's, far to near) is cut where it turns from opaque
-    // to blended and back; the order stays as it was.
-    uint32_t start = 0;
-    bool blend = !Opaque(vertices, std::min<uint32_t>(3, vertexCount));
-    for (uint32_t t = 3; t < vertexCount; t += 3) {
-        const bool next = !Opaque(vertices + t, std::min<uint32_t>(3, vertexCount - t));
-        if (next != blend) {
-            AddTriangles(0, blend, vertices + start, t - start, nullptr, 0);
-            start = t;
-            blend = next;
-        }
-    }
-    AddTriangles(0, blend, vertices + start, vertexCount - start, nullptr, 0);
-}
-
-void DrawList::AddTriangles(TextureId texture, bool blend, const DrawVertex* vertices,
-                            uint32_t vertexCount, const int* indices, uint32_t indexCount) {
     DrawCommand c = Start(DrawCommand::Kind::Triangles);
     c.texture = texture;
-    c.blend = blend;
     c.firstVertex = static_cast<uint32_t>(vertices_.size());
     c.vertexCount = vertexCount;
     c.firstIndex = static_cast<uint32_t>(indices_.size());

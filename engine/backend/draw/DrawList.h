@@ -35,16 +35,14 @@ struct DrawCommand {
     enum class Kind : uint8_t {
         Clear,      // the whole target to `color`, no clip
         Fill,       // `rect` to `color`, replacing what is there (blended over it with `blend`)
-        Triangles,  // vertices (indexed when indexCount > 0), blended over what is there;
-                    // without `blend` they are untextured and opaque, so replacing what is
-                    // there draws the same picture (and costs a software rasteriser far less)
+        Triangles,  // vertices (indexed when indexCount > 0), blended over what is there
     };
     Kind kind = Kind::Triangles;
     bool clipped = false;
     PixelRect clip;
     DrawColor color;
     PixelRect rect;
-    bool blend = false;  // a fill: blended; triangles: blended, not known to be opaque
+    bool blend = false;
     TextureId texture = 0;
     uint32_t firstVertex = 0, vertexCount = 0;
     uint32_t firstIndex = 0, indexCount = 0;
@@ -61,7 +59,6 @@ class DrawList {
     void NoClip();
     void Clear(DrawColor color);
     void Fill(const PixelRect& rect, DrawColor color, bool blend = false);
-    // Untextured runs of opaque triangles become commands of their own without `blend`.
     void Triangles(TextureId texture, const DrawVertex* vertices, uint32_t vertexCount,
                    const int* indices = nullptr, uint32_t indexCount = 0);
 
@@ -73,8 +70,6 @@ class DrawList {
 
   private:
     DrawCommand Start(DrawCommand::Kind kind) const;
-    void AddTriangles(TextureId texture, bool blend, const DrawVertex* vertices,
-                      uint32_t vertexCount, const int* indices, uint32_t indexCount);
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;

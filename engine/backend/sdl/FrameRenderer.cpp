@@ -27,7 +27,10 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(SDL_Renderer* renderer,
 }
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), images_(renderer, textures_) {}
+    : renderer_(renderer), images_(renderer, textures_) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void FrameRenderer::Render(const World& world, int width, int height) {
     Submit(painter_->Paint(world, width, height));
@@ -57,10 +60,11 @@ void FrameRenderer::Submit(const Draw::DrawList& list) {
                 break;
             }
             case Draw::DrawCommand::Kind::Triangles:
-                // SDL's software renderer fills a blended untextured triangle through a
-                // temporary picture of its bounds; opaque ones it fills in place.
-                SDL_SetRenderDrawBlendMode(renderer_,
-                                           c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                if (software_ && c.texture == 0 && c.indexCount == 0) {
+                    SubmitUntextured(c);
+                    break;
+                }
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_RenderGeometry(
                     renderer_, textures_.Get(c.texture), vertices_.data() + c.firstVertex,
                     static_cast<int>(c.vertexCount),
@@ -70,6 +74,28 @@ void FrameRenderer::Submit(const Draw::DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::SubmitUntextured(const Draw::DrawCommand& c) {
+    // Replacing with an opaque colour draws what blending it would, so the picture is the same;
+    // runs keep the list's order, far to near.
+    const SDL_Vertex* v = vertices_.data() + c.firstVertex;
+    const auto opaque = [v](uint32_t t) {
+        return v[t].color.a == 255 && v[t + 1].color.a == 255 && v[t + 2].color.a == 255;
+    };
+    const uint32_t count = c.vertexCount - c.vertexCount % 3;
+    uint32_t start = 0;
+    while (start < count) {
+        const bool runOpaque = opaque(start);
+        uint32_t end = start + 3;
+        while (end < count && opaque(end) == runOpaque) {
+            end += 3;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, v + start, static_cast<int>(end - start), nullptr,
+                           0);
+        start = end;
+    }
 }
 
 }  // namespace Engine::SdlDetail
