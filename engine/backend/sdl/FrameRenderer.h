@@ -34,8 +34,9 @@ class FrameRenderer {
   private:
     explicit FrameRenderer(SDL_Renderer* renderer);
     void Submit(const Draw::DrawList& list);
-    // Untextured separate triangles, in runs of opaque and of blended ones (see Submit).
-    void SubmitUntextured(const Draw::DrawCommand& c);
+    // Untextured triangles (indexed when `indices` is given), in runs of opaque and of blended
+    // ones.
+    void SubmitUntextured(const Draw::DrawCommand& c, const int* indices);
 
     SDL_Renderer* renderer_;
     TextureTable textures_;
