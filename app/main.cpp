@@ -275,6 +275,8 @@ int main(int argc, char** argv) {
     settings.engine.contentDir = Engine::DataPaths::ContentDir();
     settings.engine.assetDir = Engine::DataPaths::AssetDir();
     settings.engine.prefsFile = dataDir / Engine::Prefs::FileName;
+    // A scratch directory goes at exit: waiting for its writes to reach the disk buys nothing.
+    settings.engine.prefsFlushed = !scratch.has_value();
     std::unique_ptr<Engine::LogFile> logFile;
     if (headless) {
         settings.engine.logSink = &HeadlessSink;

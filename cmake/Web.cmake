@@ -90,13 +90,30 @@ configure_file(${CMAKE_SOURCE_DIR}/engine/backend/web/index.html ${CMAKE_BINARY_
 
 # The headless replay under node, on the real file system: proves that the browser's build
 # plays a native recording to the same states.
-add_executable(lanehold_replay app/web/replay/ReplayMain.cpp app/ReplayCommand.cpp
-                               app/ArgumentChecks.cpp)
-target_link_libraries(lanehold_replay PRIVATE lanehold_game)
+add_library(lanehold_web_replay STATIC app/web/replay/WebReplay.cpp app/ReplayCommand.cpp
+                                       app/ArgumentChecks.cpp)
+target_link_libraries(lanehold_web_replay PUBLIC lanehold_game)
+add_executable(lanehold_replay app/web/replay/ReplayMain.cpp)
+target_link_libraries(lanehold_replay PRIVATE lanehold_web_replay)
 set_target_properties(lanehold_replay PROPERTIES SUFFIX ".js")
 target_link_options(lanehold_replay PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
                     -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     -sWASM_ASYNC_COMPILATION=0)
+
+# The same replay in the browser: replay.html?replay=NAME plays tests/replays/NAME.rep in the
+# page (the verdict goes to Module.replayLines, for tests/web/replay_test.py).
+add_executable(lanehold_replay_page app/web/replay/ReplayPage.cpp)
+target_link_libraries(lanehold_replay_page PRIVATE lanehold_web_replay)
+# The recordings go in at link time: a new recording links the page again.
+file(GLOB LANEHOLD_KEPT_REPLAYS ${CMAKE_SOURCE_DIR}/tests/replays/*.rep)
+set_target_properties(lanehold_replay_page PROPERTIES SUFFIX ".js" LINK_DEPENDS "${LANEHOLD_KEPT_REPLAYS}")
+target_link_options(lanehold_replay_page PRIVATE ${LANEHOLD_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1
+                    -sENVIRONMENT=web
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/replays@/replays"
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+                    "SHELL:--preload-file ${LANEHOLD_HOST_ASSETS}@/assets")
+configure_file(${CMAKE_SOURCE_DIR}/engine/backend/web/replay.html ${CMAKE_BINARY_DIR}/replay.html
+               COPYONLY)
 
 # The combat frame benchmark in WebAssembly under node, against a small stand-in for Google
 # Benchmark (app/web/bench): `node build-web/lanehold_web_bench.js BM_CombatFrame/300`.

@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableMath.h"
+#include "engine/core/StableRotation.h"
 
 namespace Engine {
 
@@ -160,8 +162,9 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
 glm::quat Transform::Euler(glm::vec3 degrees) {
     // Applied z, then x, then y: yaw last, as the lane's cameras and heroes expect.
     const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return StableRotation::AngleAxis(r.y, glm::vec3(0, 1, 0)) *
+           StableRotation::AngleAxis(r.x, glm::vec3(1, 0, 0)) *
+           StableRotation::AngleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
 namespace {
@@ -169,13 +172,13 @@ glm::vec3 ToEuler(glm::quat q) {
     // Inverse of Euler() above (y * x * z order).
     const glm::mat3 m = glm::mat3_cast(q);
     const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    const float x = std::asin(sx);
+    const float x = StableMath::Asin(sx);
     float y, z;
     if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = StableMath::Atan2(m[2][0], m[2][2]);
+        z = StableMath::Atan2(m[0][1], m[1][1]);
     } else {
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = StableMath::Atan2(-m[0][2], m[0][0]);
         z = 0;
     }
     glm::vec3 d = glm::degrees(glm::vec3(x, y, z));

@@ -69,7 +69,7 @@ std::string FileWriter::SystemError(std::string_view what, const fs::path& path)
 }
 
 bool FileWriter::WriteUnique(const fs::path& file, std::string_view infix, std::string_view bytes,
-                             fs::path& written, std::string& error) {
+                             fs::path& written, std::string& error, bool flush) {
     std::string pattern = file.string();
     pattern += infix;
     pattern += "XXXXXX";
@@ -79,7 +79,7 @@ bool FileWriter::WriteUnique(const fs::path& file, std::string_view infix, std::
         return false;
     }
     written = pattern;
-    if (!WriteAndClose(fd, written, bytes, true, error)) {
+    if (!WriteAndClose(fd, written, bytes, flush, error)) {
         ::unlink(written.c_str());
         return false;
     }

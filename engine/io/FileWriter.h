@@ -20,10 +20,11 @@ class FileWriter {
 
     // Writes `bytes` to a new file "<file><infix>XXXXXX" beside `file` (created exclusively: no
     // file, directory or link of an earlier run at a fixed name can stand in the way or be
-    // written through) and flushes it; its name goes to `written`. On failure nothing is left.
+    // written through) and flushes it (unless `flush` is false); its name goes to `written`. On
+    // failure nothing is left.
     static bool WriteUnique(const std::filesystem::path& file, std::string_view infix,
                             std::string_view bytes, std::filesystem::path& written,
-                            std::string& error);
+                            std::string& error, bool flush = true);
 
     // The folder `file` lies in ("." for a bare name), and flushing that folder's entries.
     static std::filesystem::path DirectoryOf(const std::filesystem::path& file);

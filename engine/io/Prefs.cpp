@@ -34,6 +34,7 @@ struct Store {
     Values values;
     fs::path file;
     bool open = false;
+    bool flushed = true;  // each commit waits for the disk
     int batchDepth = 0;
     bool pending = false;  // sets made inside a batch that are not on disk yet
     uint64_t commits = 0;  // writes made (or, with no file open, that would have been made)
@@ -275,10 +276,10 @@ bool KeepBackup(const fs::path& file, std::string& error) {
 // new temporary file beside it and is flushed, the current file is kept as the backup, then
 // the new one is renamed over the file and the directory flushed.
 // `reason` gets the system's error number of a failure.
-bool WriteAtomically(const fs::path& file, std::string_view content, std::string& error,
-                     int& reason) {
+bool WriteAtomically(const fs::path& file, std::string_view content, bool flushed,
+                     std::string& error, int& reason) {
     fs::path temporary;
-    if (!FileWriter::WriteUnique(file, kTemporaryInfix, content, temporary, error)) {
+    if (!FileWriter::WriteUnique(file, kTemporaryInfix, content, temporary, error, flushed)) {
         reason = errno;
         return false;
     }
@@ -293,7 +294,9 @@ bool WriteAtomically(const fs::path& file, std::string_view content, std::string
         ::unlink(temporary.c_str());
         return false;
     }
-    FileWriter::SyncDirectoryOf(file);
+    if (flushed) {
+        FileWriter::SyncDirectoryOf(file);
+    }
     return true;
 }
 
@@ -357,7 +360,7 @@ void WriteStore() {
     std::string error;
     int reason = 0;
     try {
-        if (WriteAtomically(store.file, Serialise(store.values), error, reason)) {
+        if (WriteAtomically(store.file, Serialise(store.values), store.flushed, error, reason)) {
             if (store.saving.fault != Prefs::SaveFault::None) {
                 Log::Info("Prefs: saving to " + store.file.string() + " works again");
             }
@@ -457,9 +460,10 @@ void Assign(std::string_view key, T value) {
 
 }  // namespace
 
-bool Prefs::Open(const fs::path& file) {
+bool Prefs::Open(const fs::path& file, bool flushed) {
     Close();
     Store& store = TheStore();
+    store.flushed = flushed;
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
     if (ec) {
@@ -585,6 +589,7 @@ void Prefs::Close() {
     store.values.clear();
     store.file.clear();
     store.open = false;
+    store.flushed = true;
     store.pending = false;
     store.lock.Release();
     store.busy = false;

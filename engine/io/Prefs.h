@@ -17,8 +17,10 @@ class Prefs {
     // "<file>.corrupt-<time>" and the last good backup ("<file>.bak") is used if any; an error
     // is logged and the game goes on. Returns false when the file cannot be used at all (the
     // store then stays in memory, says so in the log and counts every commit as failed) or when
-    // another process holds the directory (Busy(); nothing in it is touched).
-    static bool Open(const std::filesystem::path& file);
+    // another process holds the directory (Busy(); nothing in it is touched). A store that is
+    // not `flushed` (one in a scratch directory removed at exit) is still written whole and
+    // atomically at every commit, but does not wait for the disk.
+    static bool Open(const std::filesystem::path& file, bool flushed = true);
     // Whether the last Open() found another process playing on the directory.
     static bool Busy();
     // Back to an empty in-memory store.

@@ -10,6 +10,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -35,8 +36,9 @@ float Camera::FieldOfViewFor(float aspect) const {
     if (!(aspect > 0) || aspect >= keepsWidthBelow_) {
         return fieldOfView_;
     }
-    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f) * keepsWidthBelow_ / aspect;
-    return std::min(glm::degrees(2.0f * std::atan(tanHalf)), 179.0f);
+    const float tanHalf =
+        StableMath::Tan(glm::radians(fieldOfView_) * 0.5f) * keepsWidthBelow_ / aspect;
+    return std::min(glm::degrees(2.0f * StableMath::Atan(tanHalf)), 179.0f);
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
@@ -59,7 +61,7 @@ bool Camera::WorldToScreen(glm::vec3 world, glm::vec2 size, glm::vec3& out) cons
 void Camera::ScreenToRay(glm::vec2 pixel, glm::vec2 size, glm::vec3& origin,
                          glm::vec3& direction) const {
     const float aspect = size.x / size.y;
-    const float tanHalf = std::tan(glm::radians(FieldOfViewFor(aspect)) * 0.5f);
+    const float tanHalf = StableMath::Tan(glm::radians(FieldOfViewFor(aspect)) * 0.5f);
     const float nx = (pixel.x / size.x) * 2.0f - 1.0f;
     const float ny = 1.0f - (pixel.y / size.y) * 2.0f;
     const glm::vec3 local(nx * tanHalf * aspect, ny * tanHalf, 1.0f);

@@ -1,4 +1,5 @@
 #include "engine/media/Mesh.h"
+#include "engine/core/StableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +143,7 @@ Mesh Mesh::Quad(float width, float height, glm::vec4 color) {
 namespace {
 
 glm::vec3 Around(float radius, float angle, float y) {
-    return {radius * std::cos(angle), y, radius * std::sin(angle)};
+    return {radius * StableMath::Cos(angle), y, radius * StableMath::Sin(angle)};
 }
 
 }  // namespace
@@ -206,8 +207,8 @@ Mesh Mesh::Sphere(float radius, int segments, int rings, glm::vec4 color) {
         return std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
     };
     Mesh m = Revolve(
-        segments, rings, color, [&](int r) { return radius * std::cos(theta(r)); },
-        [&](int r) { return radius * std::sin(theta(r)); });
+        segments, rings, color, [&](int r) { return radius * StableMath::Cos(theta(r)); },
+        [&](int r) { return radius * StableMath::Sin(theta(r)); });
     m.FaceOutward(glm::vec3(0.0f));
     return m;
 }
@@ -222,9 +223,9 @@ Mesh Mesh::Capsule(float radius, float height, int segments, int rings, glm::vec
         return std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(2 * rings);
     };
     auto yOf = [&](int r) {
-        return radius * std::cos(theta(r)) + (r <= rings ? straight : -straight);
+        return radius * StableMath::Cos(theta(r)) + (r <= rings ? straight : -straight);
     };
-    auto rOf = [&](int r) { return radius * std::sin(theta(r)); };
+    auto rOf = [&](int r) { return radius * StableMath::Sin(theta(r)); };
     Mesh m = Revolve(segments, total, color, yOf, rOf);
     m.FaceOutward(glm::vec3(0.0f));
     return m;

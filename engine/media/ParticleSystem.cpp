@@ -9,6 +9,7 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/media/SwapRegistry.h"
 
@@ -154,14 +155,14 @@ void ParticleSystem::Spawn(const glm::vec3* at) {
     constexpr float kPi = std::numbers::pi_v<float>;
     // A direction within the spread cone around +z, uniform over the cap's area.
     const float spread = std::clamp(settings_.spreadAngle, 0.0f, 180.0f) * kPi / 180.0f;
-    const float cosMin = std::cos(spread);
+    const float cosMin = StableMath::Cos(spread);
     const float cz = 1.0f - Random01() * (1.0f - cosMin);
     const float sz = std::sqrt(std::max(0.0f, 1.0f - cz * cz));
     const float phi = 2.0f * kPi * Random01();
-    glm::vec3 dir(sz * std::cos(phi), sz * std::sin(phi), cz);
+    glm::vec3 dir(sz * StableMath::Cos(phi), sz * StableMath::Sin(phi), cz);
     glm::vec3 offset(0.0f);
     if (settings_.radius > 0) {
-        offset = dir * (settings_.radius * std::cbrt(Random01()));
+        offset = dir * (settings_.radius * StableMath::Cbrt(Random01()));
     }
     Particle p;
     p.lifetime = std::max(1e-3f, Between(settings_.lifetime));

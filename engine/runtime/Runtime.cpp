@@ -54,7 +54,7 @@ Runtime::Runtime(const RuntimeSettings& settings) {
         Ui::Display::SetSize(settings.canvasWidth, settings.canvasHeight);
     }
     if (!settings.prefsFile.empty()) {  // 6
-        prefsOpen_ = Prefs::Open(settings.prefsFile);
+        prefsOpen_ = Prefs::Open(settings.prefsFile, settings.prefsFlushed);
     }
 }
 

@@ -22,6 +22,9 @@ struct RuntimeSettings {
     std::filesystem::path assetDir;
     // The store's file; empty: the preferences live in memory and nothing is stored.
     std::filesystem::path prefsFile;
+    // Whether each commit waits for the disk: not for a store in a scratch directory that goes
+    // at exit.
+    bool prefsFlushed = true;
     // The display the user interface lays out for; zero: the default portrait one.
     int canvasWidth = 0;
     int canvasHeight = 0;

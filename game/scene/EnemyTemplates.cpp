@@ -8,6 +8,7 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Animator.h"
@@ -194,7 +195,7 @@ LookMeshes MakeLookMeshes(const EnemyLook& look) {
 void AddAttackClip(Engine::Animator& animator, float size) {
     animator.AddClip(BaseEnemyBehavior::ANIMATOR_TRIGGER_ATTACK, 0.35f,
                      [size](Engine::Transform& t, float s) {
-                         const float k = std::sin(3.14159265f * s / 0.35f);
+                         const float k = Engine::StableMath::Sin(3.14159265f * s / 0.35f);
                          t.SetLocalPosition({0.0f, 0.0f, 0.3f * size * k});
                          t.SetLocalRotation(Engine::Transform::Euler({14.0f * k, 0.0f, 0.0f}));
                      });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Animator.h"
@@ -97,7 +98,7 @@ Korvex::UIAnimationAutoClicker& BuildAutoClicker(Engine::Component& screen) {
     hammer.AddClip(
         Korvex::UIAnimationAutoClicker::kClip, 1.0f,
         [](Engine::Transform& t, float s) {
-            const float strike = std::max(0.0f, std::sin(2.0f * kPi * s));
+            const float strike = std::max(0.0f, Engine::StableMath::Sin(2.0f * kPi * s));
             t.SetLocalScale({1.0f + 0.1f * strike, 1.0f - 0.3f * strike, 1.0f});
         },
         true);
@@ -105,7 +106,8 @@ Korvex::UIAnimationAutoClicker& BuildAutoClicker(Engine::Component& screen) {
     clicker.AddClip(
         Korvex::UIAnimationAutoClicker::kClip, 1.0f,
         [](Engine::Transform& t, float s) {
-            const float press = std::max(0.0f, std::sin(2.0f * kPi * s - kPi * 0.5f));
+            const float press =
+                std::max(0.0f, Engine::StableMath::Sin(2.0f * kPi * s - kPi * 0.5f));
             t.SetLocalScale(glm::vec3(1.0f - 0.2f * press));
         },
         true);

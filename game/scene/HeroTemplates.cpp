@@ -7,6 +7,7 @@
 
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Animator.h"
@@ -140,7 +141,7 @@ void AddIdleClip(Engine::Animator& animator) {
 void AddShootClip(Engine::Animator& animator, bool caster) {
     animator.AddClip(CharacterGraphics::ANIMATOR_TRIGGER_SHOOT, 0.22f,
                      [caster](Engine::Transform& t, float s) {
-                         const float k = std::sin(3.14159265f * s / 0.22f);
+                         const float k = Engine::StableMath::Sin(3.14159265f * s / 0.22f);
                          if (caster) {
                              t.SetLocalPosition({0.0f, 0.08f * k, 0.04f * k});
                              t.SetLocalRotation(Engine::Transform::Euler({-10.0f * k, 0, 0}));

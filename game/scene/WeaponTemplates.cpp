@@ -7,6 +7,7 @@
 
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Gradient.h"
@@ -181,7 +182,7 @@ Mesh ProjectileMesh(const ProjectileLook& look) {
             const float xs[] = {0.18f, -0.22f, 0.2f, -0.16f, 0.14f, -0.1f};
             for (float next : xs) {
                 const float length = 0.9f;
-                const float angle = glm::degrees(std::atan2(next - x, length));
+                const float angle = glm::degrees(Engine::StableMath::Atan2(next - x, length));
                 m.Append(Box({0.1f, length + 0.08f, 0.1f}, c),
                          At({(x + next) * 0.5f, y + length * 0.5f, 0.0f}, {0, 0, -angle}));
                 x = next;

@@ -4,6 +4,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
 
@@ -17,7 +18,8 @@ void Projector::Setup(const Camera& camera, glm::vec2 rectOrigin, glm::vec2 rect
     eye = camera.GetTransform().Position();
     nearClip = camera.NearClip();
     farClip = camera.FarClip();
-    focal = size.y / (2.0f * std::tan(glm::radians(camera.FieldOfViewFor(size.x / size.y)) * 0.5f));
+    focal = size.y /
+            (2.0f * StableMath::Tan(glm::radians(camera.FieldOfViewFor(size.x / size.y)) * 0.5f));
 }
 
 }  // namespace Engine::Draw

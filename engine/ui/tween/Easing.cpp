@@ -1,4 +1,5 @@
 #include "engine/ui/tween/Easing.h"
+#include "engine/core/StableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ float Elastic(float t, float period) {
     // The in-curve: an oscillation growing towards the end.
     const float s = period / 4.0f;
     const float u = t - 1.0f;
-    return -std::pow(2.0f, 10.0f * u) * std::sin((u - s) * 2.0f * kPi / period);
+    return -StableMath::Pow(2.0f, 10.0f * u) * StableMath::Sin((u - s) * 2.0f * kPi / period);
 }
 
 }  // namespace
@@ -42,53 +43,56 @@ float EaseValue(Easing easing, float t) {
         case Easing::Linear:
             return t;
         case Easing::InSine:
-            return 1.0f - std::cos(t * kPi / 2.0f);
+            return 1.0f - StableMath::Cos(t * kPi / 2.0f);
         case Easing::OutSine:
-            return std::sin(t * kPi / 2.0f);
+            return StableMath::Sin(t * kPi / 2.0f);
         case Easing::InOutSine:
-            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+            return -(StableMath::Cos(kPi * t) - 1.0f) / 2.0f;
         case Easing::InQuad:
             return t * t;
         case Easing::OutQuad:
             return 1.0f - (1.0f - t) * (1.0f - t);
         case Easing::InOutQuad:
-            return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+            return t < 0.5f ? 2.0f * t * t : 1.0f - StableMath::Pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
         case Easing::InCubic:
             return t * t * t;
         case Easing::OutCubic:
-            return 1.0f - std::pow(1.0f - t, 3.0f);
+            return 1.0f - StableMath::Pow(1.0f - t, 3.0f);
         case Easing::InOutCubic:
-            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+            return t < 0.5f ? 4.0f * t * t * t
+                            : 1.0f - StableMath::Pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
         case Easing::InQuart:
             return t * t * t * t;
         case Easing::OutQuart:
-            return 1.0f - std::pow(1.0f - t, 4.0f);
+            return 1.0f - StableMath::Pow(1.0f - t, 4.0f);
         case Easing::InOutQuart:
-            return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+            return t < 0.5f ? 8.0f * t * t * t * t
+                            : 1.0f - StableMath::Pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
         case Easing::InQuint:
             return t * t * t * t * t;
         case Easing::OutQuint:
-            return 1.0f - std::pow(1.0f - t, 5.0f);
+            return 1.0f - StableMath::Pow(1.0f - t, 5.0f);
         case Easing::InOutQuint:
             return t < 0.5f ? 16.0f * t * t * t * t * t
-                            : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
+                            : 1.0f - StableMath::Pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
         case Easing::InExpo:
-            return t == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
+            return t == 0.0f ? 0.0f : StableMath::Pow(2.0f, 10.0f * t - 10.0f);
         case Easing::OutExpo:
-            return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+            return t == 1.0f ? 1.0f : 1.0f - StableMath::Pow(2.0f, -10.0f * t);
         case Easing::InOutExpo:
             if (t == 0.0f || t == 1.0f) {
                 return t;
             }
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
-                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+            return t < 0.5f ? StableMath::Pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - StableMath::Pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
         case Easing::InCirc:
             return 1.0f - std::sqrt(1.0f - t * t);
         case Easing::OutCirc:
             return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Easing::InOutCirc:
-            return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
-                            : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
+            return t < 0.5f
+                       ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
+                       : (std::sqrt(1.0f - StableMath::Pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
         case Easing::InBack:
             return t * t * ((kBack + 1.0f) * t - kBack);
         case Easing::OutBack: {
@@ -128,7 +132,9 @@ float EaseValue(Easing easing, float t) {
                             : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
         case Easing::Spring: {
             const float u = 1.0f - t;
-            return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(u, 2.2f) + t) *
+            return (StableMath::Sin(t * kPi * (0.2f + 2.5f * t * t * t)) *
+                        StableMath::Pow(u, 2.2f) +
+                    t) *
                    (1.0f + 1.2f * u);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/StableRotation.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesController.h"
@@ -46,7 +47,8 @@ void CharacterGraphics::PlayUpgradeParticle() {
     if (ParticleCase* particle = ParticlesController::PlayParticle(PARTICLE_UPGRADE)) {
         particle->SetPosition(GetTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f))
             ->SetScale(glm::vec3(5.0f))
-            ->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+            ->SetRotation(Engine::StableRotation::AngleAxis(glm::radians(180.0f),
+                                                            glm::vec3(0.0f, 1.0f, 0.0f)));
     }
 }
 

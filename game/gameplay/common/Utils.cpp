@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Saturating.h"
+#include "engine/core/StableMath.h"
 
 namespace {
 
@@ -79,9 +80,8 @@ double Utils::CalculateExpForNextLevel(int level, int baseExp, float growthFacto
     if (level < 1) {
         throw std::invalid_argument("Level must be at least 1.");
     }
-    const double value =
-        std::pow(static_cast<double>(growthFactor), static_cast<double>(level - 1)) *
-        static_cast<double>(baseExp);
+    const double value = Engine::StableMath::PowInt(static_cast<double>(growthFactor), level - 1) *
+                         static_cast<double>(baseExp);
     return std::nearbyint(value);
 }
 
@@ -114,12 +114,12 @@ int Utils::RandomByWeight(std::span<const float> weights) {
 glm::vec3 Utils::GetRandomPositionAroundX(const glm::vec3& center, float radius) {
     const float theta = Engine::Random::Range(0.0f, kTwoPi);
     const float d = Engine::Random::Range(0.0f, radius);
-    return {center.x + d * std::cos(theta), center.y, center.z};
+    return {center.x + d * Engine::StableMath::Cos(theta), center.y, center.z};
 }
 
 glm::vec3 Utils::GetRandomPositionAround(const glm::vec3& center, float radius) {
     const float theta = Engine::Random::Range(0.0f, kTwoPi);
     const float d = Engine::Random::Range(0.0f, radius);
-    const float c = d * std::cos(theta);
-    return {center.x + c, center.y + c, center.z + d * std::sin(theta)};
+    const float c = d * Engine::StableMath::Cos(theta);
+    return {center.x + c, center.y + c, center.z + d * Engine::StableMath::Sin(theta)};
 }

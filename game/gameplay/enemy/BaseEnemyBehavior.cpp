@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/StableRotation.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Material.h"
@@ -129,6 +130,11 @@ void BaseEnemyBehavior::DamageBase(float damage) {
     }
 }
 
+namespace {
+// The dot product of two unit rotations less than about 0.16 degrees apart: they are one.
+constexpr float kFacing = 0.999999f;
+}  // namespace
+
 void BaseEnemyBehavior::OnPhysicsStep() {
     if (LevelFlowSeam::GamePaused() || isDead) {
         return;
@@ -157,8 +163,19 @@ void BaseEnemyBehavior::OnPhysicsStep() {
         isAttacking = true;
     }
     if (dz * dz > 0.01f) {
-        const glm::quat look = Engine::Transform::LookRotation(glm::vec3(0.0f, 0.0f, dz));
-        own.SetRotation(glm::slerp(own.Rotation(), look, std::min(1.0f, ROTATION_SPEED * step)));
+        // Along the lane there are two looks, and an enemy that faces its way has nothing to
+        // turn (most of them, most of the time).
+        static const glm::quat kAlongLane[2] = {
+            Engine::Transform::LookRotation(glm::vec3(0.0f, 0.0f, 1.0f)),
+            Engine::Transform::LookRotation(glm::vec3(0.0f, 0.0f, -1.0f))};
+        const glm::quat& look = kAlongLane[dz < 0.0f ? 1 : 0];
+        if (own.Rotation() != look) {
+            const glm::quat turned = Engine::StableRotation::Slerp(
+                own.Rotation(), look, std::min(1.0f, ROTATION_SPEED * step));
+            // The easing would close in on the look for ever: this near, it is the look and
+            // the turn is over.
+            own.SetRotation(std::abs(glm::dot(turned, look)) > kFacing ? look : turned);
+        }
     }
 }
 

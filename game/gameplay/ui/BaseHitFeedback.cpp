@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/common/Sfx.h"
 #include "game/gameplay/core/GameManager.h"
@@ -52,7 +53,8 @@ void BaseHitFeedback::OnFrame() {
         const float fade = shakeLeft_ / kShakeSeconds;
         const float t = Engine::Clock::Time();
         offset_ = shakeAmplitude_ * fade *
-                  glm::vec3(std::sin(t * 83.0f), std::sin(t * 61.0f + 1.3f) * 0.6f, 0.0f);
+                  glm::vec3(Engine::StableMath::Sin(t * 83.0f),
+                            Engine::StableMath::Sin(t * 61.0f + 1.3f) * 0.6f, 0.0f);
         if (shakeLeft_ <= 0) {
             offset_ = glm::vec3(0.0f);
             shakeAmplitude_ = 0;
@@ -76,8 +78,8 @@ void BaseHitFeedback::OnFrame() {
         }
         // Two beats to a heartbeat, as the sound has them.
         const float phase = std::fmod(pulseTime_, kBeatSeconds) / kBeatSeconds;
-        const float beat =
-            std::max(0.0f, std::sin(phase * 2.0f * kPi * 2.0f)) * (phase < 0.5f ? 1.0f : 0.6f);
+        const float beat = std::max(0.0f, Engine::StableMath::Sin(phase * 2.0f * kPi * 2.0f)) *
+                           (phase < 0.5f ? 1.0f : 0.6f);
         glow = 0.25f * beat;
         scale = 1.0f + 0.12f * beat;
     } else {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Rectangle.h"
@@ -43,7 +44,7 @@ void UiBurst::Play(glm::vec2 at) {
         const float angle = (90.0f + (Next() - 0.5f) * 2.0f * spread) * kPi / 180.0f;
         const float v = speed * (0.45f + 0.55f * Next());
         p.position = at;
-        p.velocity = {std::cos(angle) * v, std::sin(angle) * v};
+        p.velocity = {Engine::StableMath::Cos(angle) * v, Engine::StableMath::Sin(angle) * v};
         p.age = 0;
         p.life = life * (0.7f + 0.5f * Next());
         p.size = size * (0.6f + 0.8f * Next());

@@ -439,7 +439,7 @@ Engine::Routine UIManager::WaitAction(float timer, Action action) {
 // --- icons ---------------------------------------------------------------------------------------
 
 Engine::Task<> UIManager::LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> image) {
-    return LoadSpriteInto("icons/" + id + ".png", std::move(image));
+    return LoadSpriteInto("icons/" + id + ".png", image.Get());
 }
 
 Engine::Task<> UIManager::LoadIconEquipments(const std::string& id,
@@ -448,11 +448,13 @@ Engine::Task<> UIManager::LoadIconEquipments(const std::string& id,
         return {};
     }
     return LoadSpriteInto("equipments/" + TemplateSystems::DataManager::GetImageID(id) + ".png",
-                          std::move(image));
+                          image.Get());
 }
 
-Engine::Task<> UIManager::LoadSpriteInto(std::string address,
-                                         Engine::Ref<Engine::Ui::Image> image) {
+Engine::Task<> UIManager::LoadSpriteInto(std::string address, Engine::Ui::Image* target) {
+    // A plain pointer, made a Ref in the first step (which runs within the call): the browser's
+    // compiler drops a reference too many from a coroutine's by-value Ref parameter.
+    const Engine::Ref<Engine::Ui::Image> image(target);
     if (!image) {
         co_return;
     }

@@ -168,7 +168,7 @@ class UIManager : public Engine::Component,
     // The number in the game screen's level caption.
     static int LevelShown();
     void RemoveDelegates();
-    static Engine::Task<> LoadSpriteInto(std::string address, Engine::Ref<Engine::Ui::Image> image);
+    static Engine::Task<> LoadSpriteInto(std::string address, Engine::Ui::Image* target);
 
     Engine::Event<>::Subscription coinsSubscription_ = 0;
     // Every hit on an elemental enemy asks for the element step; the first ask decides.

@@ -153,11 +153,14 @@ void MenuGame::LoadIcon(const std::string& id, Engine::Ref<Engine::Ui::Image> im
         return;
     }
     const uint64_t tag = IconRequestTag::Next(image->Object());
-    StartRoutine(LoadIconInto("icons/" + id + ".png", std::move(image), tag));
+    StartRoutine(LoadIconInto("icons/" + id + ".png", image.Get(), tag));
 }
 
-Engine::Routine MenuGame::LoadIconInto(std::string address, Engine::Ref<Engine::Ui::Image> image,
+Engine::Routine MenuGame::LoadIconInto(std::string address, Engine::Ui::Image* target,
                                        uint64_t tag) {
+    // Taken in the first step, which runs inside StartRoutine while the image surely lives: the
+    // browser's compiler drops a reference too many from a coroutine's by-value Ref parameter.
+    const Engine::Ref<Engine::Ui::Image> image(target);
     Engine::Task<Engine::SpriteRef> load;
     if (iconSource) {
         load = iconSource(address);

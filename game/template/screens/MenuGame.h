@@ -68,8 +68,7 @@ class MenuGame : public Engine::Component, public ISkillCardScreen {
   private:
     void ShowLearnedIcons(Korvex::AbilityType type,
                           const std::vector<Engine::Ref<Engine::Ui::Image>>& slots);
-    Engine::Routine LoadIconInto(std::string address, Engine::Ref<Engine::Ui::Image> image,
-                                 uint64_t tag);
+    Engine::Routine LoadIconInto(std::string address, Engine::Ui::Image* target, uint64_t tag);
 
     std::vector<SkillCardData> shown_;
     bool choiceTaken_ = false;

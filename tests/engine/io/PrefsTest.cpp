@@ -199,14 +199,23 @@ TEST_F(PrefsTest, ValuesSurviveAReopenAndTheDirectoryIsCreated) {
     EXPECT_FALSE(Prefs::HasKey("COINS"));
 }
 
+// A store that does not wait for the disk (a scratch run's) is written the same way.
 TEST_F(PrefsTest, EverySetIsOnDiskBeforeItReturnsAndKeepsTheLastFileAsBackup) {
-    ASSERT_TRUE(Prefs::Open(file_));
-    Prefs::SetInt("COINS", 1);
-    EXPECT_EQ(StoredInt(file_, "COINS"), 1);
-    Prefs::SetInt("COINS", 2);
-    EXPECT_EQ(StoredInt(file_, "COINS"), 2);
-    EXPECT_EQ(StoredInt(WithSuffix(file_, ".bak"), "COINS"), 1);
-    EXPECT_FALSE(fs::exists(WithSuffix(file_, ".tmp")));
+    for (const bool flushed : {true, false}) {
+        SCOPED_TRACE(flushed ? "flushed" : "not flushed");
+        ASSERT_TRUE(Prefs::Open(file_, flushed));
+        Prefs::SetInt("COINS", 1);
+        EXPECT_EQ(StoredInt(file_, "COINS"), 1);
+        Prefs::SetInt("COINS", 2);
+        EXPECT_EQ(StoredInt(file_, "COINS"), 2);
+        EXPECT_EQ(StoredInt(WithSuffix(file_, ".bak"), "COINS"), 1);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 3)
+            << "the file, its backup and the lock: no temporary file is left";
+        Prefs::DeleteAll();
+        Prefs::Close();
+        fs::remove(WithSuffix(file_, ".bak"));
+    }
 }
 
 TEST_F(PrefsTest, ABatchWritesOnceWhenTheOutermostBatchEnds) {

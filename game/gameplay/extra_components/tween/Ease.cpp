@@ -1,6 +1,7 @@
 #include "game/gameplay/extra_components/tween/Ease.h"
 
 #include "engine/core/ProcessReset.h"
+#include "engine/core/StableMath.h"
 
 #include <array>
 #include <cmath>
@@ -68,13 +69,13 @@ float QuintInOut(float p) {
     return 0.5f * f * f * f * f * f + 1.0f;
 }
 float SineIn(float p) {
-    return std::sin((p - 1.0f) * kHalfPi) + 1.0f;
+    return Engine::StableMath::Sin((p - 1.0f) * kHalfPi) + 1.0f;
 }
 float SineOut(float p) {
-    return std::sin(p * kHalfPi);
+    return Engine::StableMath::Sin(p * kHalfPi);
 }
 float SineInOut(float p) {
-    return 0.5f * (1.0f - std::cos(p * kPi));
+    return 0.5f * (1.0f - Engine::StableMath::Cos(p * kPi));
 }
 float CircIn(float p) {
     return 1.0f - std::sqrt(1.0f - p * p);
@@ -89,47 +90,52 @@ float CircInOut(float p) {
     return 0.5f * (std::sqrt(-((2.0f * p) - 3.0f) * ((2.0f * p) - 1.0f)) + 1.0f);
 }
 float ExpoIn(float p) {
-    return p == 0.0f ? p : std::pow(2.0f, 10.0f * (p - 1.0f));
+    return p == 0.0f ? p : Engine::StableMath::Pow(2.0f, 10.0f * (p - 1.0f));
 }
 float ExpoOut(float p) {
-    return p == 1.0f ? p : 1.0f - std::pow(2.0f, -10.0f * p);
+    return p == 1.0f ? p : 1.0f - Engine::StableMath::Pow(2.0f, -10.0f * p);
 }
 float ExpoInOut(float p) {
     if (p == 0.0f || p == 1.0f) {
         return p;
     }
     if (p < 0.5f) {
-        return 0.5f * std::pow(2.0f, (20.0f * p) - 10.0f);
+        return 0.5f * Engine::StableMath::Pow(2.0f, (20.0f * p) - 10.0f);
     }
-    return -0.5f * std::pow(2.0f, (-20.0f * p) + 10.0f) + 1.0f;
+    return -0.5f * Engine::StableMath::Pow(2.0f, (-20.0f * p) + 10.0f) + 1.0f;
 }
 float ElasticIn(float p) {
-    return std::sin(kElastic * p) * std::pow(2.0f, 10.0f * (p - 1.0f));
+    return Engine::StableMath::Sin(kElastic * p) *
+           Engine::StableMath::Pow(2.0f, 10.0f * (p - 1.0f));
 }
 float ElasticOut(float p) {
-    return std::sin(-kElastic * (p + 1.0f)) * std::pow(2.0f, -10.0f * p) + 1.0f;
+    return Engine::StableMath::Sin(-kElastic * (p + 1.0f)) *
+               Engine::StableMath::Pow(2.0f, -10.0f * p) +
+           1.0f;
 }
 float ElastinInOut(float p) {
     if (p < 0.5f) {
-        return 0.5f * std::sin(kElastic * (2.0f * p)) * std::pow(2.0f, 10.0f * ((2.0f * p) - 1.0f));
+        return 0.5f * Engine::StableMath::Sin(kElastic * (2.0f * p)) *
+               Engine::StableMath::Pow(2.0f, 10.0f * ((2.0f * p) - 1.0f));
     }
-    return 0.5f *
-           (std::sin(-kElastic * (2.0f * p)) * std::pow(2.0f, -10.0f * (2.0f * p - 1.0f)) + 2.0f);
+    return 0.5f * (Engine::StableMath::Sin(-kElastic * (2.0f * p)) *
+                       Engine::StableMath::Pow(2.0f, -10.0f * (2.0f * p - 1.0f)) +
+                   2.0f);
 }
 float BackIn(float p) {
-    return p * p * p - p * std::sin(p * kPi);
+    return p * p * p - p * Engine::StableMath::Sin(p * kPi);
 }
 float BackOut(float p) {
     const float f = 1.0f - p;
-    return 1.0f - (f * f * f - f * std::sin(f * kPi));
+    return 1.0f - (f * f * f - f * Engine::StableMath::Sin(f * kPi));
 }
 float BackInOut(float p) {
     if (p < 0.5f) {
         const float f = 2.0f * p;
-        return 0.5f * (f * f * f - f * std::sin(f * kPi));
+        return 0.5f * (f * f * f - f * Engine::StableMath::Sin(f * kPi));
     }
     const float f = 2.0f - 2.0f * p;
-    return 0.5f * (1.0f - (f * f * f - f * std::sin(f * kPi))) + 0.5f;
+    return 0.5f * (1.0f - (f * f * f - f * Engine::StableMath::Sin(f * kPi))) + 0.5f;
 }
 float BounceIn(float p) {
     return Ease::BounceEaseIn(p);

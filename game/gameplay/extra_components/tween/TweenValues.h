@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include "engine/core/StableMath.h"
 
 namespace Korvex::DGTween {
 
@@ -24,9 +25,11 @@ inline glm::quat LerpUnclamped(const glm::quat& start, const glm::quat& result, 
         const float length = glm::length(q);
         return length > 1e-6f ? q / length : end;
     }
-    const float angle = std::acos(cosine);
-    const float sine = std::sin(angle);
-    return (start * std::sin((1.0f - t) * angle) + end * std::sin(t * angle)) / sine;
+    const float angle = Engine::StableMath::Acos(cosine);
+    const float sine = Engine::StableMath::Sin(angle);
+    return (start * Engine::StableMath::Sin((1.0f - t) * angle) +
+            end * Engine::StableMath::Sin(t * angle)) /
+           sine;
 }
 
 }  // namespace Korvex::DGTween

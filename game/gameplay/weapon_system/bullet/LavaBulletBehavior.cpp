@@ -37,10 +37,12 @@ void LavaBulletBehavior::Initialise(float newDamage, float newSpeed, ::ElementTy
         Deactivate();
         return;
     }
+    // Two statements: the order of a call's arguments is the compiler's choice (the browser's
+    // compiler takes them left to right, GCC right to left). z first, as native builds drew.
+    const float spreadZ = Engine::Random::Range(-kLandingSpread, kLandingSpread);
+    const float spreadX = Engine::Random::Range(-kLandingSpread, kLandingSpread);
     const glm::vec3 destination =
-        target->GetTransform().Position() +
-        glm::vec3(Engine::Random::Range(-kLandingSpread, kLandingSpread), 0.0f,
-                  Engine::Random::Range(-kLandingSpread, kLandingSpread));
+        target->GetTransform().Position() + glm::vec3(spreadX, 0.0f, spreadZ);
     damage = newDamage;
     if (!isIce) {
         PlaySfx("sfx_eff_fireball_shoot");

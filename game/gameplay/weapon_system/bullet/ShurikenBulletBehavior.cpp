@@ -8,6 +8,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/StableMath.h"
+#include "engine/core/StableRotation.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/common/Sfx.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -58,7 +60,8 @@ void ShurikenBulletBehavior::Initialise(float newDamage, float newSpeed, ::Eleme
     const float angle = glm::radians(Engine::Random::Range(0.0f, 360.0f));
     const float distance = Engine::Random::Range(0.0f, kTargetScatter);
     targetPos = target->GetTransform().Position() +
-                glm::vec3(std::cos(angle) * distance, 0.0f, std::sin(angle) * distance);
+                glm::vec3(Engine::StableMath::Cos(angle) * distance, 0.0f,
+                          Engine::StableMath::Sin(angle) * distance);
     targetPos.y = startPosition.y;
 }
 
@@ -66,8 +69,9 @@ void ShurikenBulletBehavior::Move() {
     const float step = Engine::Clock::PhysicsStep();
     if (modelProjectile) {
         Engine::Transform& model = modelProjectile->GetTransform();
-        model.SetRotation(glm::angleAxis(glm::radians(SPIN_SPEED * step), glm::vec3(0, 1, 0)) *
-                          model.Rotation());
+        model.SetRotation(
+            Engine::StableRotation::AngleAxis(glm::radians(SPIN_SPEED * step), glm::vec3(0, 1, 0)) *
+            model.Rotation());
     }
     if (Engine::Clock::Time() >= safetyDeadline) {
         Deactivate();

@@ -10,6 +10,8 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StableMath.h"
+#include "engine/core/StableRotation.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -145,7 +147,8 @@ void BaseGunBehavior::PlayUpgradeParticle() {
     if (ParticleCase* particle = ParticlesController::PlayParticle(PARTICLE_UPGRADE)) {
         particle->SetPosition(GetTransform().Position() + upgradeParticleOffset)
             ->SetScale(glm::vec3(upgradeParticleSize))
-            ->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+            ->SetRotation(Engine::StableRotation::AngleAxis(glm::radians(180.0f),
+                                                            glm::vec3(0.0f, 1.0f, 0.0f)));
     }
 }
 
@@ -228,7 +231,7 @@ void BaseGunBehavior::RunFiringStep() {
     }
     if (flatAim != glm::vec3(0.0f) && flatForward != glm::vec3(0.0f)) {
         const float cosine = std::clamp(glm::dot(flatAim, flatForward), -1.0f, 1.0f);
-        if (glm::degrees(std::acos(cosine)) >= kFiringAngle) {
+        if (glm::degrees(Engine::StableMath::Acos(cosine)) >= kFiringAngle) {
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/StableRotation.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/characters/CharacterBehaviour.h"
 #include "game/gameplay/characters/CharacterGraphics.h"
@@ -47,7 +48,8 @@ void BowBehavior::FireVolley(BaseEnemyBehavior& target) {
             i == 0 ? 0.0f
                    : Engine::Random::Range(-bulletSpreadAngle * 0.5f, bulletSpreadAngle * 0.5f);
         Engine::Transform& t = arrow->GetTransform();
-        t.SetRotation(t.Rotation() * glm::angleAxis(glm::radians(turn), glm::vec3(0, 1, 0)));
+        t.SetRotation(t.Rotation() *
+                      Engine::StableRotation::AngleAxis(glm::radians(turn), glm::vec3(0, 1, 0)));
     }
 }
 

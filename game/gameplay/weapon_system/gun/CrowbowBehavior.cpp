@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/StableRotation.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/characters/CharacterGraphics.h"
 #include "game/gameplay/enemy/BaseEnemyBehavior.h"
@@ -38,7 +39,8 @@ void CrowbowBehavior::FireVolley(BaseEnemyBehavior& target) {
     for (int i = 0; i < bulletsNumber; ++i) {
         for (float streamAngle : bulletStreamAngles) {
             const float yaw = streamAngle + Engine::Random::Range(-spread, spread);
-            const glm::vec3 direction = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * aim;
+            const glm::vec3 direction =
+                Engine::StableRotation::AngleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * aim;
             FireArrow(PooledObjectSettings(true, false)
                           .SetPosition(muzzle)
                           .SetRotation(Engine::Transform::LookRotation(direction)),

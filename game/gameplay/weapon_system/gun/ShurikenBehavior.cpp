@@ -44,8 +44,12 @@ void ShurikenBehavior::FireVolley(BaseEnemyBehavior& /*target*/) {
         if (!star) {
             continue;
         }
-        star->Initialise(GetDamage(), bulletSpeed.Random() * speedFactor, elementType,
-                         targets[static_cast<size_t>(i)], SHURIKEN_LIFETIME, false);
+        // Both draw from the random source: the speed first on every compiler, as native
+        // builds drew them.
+        const float speed = bulletSpeed.Random() * speedFactor;
+        const float damage = GetDamage();
+        star->Initialise(damage, speed, elementType, targets[static_cast<size_t>(i)],
+                         SHURIKEN_LIFETIME, false);
         shurikenObj.emplace_back(&star->Object());
     }
     PlaySfx("sfx_eff_shuriken_shoot");

@@ -13,8 +13,12 @@ void StaffBehavior::FireVolley(BaseEnemyBehavior& target) {
         auto* ball = RequestBullet<LavaBulletBehavior>(
             PooledObjectSettings(true, false).SetPosition(muzzle).SetEulerRotation(angles));
         if (ball) {
-            ball->Initialise(GetDamage(), bulletSpeed.Random() * speedFactor, elementType, &target,
-                             -1.0f, false, shootingRadius, Owner(), bulletHeight, explosionRadius);
+            // Both draw from the random source: the speed first on every compiler, as native
+            // builds drew them.
+            const float speed = bulletSpeed.Random() * speedFactor;
+            const float damage = GetDamage();
+            ball->Initialise(damage, speed, elementType, &target, -1.0f, false, shootingRadius,
+                             Owner(), bulletHeight, explosionRadius);
         }
     }
 }
