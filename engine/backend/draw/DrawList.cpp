@@ -63,6 +63,28 @@ void DrawList::Triangles(TextureId texture, const DrawVertex* vertices, uint32_t
     if (vertexCount == 0) {
         return;
     }
+    // Consecutive triangles of one picture under one clip go into one command: a backend draws
+    // them in one call, in the same order (a row of a panel's nine pieces, of untextured
+    // quads). Indexed ones stay within what 16-bit indices reach.
+    if (!commands_.empty()) {
+        DrawCommand& last = commands_.back();
+        const bool indexed = indices != nullptr && indexCount > 0;
+        if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture &&
+            last.clipped == clipped_ && (!clipped_ || last.clip == clip_) &&
+            (last.indexCount > 0) == indexed &&
+            (!indexed || last.vertexCount + vertexCount <= kMostBatchedVertices)) {
+            vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+            if (indexed) {
+                const int offset = static_cast<int>(last.vertexCount);
+                for (uint32_t i = 0; i < indexCount; ++i) {
+                    indices_.push_back(indices[i] + offset);
+                }
+                last.indexCount += indexCount;
+            }
+            last.vertexCount += vertexCount;
+            return;
+        }
+    }
     DrawCommand c = Start(DrawCommand::Kind::Triangles);
     c.texture = texture;
     c.firstVertex = static_cast<uint32_t>(vertices_.size());

@@ -59,8 +59,11 @@ class DrawList {
     void NoClip();
     void Clear(DrawColor color);
     void Fill(const PixelRect& rect, DrawColor color, bool blend = false);
+    // Joins the last command when that draws the same picture under the same clip.
     void Triangles(TextureId texture, const DrawVertex* vertices, uint32_t vertexCount,
                    const int* indices = nullptr, uint32_t indexCount = 0);
+    // The most vertices one indexed command holds: its indices fit in 16 bits.
+    static constexpr uint32_t kMostBatchedVertices = 65536;
 
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }

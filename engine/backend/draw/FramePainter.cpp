@@ -21,17 +21,16 @@ const DrawList& FramePainter::Paint(const World& world, int width, int height) {
                          static_cast<int>(std::lround(areaBounds.Width())),
                          static_cast<int>(std::lround(areaBounds.Height()))};
 
-    list_.Clear(DrawColor{0, 0, 0, 255});
     // The world fills the whole display: where the canvas is a centred column (a landscape
     // window) the lane's surroundings go on at the sides, at the column's scale, as its
-    // backdrop.
+    // backdrop. The camera's colour is the clear itself: one pass over the target, not two.
     const PixelRect full{0, 0, width, height};
-    list_.SetClip(full);
     const Camera* camera = Camera::Active(world);
     const glm::vec4 clear = camera ? camera->ClearColor() : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
-    list_.Fill(full, DrawColor{static_cast<uint8_t>(std::lround(clear.r * 255)),
-                               static_cast<uint8_t>(std::lround(clear.g * 255)),
-                               static_cast<uint8_t>(std::lround(clear.b * 255)), 255});
+    list_.Clear(DrawColor{static_cast<uint8_t>(std::lround(clear.r * 255)),
+                          static_cast<uint8_t>(std::lround(clear.g * 255)),
+                          static_cast<uint8_t>(std::lround(clear.b * 255)), 255});
+    list_.SetClip(full);
     if (camera) {
         projector_.Setup(*camera, glm::vec2(0.0f), glm::vec2(width, height));
         world_.Draw(list_, world, *camera, projector_);

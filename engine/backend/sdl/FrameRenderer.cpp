@@ -27,7 +27,10 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(SDL_Renderer* renderer,
 }
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), images_(renderer, textures_) {}
+    : renderer_(renderer), images_(renderer, textures_) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void FrameRenderer::Render(const World& world, int width, int height) {
     Submit(painter_->Paint(world, width, height));
@@ -57,6 +60,11 @@ void FrameRenderer::Submit(const Draw::DrawList& list) {
                 break;
             }
             case Draw::DrawCommand::Kind::Triangles:
+                if (software_ && c.texture == 0) {
+                    SubmitUntextured(
+                        c, c.indexCount > 0 ? list.Indices().data() + c.firstIndex : nullptr);
+                    break;
+                }
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_RenderGeometry(
                     renderer_, textures_.Get(c.texture), vertices_.data() + c.firstVertex,
@@ -67,6 +75,38 @@ void FrameRenderer::Submit(const Draw::DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::SubmitUntextured(const Draw::DrawCommand& c, const int* indices) {
+    // Replacing with an opaque colour draws what blending it would, so the picture is the same;
+    // runs keep the list's order (the world's far to near, the screen's back to front).
+    const SDL_Vertex* v = vertices_.data() + c.firstVertex;
+    const auto corner = [indices](uint32_t k) {
+        return indices ? indices[k] : static_cast<int>(k);
+    };
+    const auto opaque = [&](uint32_t t) {
+        return v[corner(t)].color.a == 255 && v[corner(t + 1)].color.a == 255 &&
+               v[corner(t + 2)].color.a == 255;
+    };
+    const uint32_t corners = indices ? c.indexCount : c.vertexCount;
+    const uint32_t count = corners - corners % 3;
+    uint32_t start = 0;
+    while (start < count) {
+        const bool runOpaque = opaque(start);
+        uint32_t end = start + 3;
+        while (end < count && opaque(end) == runOpaque) {
+            end += 3;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (indices) {
+            SDL_RenderGeometry(renderer_, nullptr, v, static_cast<int>(c.vertexCount),
+                               indices + start, static_cast<int>(end - start));
+        } else {
+            SDL_RenderGeometry(renderer_, nullptr, v + start, static_cast<int>(end - start),
+                               nullptr, 0);
+        }
+        start = end;
+    }
 }
 
 }  // namespace Engine::SdlDetail

@@ -34,6 +34,9 @@ class FrameRenderer {
   private:
     explicit FrameRenderer(SDL_Renderer* renderer);
     void Submit(const Draw::DrawList& list);
+    // Untextured triangles (indexed when `indices` is given), in runs of opaque and of blended
+    // ones.
+    void SubmitUntextured(const Draw::DrawCommand& c, const int* indices);
 
     SDL_Renderer* renderer_;
     TextureTable textures_;
@@ -41,6 +44,9 @@ class FrameRenderer {
     std::unique_ptr<TtfFonts> fonts_;
     std::unique_ptr<Draw::FramePainter> painter_;
     std::vector<SDL_Vertex> vertices_;
+    // SDL's own rasteriser: it fills a blended untextured triangle through a temporary picture
+    // of the triangle's bounds, so opaque ones are worth drawing unblended.
+    bool software_ = false;
 };
 
 // The font used when none is given.

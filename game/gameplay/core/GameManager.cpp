@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Saturating.h"
 #include "game/gameplay/core/ClickerController.h"
 #include "game/gameplay/core/GameplayEvents.h"
@@ -26,7 +27,7 @@ using UISystems::UIManagerRequests;
 namespace {
 // The combat reads the pause flag, the tuning record and the chapter of the live game manager,
 // and ends a level whose base fell, from the start of the program.
-[[maybe_unused]] const bool kHooksInstalled = [] {
+void InstallHooks() {
     LevelFlowSeam::hooks.GamePaused = &GameManager::GamePaused;
     LevelFlowSeam::hooks.GameConfig = &GameManager::GameConfig;
     LevelFlowSeam::hooks.CurrentChapterIndex = [] {
@@ -37,8 +38,11 @@ namespace {
             game->FailLevel();
         }
     };
-    return true;
-}();
+}
+[[maybe_unused]] const bool kHooksInstalled = (InstallHooks(), true);
+// A reset puts them back as the program starts with them, over any a test put in.
+const Engine::ProcessReset kHooksReset("Korvex::GameManager hooks",
+                                       Engine::ProcessReset::Stage::Users, &InstallHooks);
 }  // namespace
 
 const Korvex::GameConfig& GameManager::GameConfig() {

@@ -4,17 +4,18 @@
 namespace Korvex {
 
 // What a level tells whoever shows it: the in-run HUD listens to these, the gameplay never calls
-// it. Listeners add handlers bound to their own life.
+// it. Listeners add handlers bound to their own life. Defined in GameplayEvents.cpp, beside their
+// reset: whatever links them in links that in too.
 class GameplayEvents {
   public:
     // A level started: its planned length in whole seconds.
-    static inline Engine::Event<float> onLevelTimerSet;
+    static Engine::Event<float> onLevelTimerSet;
     // The level paused (true) or resumed (false).
-    static inline Engine::Event<bool> onLevelPaused;
+    static Engine::Event<bool> onLevelPaused;
     // The passive income changed: experience per second.
-    static inline Engine::Event<float> onIncomeChanged;
+    static Engine::Event<float> onIncomeChanged;
     // The boss round was reached.
-    static inline Engine::Event<> onBossWarning;
+    static Engine::Event<> onBossWarning;
 };
 
 }  // namespace Korvex

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
@@ -247,5 +248,9 @@ void DamageNumbers::AppendWorldTexts(std::vector<Engine::Ui::DrawItem>& out) con
         out.push_back(item);
     }
 }
+
+const Engine::ProcessReset DamageNumbers::processReset_("Korvex::DamageNumbers",
+                                                        Engine::ProcessReset::Stage::Users,
+                                                        [] { instance = nullptr; });
 
 }  // namespace Korvex

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WorldTextSource.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextsDatabase.h"
@@ -95,6 +96,8 @@ class DamageNumbers : public Engine::Component, public Engine::Ui::WorldTextSour
     std::vector<Number> numbers_;  // the first live_ show; the others wait to be reused
     size_t live_ = 0;
     static inline DamageNumbers* instance = nullptr;
+    // The class-wide state above as a fresh process has it (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex

@@ -26,10 +26,13 @@ namespace Korvex::LevelSystem {
 
 namespace {
 // A dead enemy's kill and gold reach the spawner from the start of the program.
-[[maybe_unused]] const bool kHooksInstalled = [] {
+void InstallHooks() {
     LevelFlowSeam::hooks.HandleEnemyDied = &ActiveRoom::HandleEnemyDied;
-    return true;
-}();
+}
+[[maybe_unused]] const bool kHooksInstalled = (InstallHooks(), true);
+// A reset puts them back as the program starts with them, over any a test put in.
+const Engine::ProcessReset kHooksReset("LevelSystem::ActiveRoom hooks",
+                                       Engine::ProcessReset::Stage::Users, &InstallHooks);
 }  // namespace
 
 using Combat::BaseEnemyBehavior;

@@ -35,11 +35,14 @@ using UISystems::UIManagerRequests;
 namespace {
 // An enemy's death reaches the level from the start of the program, and so does the question
 // whether the level is over.
-[[maybe_unused]] const bool kHooksInstalled = [] {
+void InstallHooks() {
     LevelFlowSeam::hooks.IsLevelOver = &LevelController::IsLevelOver;
     LevelFlowSeam::hooks.OnEnemyKilled = &LevelController::OnEnemyKilled;
-    return true;
-}();
+}
+[[maybe_unused]] const bool kHooksInstalled = (InstallHooks(), true);
+// A reset puts them back as the program starts with them, over any a test put in.
+const Engine::ProcessReset kHooksReset("LevelSystem::LevelController hooks",
+                                       Engine::ProcessReset::Stage::Users, &InstallHooks);
 }  // namespace
 
 void LevelController::Initialise() {

@@ -64,7 +64,9 @@ class PlayerControllerSeam {
     }
 
   private:
-    static inline Hooks hooks_;
+    // Defined in PlayerControllerSeam.cpp with its reset, so a run never finds the hooks of a
+    // controller of the run before.
+    static Hooks hooks_;
 };
 
 }  // namespace Korvex

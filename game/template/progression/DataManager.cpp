@@ -717,15 +717,11 @@ const RankUpBonusInfoData* DataManager::GetRankUpBonusInfoData(TypeRarity type) 
     return nullptr;
 }
 
-namespace {
-
-// A fresh process's state, for tests (see Engine::ProcessReset).
-const Engine::ProcessReset kReset("TemplateSystems::DataManager",
-                                  Engine::ProcessReset::Stage::Users, [] {
-                                      DataManager::COINS = 0;
-                                      DataManager::CoinsChanged().Clear();
-                                  });
-
-}  // namespace
+const Engine::ProcessReset DataManager::processReset_("TemplateSystems::DataManager",
+                                                      Engine::ProcessReset::Stage::Users, [] {
+                                                          instance_ = nullptr;
+                                                          COINS = 0;
+                                                          CoinsChanged().Clear();
+                                                      });
 
 }  // namespace TemplateSystems

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/io/Prefs.h"
 #include "game/template/progression/EquipmentHeroData.h"
 #include "game/template/progression/EquipmentInfData.h"
@@ -216,6 +217,9 @@ class DataManager : public Engine::Component {
                           void (DataManager::*save)(), const char* what);
 
     static inline DataManager* instance_ = nullptr;
+    // The live store, the coins and their listeners as a fresh process has them (see
+    // Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 
     std::shared_ptr<HerosInfoConfig> herosInfoData;
     std::shared_ptr<EquipmentInfoConfig> equipmentInfoData;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/gameplay/extra_components/pool_manager/PoolSettings.h"
 #include "game/gameplay/floating_text/DamageNumbers.h"
 
@@ -76,5 +77,12 @@ void FloatingTextController::Unload() {
         }
     }
 }
+
+const Engine::ProcessReset FloatingTextController::processReset_("Korvex::FloatingTextController",
+                                                                 Engine::ProcessReset::Stage::Users,
+                                                                 [] {
+                                                                     floatingTextController =
+                                                                         nullptr;
+                                                                 });
 
 }  // namespace Korvex

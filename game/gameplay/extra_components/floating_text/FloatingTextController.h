@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextBaseBehaviour.h"
 #include "game/gameplay/extra_components/floating_text/FloatingTextCase.h"
 
@@ -42,6 +43,8 @@ class FloatingTextController : public Engine::Component {
 
   private:
     static inline FloatingTextController* floatingTextController = nullptr;
+    // The class-wide state above as a fresh process has it (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex

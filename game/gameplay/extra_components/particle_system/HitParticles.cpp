@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -103,5 +104,9 @@ void HitParticles::Clear() {
         }
     }
 }
+
+const Engine::ProcessReset HitParticles::processReset_("Korvex::HitParticles",
+                                                       Engine::ProcessReset::Stage::Users,
+                                                       [] { instance = nullptr; });
 
 }  // namespace Korvex

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/media/ParticleSystem.h"
 #include "game/gameplay/extra_components/particle_system/ParticlesDatabase.h"
@@ -46,6 +47,8 @@ class HitParticles : public Engine::Component {
     std::unordered_map<int, std::vector<Part>> kinds_;
     std::vector<Due> due_;
     static inline HitParticles* instance = nullptr;
+    // The class-wide state above as a fresh process has it (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/routine/Waits.h"
 #include "game/gameplay/extra_components/particle_system/HitParticles.h"
 
@@ -165,5 +166,14 @@ void ParticlesController::CheckParticles() {
 Korvex::RingEffectController* ParticlesController::RingEffectController() {
     return particlesController ? &particlesController->ringEffectController : nullptr;
 }
+
+// The cases go too: a case of the run before points at none of the next run's effects.
+const Engine::ProcessReset ParticlesController::processReset_("Korvex::ParticlesController",
+                                                              Engine::ProcessReset::Stage::Users,
+                                                              [] {
+                                                                  ResetRegistry();
+                                                                  freeCases.clear();
+                                                                  casesStore.clear();
+                                                              });
 
 }  // namespace Korvex

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/routine/Routine.h"
 #include "game/gameplay/extra_components/particle_system/Particle.h"
 #include "game/gameplay/extra_components/particle_system/ParticleCase.h"
@@ -67,6 +68,8 @@ class ParticlesController : public Engine::Component {
     // touching the heap.
     static inline std::vector<std::unique_ptr<ParticleCase>> casesStore;
     static inline std::vector<ParticleCase*> freeCases;
+    // The class-wide state above as a fresh process has it (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/World.h"
 
 namespace Korvex {
@@ -152,5 +153,11 @@ void PoolManager::Unload() {
         pool->ReturnToPoolEverything(true);
     }
 }
+
+const Engine::ProcessReset PoolManager::processReset_("Korvex::PoolManager",
+                                                      Engine::ProcessReset::Stage::Users, [] {
+                                                          instance = nullptr;
+                                                          objectsContainer.Reset();
+                                                      });
 
 }  // namespace Korvex

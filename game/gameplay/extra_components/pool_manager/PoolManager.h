@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/gameplay/extra_components/pool_manager/Pool.h"
@@ -73,6 +74,8 @@ class PoolManager : public Engine::Component {
 
     static inline PoolManager* instance = nullptr;
     static inline Engine::Ref<Engine::SceneObject> objectsContainer;
+    // The class-wide state above as a fresh process has it (see Engine::ProcessReset).
+    static const Engine::ProcessReset processReset_;
 };
 
 }  // namespace Korvex
