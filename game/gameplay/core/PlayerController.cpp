@@ -45,6 +45,10 @@ long long Whole(float value) {
 
 }  // namespace
 
+const Engine::ProcessReset PlayerController::statsReset("Korvex::PlayerController stats",
+                                                        Engine::ProcessReset::Stage::Users,
+                                                        [] { statsManager.reset(); });
+
 Engine::SceneObject* PlayerController::BaseTarget() {
     return instance ? instance->target.Get() : nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Scheduler.h"
@@ -101,6 +102,8 @@ class PlayerController : public ManualSingletonMono<PlayerController> {
     glm::vec3 SlotPosition(size_t index) const;
 
     static inline std::unique_ptr<PlayerStatsManager> statsManager;
+    // A run's stats go with the run, even when its controller was never destroyed.
+    static const Engine::ProcessReset statsReset;
     std::vector<Engine::Ref<CharacterBehaviour>> characters;
     // The damage reduction the heroes' items and Defense talents have given this level.
     float lastingReduction = 0.0f;
