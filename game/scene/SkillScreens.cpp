@@ -126,8 +126,11 @@ SkillCardUI& BuildCard(Engine::Component& parent, int index,
     card.uIStarCtr->evoStarImage = &evo;
     card.uIStarCtr->groupStar = &card.uIStarCtr->Object();
 
+    // Between the stars and the element line; a description that wraps to a third line (narrow
+    // windows round small text up) takes a smaller size instead of running into that line.
     Label& text =
-        UiKit::Text("Text", face, "", 38.0f, kTop, {0.0f, -450.0f}, {kCardSize.x - 36.0f, 180.0f});
+        UiKit::Text("Text", face, "", 38.0f, kTop, {0.0f, -450.0f}, {kCardSize.x - 36.0f, 120.0f});
+    text.SetBestFit(true, 24.0f, 38.0f);
     text.SetColor(UiKit::kMuted);
     card.descriptionText = &text;
     // The element cycle where the choice is made: which zombies this hero's element beats.
