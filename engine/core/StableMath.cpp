@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 // Only exactly rounded operations below: + - * /, sqrt, floor, fabs, copysign and integer work.
 // Every series is a plain Taylor series in double, taken far enough that its error is some
@@ -328,7 +329,11 @@ float StableMath::Exp(float x) {
     return FromExponent(static_cast<double>(x) * kLog2E);
 }
 
-float StableMath::Log(float x) {
+namespace {
+
+// The logarithms' answers where no kernel is needed: NaN below zero, minus infinity at zero,
+// the argument itself for NaN and infinity.
+std::optional<float> LogarithmEdge(float x) {
     if (std::isnan(x) || x < 0.0f) {
         return kNaN;
     }
@@ -337,20 +342,23 @@ float StableMath::Log(float x) {
     }
     if (std::isinf(x)) {
         return x;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+float StableMath::Log(float x) {
+    if (const auto edge = LogarithmEdge(x)) {
+        return *edge;
     }
     const Logarithm l = LogKernel(x);
     return static_cast<float>(l.e * kLn2 + l.lnM);
 }
 
 float StableMath::Log2(float x) {
-    if (std::isnan(x) || x < 0.0f) {
-        return kNaN;
-    }
-    if (x == 0.0f) {
-        return -std::numeric_limits<float>::infinity();
-    }
-    if (std::isinf(x)) {
-        return x;
+    if (const auto edge = LogarithmEdge(x)) {
+        return *edge;
     }
     const Logarithm l = LogKernel(x);
     return static_cast<float>(l.e + l.lnM * kLog2E);

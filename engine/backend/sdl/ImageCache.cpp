@@ -18,14 +18,7 @@ const ImageCache::Entry& ImageCache::Get(std::string_view address) {
     Entry e;
     if (const auto file = Draw::AssetImageFile(address)) {
         if (SDL_Surface* s = IMG_Load(file->c_str())) {
-            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
-            e.width = s->w;
-            e.height = s->h;
-            SDL_FreeSurface(s);
-            if (texture) {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            }
-            e.texture = textures_.Add(texture);
+            e.texture = textures_.AddSurface(renderer_, s, e.width, e.height);
         }
         if (!e.texture) {
             Log::Warning("[Images] cannot load " + file->string() + ": " + IMG_GetError());

@@ -19,6 +19,18 @@ Draw::TextureId TextureTable::Add(SDL_Texture* texture) {
     return id;
 }
 
+Draw::TextureId TextureTable::AddSurface(SDL_Renderer* renderer, SDL_Surface* surface, int& width,
+                                         int& height) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return Add(texture);
+}
+
 SDL_Texture* TextureTable::Get(Draw::TextureId id) const {
     const auto it = textures_.find(id);
     return it == textures_.end() ? nullptr : it->second;

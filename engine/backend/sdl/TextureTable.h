@@ -3,6 +3,8 @@
 
 #include "engine/backend/draw/DrawList.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine::SdlDetail {
@@ -18,6 +20,10 @@ class TextureTable {
 
     // A new id for `texture` (taken over); 0 for none.
     Draw::TextureId Add(SDL_Texture* texture);
+    // A blended texture made from `surface`, which this frees; `width` and `height` get its
+    // size. 0 when the texture cannot be made.
+    Draw::TextureId AddSurface(SDL_Renderer* renderer, SDL_Surface* surface, int& width,
+                               int& height);
     SDL_Texture* Get(Draw::TextureId id) const;
     void Remove(Draw::TextureId id);
 

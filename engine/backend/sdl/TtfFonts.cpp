@@ -72,14 +72,7 @@ Draw::FontSource::Rendered TtfFonts::Render(const Draw::FontKey& key, const std:
     if (!s) {
         return out;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
-    out.width = s->w;
-    out.height = s->h;
-    SDL_FreeSurface(s);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    out.texture = textures_.Add(texture);
+    out.texture = textures_.AddSurface(renderer_, s, out.width, out.height);
     return out;
 }
 
